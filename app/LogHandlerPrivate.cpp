@@ -1,6 +1,7 @@
 #include "LogHandlerPrivate.h"
 #include "FileSuffix.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,12 +11,47 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <limits>
 
 const QString LogHandlerPrivate::prefix = QStringLiteral("PellixMark");
 QMutex LogHandlerPrivate::logMutex;
 QFile *LogHandlerPrivate::logFile = nullptr;
 QTextStream *LogHandlerPrivate::logOut = nullptr;
 std::atomic<bool> LogHandlerPrivate::echoToStdout{false};
+QHash<QPair<const void *, int>, LogHandlerPrivate::Site> LogHandlerPrivate::s_sites;
+qint64 LogHandlerPrivate::s_fileBytes = 0;
+
+namespace {
+
+// Places a flood of warnings is told apart by; past this many they are forgotten and start afresh.
+constexpr qsizetype kMaxSites = 4096;
+
+qint64 currentSecond()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.elapsed() / 1000;
+}
+
+// Bytes the line takes in UTF-8, without converting it.
+qint64 utf8Bytes(const QString &line)
+{
+    qint64 n = line.size();
+    for (const QChar c : line)
+        n += c.unicode() >= 0x800 ? 2 : c.unicode() >= 0x80 ? 1 : 0;
+    return n;
+}
+
+QString stamped(const char *level, const QString &source, const QString &msg)
+{
+    return QStringLiteral("[%1] [%2] %3 %4\n")
+        .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), QLatin1String(level), source, msg);
+}
+
+} // namespace
 
 QString LogHandlerPrivate::logFolder()
 {
@@ -27,6 +63,12 @@ QString LogHandlerPrivate::todayFileName()
 {
     return prefix + QStringLiteral("__") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
            + QStringLiteral(".txt");
+}
+
+QString LogHandlerPrivate::fullFileName()
+{
+    return prefix + QStringLiteral("__") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+           + QStringLiteral(".1.txt");
 }
 
 // Runs inside installMessageHandler, which holds logMutex.
@@ -41,6 +83,7 @@ LogHandlerPrivate::LogHandlerPrivate()
     m_flushTimer.setInterval(1000);
     connect(&m_flushTimer, &QTimer::timeout, this, [] {
         QMutexLocker lock(&logMutex);
+        tellHeld(currentSecond());
         if (logOut) {
             logOut->flush();
             logFile->flush();
@@ -53,6 +96,8 @@ LogHandlerPrivate::LogHandlerPrivate()
 LogHandlerPrivate::~LogHandlerPrivate()
 {
     m_flushTimer.stop();
+    tellHeld(std::numeric_limits<qint64>::max());
+    s_sites.clear();
     if (logOut)
         logOut->flush();
     if (logFile) {
@@ -72,6 +117,7 @@ void LogHandlerPrivate::openAndBackupLogFile()
         logFile = new QFile(path);
         if (logFile->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
             logOut = new QTextStream(logFile);
+        s_fileBytes = logFile->size();
     }
     autoDeleteLog();
 }
@@ -97,6 +143,56 @@ QDateTime LogHandlerPrivate::getDateFromFileName(const QString &fileName)
     return date.isValid() ? date.startOfDay() : QDateTime();
 }
 
+QString LogHandlerPrivate::sourceOf(const QMessageLogContext &context)
+{
+    QString file = context.file ? QString::fromUtf8(context.file) : QString();
+    file = file.mid(file.lastIndexOf(QLatin1Char('/')) + 1);
+    return QStringLiteral("[%1: %2]").arg(file).arg(context.file ? context.line : 0);
+}
+
+void LogHandlerPrivate::writeLine(const QString &line)
+{
+    if (!logOut)
+        return;
+    const qint64 bytes = utf8Bytes(line);
+    if (s_fileBytes > 0 && s_fileBytes + bytes > kMaxFileBytes) {
+        // Full: the day goes on in a fresh file; the full one is kept beside it, the one before is gone.
+        logOut->flush();
+        const QString path = logFile->fileName();
+        const QString full = QFileInfo(path).dir().absoluteFilePath(fullFileName());
+        logFile->close();
+        QFile::remove(full);
+        QFile::rename(path, full);
+        delete logOut;
+        logOut = nullptr;
+        s_fileBytes = 0;
+        if (!logFile->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+            return;
+        logOut = new QTextStream(logFile);
+    }
+    *logOut << line;
+    s_fileBytes += bytes;
+}
+
+void LogHandlerPrivate::tellHeld(qint64 now)
+{
+    for (auto it = s_sites.begin(); it != s_sites.end(); ++it) {
+        Site &site = it.value();
+        if (site.held > 0 && site.second < now) {
+            const QString text = QStringLiteral("%1 more warnings from here in that second were not written").arg(site.held);
+            if (echoToStdout.load()) {
+                std::fputs(text.toLocal8Bit().constData(), stdout);
+                std::fputc('\n', stdout);
+                std::fflush(stdout);
+            }
+            const auto *file = static_cast<const char *>(it.key().first);
+            const QMessageLogContext context(file, file ? it.key().second : 0, nullptr, nullptr);
+            writeLine(stamped("WARN ", sourceOf(context), text));
+            site.held = 0;
+        }
+    }
+}
+
 void LogHandlerPrivate::messageHandler(QtMsgType type, const QMessageLogContext &context,
                                        const QString &msg)
 {
@@ -110,6 +206,28 @@ void LogHandlerPrivate::messageHandler(QtMsgType type, const QMessageLogContext 
     case QtInfoMsg: level = "INFO "; break;
     }
 
+    if (type == QtWarningMsg) {
+        // A message without a place (Qt's own) is told apart by its text.
+        const QPair<const void *, int> key(context.file, context.file ? context.line : int(qHash(msg)));
+        const qint64 now = currentSecond();
+        if (!s_sites.contains(key) && s_sites.size() >= kMaxSites) {
+            tellHeld(std::numeric_limits<qint64>::max());
+            s_sites.clear();
+        }
+        Site &site = s_sites[key];
+        if (site.second != now) {
+            if (site.held > 0)
+                tellHeld(now);
+            site.second = now;
+            site.written = 0;
+        }
+        if (site.written >= kWarningsPerSecond) {
+            ++site.held;
+            return;
+        }
+        ++site.written;
+    }
+
     if (echoToStdout.load()) {
         std::fputs(msg.toLocal8Bit().constData(), stdout);
         std::fputc('\n', stdout);
@@ -118,15 +236,10 @@ void LogHandlerPrivate::messageHandler(QtMsgType type, const QMessageLogContext 
 
     if (!logOut)
         return;
-    QString file = context.file ? QString::fromUtf8(context.file) : QString();
-    file = file.mid(file.lastIndexOf(QLatin1Char('/')) + 1);
-    const QString source = QStringLiteral("[%1: %2]").arg(file).arg(context.file ? context.line : 0);
-    *logOut << QStringLiteral("[%1] [%2] %3 %4\n")
-                   .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-                        QLatin1String(level), source, msg);
+    writeLine(stamped(level, sourceOf(context), msg));
     // A fatal message aborts the process right after the handler: it and the last errors before
     // it must reach the disk now, not at the next timer tick.
-    if (type == QtFatalMsg || type == QtCriticalMsg) {
+    if (logOut && (type == QtFatalMsg || type == QtCriticalMsg)) {
         logOut->flush();
         logFile->flush();
     }

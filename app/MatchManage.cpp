@@ -470,7 +470,7 @@ void MatchManage::onReceiveStartMark()
     if (!linkUp()) {
         qDebug() << kLog << "批量打标模式-开始加工（入口）：设备连接已经断开";
         if (m_tipDialog)
-            m_tipDialog->setTipText(m_comNetwork->mode() == ComNetwork::MODE_USB ? tr("USB连接已经断开") : tr("网络已断开"));
+            m_tipDialog->setTipText(m_comNetwork->lostLinkText());
     }
     emit positioningStarted();
     emit sendRestartTiming();
@@ -525,7 +525,7 @@ void MatchManage::onStartMotorMovement()
     } else {
         qDebug() << kLog << "设备连接已经断开：启动电机失败";
         if (m_tipDialog && m_comNetwork)
-            m_tipDialog->setTipText(m_comNetwork->mode() == ComNetwork::MODE_USB ? tr("USB连接已经断开") : tr("网络已断开"));
+            m_tipDialog->setTipText(m_comNetwork->lostLinkText());
     }
     emit sendRestartTiming();
 }

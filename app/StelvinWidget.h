@@ -140,6 +140,8 @@ public:
     SystemSettingWidget *systemSettingWidget() const { return m_systemSettingWidget; }
     ConnectDevicesWidget *connectDevicesWidget() const { return m_connectDevicesWidget; }
     QTabWidget *panelTabs() const { return m_panelTabs; }
+    // Brings the tab of one of the panels (mark panel, object list, material library) to the front.
+    void showPanel(QWidget *panel);
     QSplitter *centerSplitter() const { return m_centerSplitter; }
     QSplitter *rightSplitter() const { return m_rightSplitter; }
     QGridLayout *jobButtonGrid() const { return m_buttonGrid; }
@@ -215,6 +217,8 @@ private:
     void onSelectionChanged();
     void hidePrivateBarIfShown();
     void placePrivateBar();
+    // The canvas scrolls the selected object out from under the shown private bar.
+    void keepSelectionClearOfPrivateBar();
     void fitTopPropertyBar();
     void onPauseText(const QString &text);
     void onVisionWindowHidden();

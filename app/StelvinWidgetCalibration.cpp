@@ -43,8 +43,8 @@ double StelvinWidget::activeFieldSize() const
 
 void StelvinWidget::writePatternBlock(const QByteArray &block)
 {
-    // A closed USB command port would lose the block without a word.
-    if (m_comNetwork->mode() == ComNetwork::MODE_USB && !m_comNetwork->isConnectedTelnet()) {
+    // A closed command port of a link that is not waited for would lose the block without a word.
+    if (!m_comNetwork->canReconnect() && !m_comNetwork->isConnectedTelnet()) {
         emit m_comNetwork->sendOpenFail();
         return;
     }
@@ -53,7 +53,7 @@ void StelvinWidget::writePatternBlock(const QByteArray &block)
 
 void StelvinWidget::requestGCodePattern(int kind, const std::function<void()> &draw)
 {
-    if (m_comNetwork->mode() == ComNetwork::MODE_USB || m_comNetwork->isConnected()) {
+    if (!m_comNetwork->canReconnect() || m_comNetwork->isConnected()) {
         draw();
         return;
     }

@@ -1,5 +1,6 @@
 // Layout, job buttons, status bar, menus and their actions of the main window.
 #include "StelvinWidget.h"
+#include "PanelPage.h"
 
 #include "CommonApi.h"
 #include "ConfigSettings.h"
@@ -81,10 +82,12 @@ void StelvinWidget::InitRightCommonPropertyBar()
     m_panelTabs = new QTabWidget(m_rightSplitter);
     m_panelTabs->setObjectName(QStringLiteral("PanelTabWidget"));
     m_panelTabs->setTabPosition(QTabWidget::South);
-    m_panelTabs->addTab(m_markSettingsWidget, tr("标刻设置"));
-    m_panelTabs->addTab(m_objListWidget, tr("对象列表"));
+    // Each panel scrolls within its tab: a panel taller than the room (the mark panel in batch
+    // marking on a short window) would otherwise push the tab bar out of the scroll area's view.
+    m_panelTabs->addTab(new PanelPage(m_markSettingsWidget), tr("标刻设置"));
+    m_panelTabs->addTab(new PanelPage(m_objListWidget), tr("对象列表"));
     if (m_materialDepotWidget)
-        m_panelTabs->addTab(m_materialDepotWidget, tr("材料库"));
+        m_panelTabs->addTab(new PanelPage(m_materialDepotWidget), tr("材料库"));
     m_rightSplitter->addWidget(m_panelTabs);
     containerLayout->addWidget(m_rightSplitter);
     scroll->setWidget(container);
@@ -144,6 +147,13 @@ void StelvinWidget::onPauseText(const QString &text)
     }
 }
 
+void StelvinWidget::showPanel(QWidget *panel)
+{
+    for (int i = 0; i < m_panelTabs->count(); ++i)
+        if (auto *page = qobject_cast<PanelPage *>(m_panelTabs->widget(i)); page && page->widget() == panel)
+            m_panelTabs->setCurrentIndex(i);
+}
+
 void StelvinWidget::InitTopCommonPropertyBar()
 {
     m_shortcutToolbar = new ShortcutToolbar;
@@ -193,6 +203,8 @@ void StelvinWidget::InitPrivateWidget()
     m_objPrivatePropertyBar->setAutoFillBackground(true);
     m_objPrivatePropertyBar->move(width() + 300, -10);
     m_objPrivatePropertyBar->hide();
+    // The bar widens itself to its page: its handle follows it (see eventFilter).
+    m_objPrivatePropertyBar->installEventFilter(this);
     m_dragHandle->setFixedWidth(5);
     m_dragHandle->setFixedHeight(m_objPrivatePropertyBar->height());
     m_dragHandle->setCursor(Qt::SizeHorCursor);

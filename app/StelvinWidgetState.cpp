@@ -349,7 +349,11 @@ void StelvinWidget::ShowPrivateProBar()
     if (selection.isEmpty())
         return;
     const bool hasPage = m_objPrivatePropertyBar->getObjTypeToShow(selection.first().objType);
-    if (!hasPage || m_privateBarShown)
+    if (!hasPage)
+        return;
+    // Once the bar has its width for the page (it fits itself from the event loop).
+    QMetaObject::invokeMethod(this, &StelvinWidget::keepSelectionClearOfPrivateBar, Qt::QueuedConnection);
+    if (m_privateBarShown)
         return;
     m_objPrivatePropertyBar->show();
     m_dragHandle->show();
@@ -358,6 +362,28 @@ void StelvinWidget::ShowPrivateProBar()
     m_objPrivatePropertyBar->move(m_view->width() - m_objPrivatePropertyBar->width() - 7, -5);
     m_dragHandle->move(m_objPrivatePropertyBar->x() - m_dragHandle->width(), -5);
     m_privateBarShown = true;
+}
+
+void StelvinWidget::keepSelectionClearOfPrivateBar()
+{
+    if (!m_privateBarShown || !m_objPrivatePropertyBar->isVisible() || !m_lib)
+        return;
+    const QMap<QGraphicsItem *, s_itemPropety> selection = m_lib->selectedItems();
+    if (selection.isEmpty())
+        return;
+    QWidget *viewport = m_view->viewport();
+    const QRect item = m_view->mapFromScene(selection.firstKey()->sceneBoundingRect()).boundingRect();
+    QRect bar(viewport->mapFrom(m_view, m_objPrivatePropertyBar->pos()), m_objPrivatePropertyBar->size());
+    if (m_dragHandle->isVisible())
+        bar.setLeft(bar.left() - m_dragHandle->width());
+    // The object's right edge a little left of the bar (clear of its shadow), or its left edge at
+    // the canvas's when it is wider than the room the bar leaves.
+    constexpr int margin = 20;
+    if (!item.intersects(bar.adjusted(-margin, 0, 0, 0)))
+        return;
+    const int room = bar.left() - margin;
+    const int shift = item.width() > room - margin ? item.left() - margin : item.right() - room;
+    m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + shift);
 }
 
 void StelvinWidget::HidePrivateProBar()
@@ -386,9 +412,11 @@ void StelvinWidget::updatePrivateBarSize()
         return;
     const QRect area = screen->availableGeometry();
     const double s = std::min(area.width() / 1920.0, area.height() / 1080.0);
-    // No taller than the canvas it hangs in (5 px above its top): its pages scroll instead.
+    // No taller than the canvas it hangs in (5 px above its top), ending above the canvas's own
+    // scroll bar, which would cover its last row: its pages scroll instead.
     // Collapsed, it is its button row alone and the canvas under the pages is the operator's again.
-    const int height = autoPopupPrivateWidget ? std::min(int(1043 * s), m_view->height() + 5)
+    const int canvasBottom = m_view->viewport()->geometry().bottom() + 1;
+    const int height = autoPopupPrivateWidget ? std::min(int(1043 * s), canvasBottom + 5)
                                               : m_objPrivatePropertyBar->collapsedHeight();
     const QSize minimum(int(268 * s), height);
     if (m_objPrivatePropertyBar->minimumSize() != minimum)
@@ -649,6 +677,13 @@ bool StelvinWidget::eventFilter(QObject *watched, QEvent *event)
             qDebug() << "素材库窗口宽度:" << m_imgRCLibrary->width();
             return true;
         }
+    }
+    if (watched == m_objPrivatePropertyBar && m_dragHandle
+        && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
+        m_dragHandle->move(m_objPrivatePropertyBar->x() - m_dragHandle->width(), m_objPrivatePropertyBar->y());
+        if (type != QEvent::Show && !m_privateBarDragging)
+            keepSelectionClearOfPrivateBar();
+        return false;
     }
     const bool onCanvas = m_view && (watched == m_view || watched == m_view->viewport());
     if (onCanvas) {

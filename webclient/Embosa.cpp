@@ -19,8 +19,6 @@
 #include <QTimer>
 #include <QUrl>
 
-using namespace ApiConsts;
-
 namespace {
 
 const QRegularExpression AMOUNT_REG(QStringLiteral("^\\d+(\\.\\d{1,2})?$"));
@@ -163,7 +161,7 @@ QString Embosa::buildUrlWithToken(const QString &path, bool withToken) const
     QUrl url(m_settings.baseUrl() + path, QUrl::TolerantMode);
     if (withToken && !m_token.isEmpty()) {
         QUrlQuery query;
-        query.addQueryItem(PARAM_TOKEN, QString::fromLatin1(QUrl::toPercentEncoding(m_token)));
+        query.addQueryItem(ApiConsts::PARAM_TOKEN, QString::fromLatin1(QUrl::toPercentEncoding(m_token)));
         url.setQuery(query);
     }
     return url.toString(QUrl::FullyEncoded);
@@ -256,15 +254,15 @@ QNetworkReply *Embosa::get(const QString &apiName, const QString &path, const QU
 void Embosa::postMultipart(const QString &apiName, const QString &payment, const QStringList &files)
 {
     if (!isValidPayment(payment))
-        return emitFailure(apiName, ERR_PAYMENT_INVALID, 200);
+        return emitFailure(apiName, ApiConsts::ERR_PAYMENT_INVALID, 200);
     if (files.isEmpty())
-        return emitFailure(apiName, ERR_NO_IMAGE_UPLOAD, 200);
+        return emitFailure(apiName, ApiConsts::ERR_NO_IMAGE_UPLOAD, 200);
 
     const QUrl url(buildUrlWithToken(apiName, true));
     auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType, this);
     QHttpPart paymentPart;
     paymentPart.setHeader(QNetworkRequest::ContentDispositionHeader,
-                          QStringLiteral("form-data; name=\"%1\"").arg(PARAM_PAYMENT));
+                          QStringLiteral("form-data; name=\"%1\"").arg(ApiConsts::PARAM_PAYMENT));
     paymentPart.setBody(payment.toUtf8());
     multiPart->append(paymentPart);
 
@@ -283,7 +281,7 @@ void Embosa::postMultipart(const QString &apiName, const QString &payment, const
                 QHttpPart filePart;
                 filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
                                    QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"")
-                                       .arg(PARAM_FILES, safeUploadFileName(info.fileName())));
+                                       .arg(ApiConsts::PARAM_FILES, safeUploadFileName(info.fileName())));
                 filePart.setHeader(QNetworkRequest::ContentTypeHeader, getImageMimeType(info.suffix()));
                 filePart.setBodyDevice(file);
                 multiPart->append(filePart);
@@ -309,11 +307,11 @@ void Embosa::postMultipart(const QString &apiName, const QString &payment, const
 QByteArray Embosa::rsaEncryptToHex(const QString &text)
 {
     if (text.isEmpty()) {
-        emitFailure(RSA_ENCRYPTION, ERR_PARAM_LACK, 200);
+        emitFailure(ApiConsts::RSA_ENCRYPTION, ApiConsts::ERR_PARAM_LACK, 200);
         return {};
     }
     if (m_rsaPubKey.modulus.isEmpty() || m_rsaPubKey.publicExponent.isEmpty()) {
-        emitFailure(RSA_ENCRYPTION, ERR_RSA_NOT_INIT, 200);
+        emitFailure(ApiConsts::RSA_ENCRYPTION, ApiConsts::ERR_RSA_NOT_INIT, 200);
         return {};
     }
     const QByteArray cipher = RSAUtil::encryptByPublicKey(text.toUtf8(), m_rsaPubKey.modulus,
@@ -321,7 +319,7 @@ QByteArray Embosa::rsaEncryptToHex(const QString &text)
     if (!cipher.isEmpty())
         return cipher.toHex();
     qWarning() << "webclient.cpp/Embosa.cpp rsaEncryptToHex [RSA] 加密失败：OpenSSL运算异常";
-    emitFailure(RSA_ENCRYPTION, ERR_RSA_VERIFY_FAILED, 200);
+    emitFailure(ApiConsts::RSA_ENCRYPTION, ApiConsts::ERR_RSA_VERIFY_FAILED, 200);
     return {};
 }
 
@@ -341,58 +339,58 @@ void Embosa::emitFailure(const QString &apiName, const QString &message, int cod
 void Embosa::getAccessToken()
 {
     if (!isConfigured())
-        return emitFailure(API_TOKEN, tr("服务配置无效"), 200);
+        return emitFailure(ApiConsts::API_TOKEN, tr("服务配置无效"), 200);
     QJsonObject body;
-    body.insert(PARAM_APP_KEY, m_settings.appKey);
-    body.insert(PARAM_APP_SECRET, m_settings.appSecret);
-    postJson(API_TOKEN, body, false);
+    body.insert(ApiConsts::PARAM_APP_KEY, m_settings.appKey);
+    body.insert(ApiConsts::PARAM_APP_SECRET, m_settings.appSecret);
+    postJson(ApiConsts::API_TOKEN, body, false);
 }
 
 void Embosa::getRSAKey()
 {
     if (m_token.isEmpty())
-        return emitFailure(API_GET_RSA_KEY, ERR_TOKEN_INVALID, 200);
-    get(API_GET_RSA_KEY, API_GET_RSA_KEY, QUrlQuery(), true);
+        return emitFailure(ApiConsts::API_GET_RSA_KEY, ApiConsts::ERR_TOKEN_INVALID, 200);
+    get(ApiConsts::API_GET_RSA_KEY, ApiConsts::API_GET_RSA_KEY, QUrlQuery(), true);
 }
 
 bool Embosa::credentialsBody(const QString &apiName, const QString &account, const QString &password,
                              QJsonObject &body)
 {
     if (m_token.isEmpty()) {
-        emitFailure(apiName, ERR_TOKEN_INVALID, 200);
+        emitFailure(apiName, ApiConsts::ERR_TOKEN_INVALID, 200);
         return false;
     }
     if (m_rsaPubKey.modulus.isEmpty() || m_rsaPubKey.publicExponent.isEmpty()) {
-        emitFailure(apiName, ERR_RSA_NOT_INIT, 200);
+        emitFailure(apiName, ApiConsts::ERR_RSA_NOT_INIT, 200);
         return false;
     }
     const QByteArray encAccount = rsaEncryptToHex(account);
     const QByteArray encPassword = rsaEncryptToHex(password);
     if (encAccount.isEmpty() || encPassword.isEmpty())
         return false;
-    body.insert(PARAM_ACCOUNT, QString::fromLatin1(encAccount));
-    body.insert(PARAM_PASSWORD, QString::fromLatin1(encPassword));
+    body.insert(ApiConsts::PARAM_ACCOUNT, QString::fromLatin1(encAccount));
+    body.insert(ApiConsts::PARAM_PASSWORD, QString::fromLatin1(encPassword));
     return true;
 }
 
 void Embosa::login(const QString &account, const QString &password)
 {
     QJsonObject body;
-    if (credentialsBody(API_LOGIN, account, password, body))
-        postJson(API_LOGIN, body, true);
+    if (credentialsBody(ApiConsts::API_LOGIN, account, password, body))
+        postJson(ApiConsts::API_LOGIN, body, true);
 }
 
 void Embosa::registerUser(const QString &account, const QString &password, const QString &nickName,
                           const QString &phone)
 {
     QJsonObject body;
-    if (!credentialsBody(API_REGISTER, account, password, body))
+    if (!credentialsBody(ApiConsts::API_REGISTER, account, password, body))
         return;
     if (!nickName.isEmpty())
-        body.insert(PARAM_NICKNAME, nickName);
+        body.insert(ApiConsts::PARAM_NICKNAME, nickName);
     if (!phone.isEmpty())
-        body.insert(PARAM_PHONE, phone);
-    postJson(API_REGISTER, body, true);
+        body.insert(ApiConsts::PARAM_PHONE, phone);
+    postJson(ApiConsts::API_REGISTER, body, true);
 }
 
 void Embosa::logout()
@@ -408,49 +406,49 @@ void Embosa::logout()
 void Embosa::getOrderList(int pageNum, int pageSize, const QString &startTime, const QString &endTime)
 {
     if (m_token.isEmpty())
-        return emitFailure(API_GET_ORDER, ERR_TOKEN_INVALID, 200);
+        return emitFailure(ApiConsts::API_GET_ORDER, ApiConsts::ERR_TOKEN_INVALID, 200);
     if (!isValidPageNum(pageNum) || !isValidPageSize(pageSize))
-        return emitFailure(API_GET_ORDER, ERR_PAGE_INVALID, 200);
+        return emitFailure(ApiConsts::API_GET_ORDER, ApiConsts::ERR_PAGE_INVALID, 200);
     if (!isValidTimeFormat(startTime, endTime))
-        return emitFailure(API_GET_ORDER, ERR_TIME_FORMAT_INVALID, 200);
+        return emitFailure(ApiConsts::API_GET_ORDER, ApiConsts::ERR_TIME_FORMAT_INVALID, 200);
     QUrlQuery query;
-    query.addQueryItem(PARAM_PAGE_NUM, QString::number(pageNum));
-    query.addQueryItem(PARAM_PAGE_SIZE, QString::number(pageSize));
+    query.addQueryItem(ApiConsts::PARAM_PAGE_NUM, QString::number(pageNum));
+    query.addQueryItem(ApiConsts::PARAM_PAGE_SIZE, QString::number(pageSize));
     if (!startTime.trimmed().isEmpty())
-        query.addQueryItem(PARAM_START_TIME, startTime.trimmed());
+        query.addQueryItem(ApiConsts::PARAM_START_TIME, startTime.trimmed());
     if (!endTime.trimmed().isEmpty())
-        query.addQueryItem(PARAM_END_TIME, endTime.trimmed());
-    get(API_GET_ORDER, API_GET_ORDER, query, true);
+        query.addQueryItem(ApiConsts::PARAM_END_TIME, endTime.trimmed());
+    get(ApiConsts::API_GET_ORDER, ApiConsts::API_GET_ORDER, query, true);
 }
 
 void Embosa::getOrderDetail(const QString &orderId)
 {
     if (m_token.isEmpty())
-        return emitFailure(API_GET_ORDER_DETAIL, ERR_TOKEN_INVALID, 200, orderId);
+        return emitFailure(ApiConsts::API_GET_ORDER_DETAIL, ApiConsts::ERR_TOKEN_INVALID, 200, orderId);
     if (orderId.isEmpty())
-        return emitFailure(API_GET_ORDER_DETAIL, ERR_PARAM_LACK, 200);
+        return emitFailure(ApiConsts::API_GET_ORDER_DETAIL, ApiConsts::ERR_PARAM_LACK, 200);
     // The id is one path segment, whatever characters the service put in it.
-    const QString path = API_GET_ORDER + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(orderId));
-    postJson(API_GET_ORDER + QLatin1Char('/') + orderId, QJsonObject(), true, path)
+    const QString path = ApiConsts::API_GET_ORDER + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(orderId));
+    postJson(ApiConsts::API_GET_ORDER + QLatin1Char('/') + orderId, QJsonObject(), true, path)
         ->setProperty(kOrderIdProperty, orderId);
 }
 
 void Embosa::createOrder(const QString &payment, const QStringList &files)
 {
     if (m_token.isEmpty())
-        return emitFailure(API_CREATE_ORDER, ERR_TOKEN_INVALID, 200);
-    postMultipart(API_CREATE_ORDER, payment, files);
+        return emitFailure(ApiConsts::API_CREATE_ORDER, ApiConsts::ERR_TOKEN_INVALID, 200);
+    postMultipart(ApiConsts::API_CREATE_ORDER, payment, files);
 }
 
 void Embosa::getWechatPayCodeUrl(const QString &orderId)
 {
     if (m_token.isEmpty())
-        return emitFailure(API_GET_WECHAT_PAY_CODE, ERR_TOKEN_INVALID, 200, orderId);
+        return emitFailure(ApiConsts::API_GET_WECHAT_PAY_CODE, ApiConsts::ERR_TOKEN_INVALID, 200, orderId);
     if (orderId.isEmpty())
-        return emitFailure(API_GET_WECHAT_PAY_CODE, ERR_ORDER_ID_LACK, 200);
+        return emitFailure(ApiConsts::API_GET_WECHAT_PAY_CODE, ApiConsts::ERR_ORDER_ID_LACK, 200);
     QUrlQuery query;
-    query.addQueryItem(PARAM_ORDER_ID, orderId);
-    get(API_GET_WECHAT_PAY_CODE, API_GET_WECHAT_PAY_CODE, query, true)->setProperty(kOrderIdProperty, orderId);
+    query.addQueryItem(ApiConsts::PARAM_ORDER_ID, orderId);
+    get(ApiConsts::API_GET_WECHAT_PAY_CODE, ApiConsts::API_GET_WECHAT_PAY_CODE, query, true)->setProperty(kOrderIdProperty, orderId);
 }
 
 void Embosa::downloadFile(const QString &fileId)
@@ -458,9 +456,9 @@ void Embosa::downloadFile(const QString &fileId)
     if (m_token.isEmpty() || fileId.isEmpty()) {
         // With the file id known, the batch waiting for it is told at once.
         if (!fileId.isEmpty())
-            emit fileDownloadFailed(fileId, ERR_PARAM_LACK);
+            emit fileDownloadFailed(fileId, ApiConsts::ERR_PARAM_LACK);
         else
-            emitFailure(API_DOWNLOAD_FILE, ERR_PARAM_LACK, 200);
+            emitFailure(ApiConsts::API_DOWNLOAD_FILE, ApiConsts::ERR_PARAM_LACK, 200);
         return;
     }
     m_downloadQueue.append(fileId);
@@ -473,10 +471,10 @@ void Embosa::startQueuedDownloads()
     while (m_downloadsInFlight < kParallelDownloads && !m_downloadQueue.isEmpty()) {
         const QString fileId = m_downloadQueue.takeFirst();
         if (m_token.isEmpty()) {
-            emit fileDownloadFailed(fileId, ERR_PARAM_LACK);
+            emit fileDownloadFailed(fileId, ApiConsts::ERR_PARAM_LACK);
             continue;
         }
-        const QString path = API_DOWNLOAD_FILE + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(fileId));
+        const QString path = ApiConsts::API_DOWNLOAD_FILE + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(fileId));
         QNetworkRequest request{QUrl(buildUrlWithToken(path, true))};
         prepare(request, 0);
         QNetworkReply *reply = m_networkManager->get(request);
@@ -487,7 +485,7 @@ void Embosa::startQueuedDownloads()
         });
         setDeadline(reply, kDownloadTimeoutMs);
         reply->setProperty(kFileIdProperty, fileId);
-        track(reply, API_DOWNLOAD_FILE, kMaxDownloadBytes);
+        track(reply, ApiConsts::API_DOWNLOAD_FILE, kMaxDownloadBytes);
         emit fileDownloadStarted(fileId);
     }
 }
@@ -526,7 +524,7 @@ void Embosa::onNetworkError(QNetworkReply::NetworkError error)
     const QString message = error == QNetworkReply::AuthenticationRequiredError
                                 ? tr("token失效，请重新登录")
                                 : tr("网络错误：") + networkErrorText(reply);
-    if (apiName == API_DOWNLOAD_FILE) {
+    if (apiName == ApiConsts::API_DOWNLOAD_FILE) {
         // Reported with its file id so a batch waiting for it ends instead of hanging.
         emit fileDownloadFailed(reply->property(kFileIdProperty).toString(), message);
         return;
@@ -553,12 +551,12 @@ bool Embosa::parseEnvelope(const QByteArray &body, QString &message, QJsonValue 
         return false;
     }
     const QJsonObject envelope = doc.object();
-    const bool success = envelope.value(JSON_SUCCESS).toBool(false);
-    code = envelope.value(JSON_CODE).toInt(0);
-    message = envelope.value(JSON_MESSAGE).toString().trimmed();
+    const bool success = envelope.value(ApiConsts::JSON_SUCCESS).toBool(false);
+    code = envelope.value(ApiConsts::JSON_CODE).toInt(0);
+    message = envelope.value(ApiConsts::JSON_MESSAGE).toString().trimmed();
     if (message.isEmpty() && !success)
         message = tr("服务端未返回错误信息，原始响应：") + rawBodyText(body);
-    data = envelope.value(JSON_DATA);
+    data = envelope.value(ApiConsts::JSON_DATA);
     return success;
 }
 
@@ -574,7 +572,7 @@ bool Embosa::parseApiResponse(QNetworkReply *reply, QString &message, QJsonValue
 bool Embosa::handleDownloadFileReply(QNetworkReply *reply, const QString &fileId)
 {
     if (reply->error() != QNetworkReply::NoError) {
-        emit fileDownloadFailed(fileId, ERR_FILE_EMPTY);
+        emit fileDownloadFailed(fileId, ApiConsts::ERR_FILE_EMPTY);
         return false;
     }
     const QByteArray bytes = takeBody(reply);
@@ -582,8 +580,8 @@ bool Embosa::handleDownloadFileReply(QNetworkReply *reply, const QString &fileId
         emit fileDownloadedToMemory(fileId, bytes);
         return true;
     }
-    qWarning().noquote() << "webclient.cpp/Embosa.cpp handleDownloadFileReply [API]" << ERR_FILE_EMPTY;
-    emit fileDownloadFailed(fileId, ERR_FILE_EMPTY);
+    qWarning().noquote() << "webclient.cpp/Embosa.cpp handleDownloadFileReply [API]" << ApiConsts::ERR_FILE_EMPTY;
+    emit fileDownloadFailed(fileId, ApiConsts::ERR_FILE_EMPTY);
     return false;
 }
 
@@ -595,7 +593,7 @@ void Embosa::onReplyFinished(QNetworkReply *reply)
         return;
     const QString apiName = it.value();
     m_replyApiMap.erase(it);
-    if (apiName == API_DOWNLOAD_FILE) {
+    if (apiName == ApiConsts::API_DOWNLOAD_FILE) {
         handleDownloadFileReply(reply, reply->property(kFileIdProperty).toString());
         return;
     }
@@ -615,5 +613,5 @@ void Embosa::onReplyFinished(QNetworkReply *reply)
         return;
     }
     qWarning().noquote() << "webclient.cpp/Embosa.cpp onReplyFinished [API] 未找到处理器：" << apiName;
-    emit apiFailed(apiName, ERR_HANDLER_NOT_FOUND, code);
+    emit apiFailed(apiName, ApiConsts::ERR_HANDLER_NOT_FOUND, code);
 }

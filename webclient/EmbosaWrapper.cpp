@@ -14,8 +14,6 @@
 
 #include <mutex>
 
-using namespace ApiConsts;
-
 namespace {
 
 constexpr int kFirstRetryMs = 1000;
@@ -69,18 +67,18 @@ void EmbosaWrapper::setupConnections()
         m_client->getRSAKey();
     });
     connect(m_client, &Embosa::rsaPubKeyGot, this, &EmbosaWrapper::onRsaKeyGot);
-    connect(m_client, &Embosa::loginSuccess, this, [this] { emitSuccess(API_LOGIN, {}, LOGIN_SUCCESS); });
-    connect(m_client, &Embosa::registerSuccess, this, [this] { emitSuccess(API_REGISTER, {}, REGISTRY_SUCCESS); });
+    connect(m_client, &Embosa::loginSuccess, this, [this] { emitSuccess(ApiConsts::API_LOGIN, {}, ApiConsts::LOGIN_SUCCESS); });
+    connect(m_client, &Embosa::registerSuccess, this, [this] { emitSuccess(ApiConsts::API_REGISTER, {}, ApiConsts::REGISTRY_SUCCESS); });
     connect(m_client, &Embosa::orderListGot, this, [this](const QJsonArray &list) {
-        emitSuccess(API_GET_ORDER, JsonParser::fromJson<QList<OrderInfo>>(QJsonValue(list)));
+        emitSuccess(ApiConsts::API_GET_ORDER, JsonParser::fromJson<QList<OrderInfo>>(QJsonValue(list)));
     });
     connect(m_client, &Embosa::orderCreated, this,
-            [this](const QString &orderId) { emitSuccess(API_CREATE_ORDER, orderId); });
+            [this](const QString &orderId) { emitSuccess(ApiConsts::API_CREATE_ORDER, orderId); });
     connect(m_client, &Embosa::wechatPayCodeGot, this, [this](const QString &link) {
-        emitSuccess(API_GET_WECHAT_PAY_CODE, generateQRCode(link, 180), QString(),
-                    perOrderKey(API_GET_WECHAT_PAY_CODE, m_client->currentOrderId()));
+        emitSuccess(ApiConsts::API_GET_WECHAT_PAY_CODE, generateQRCode(link, 180), QString(),
+                    perOrderKey(ApiConsts::API_GET_WECHAT_PAY_CODE, m_client->currentOrderId()));
     });
-    connect(m_client, &Embosa::userLogout, this, [this] { emitSuccess(API_LOGOUT, {}); });
+    connect(m_client, &Embosa::userLogout, this, [this] { emitSuccess(ApiConsts::API_LOGOUT, {}); });
     connect(m_client, &Embosa::apiFailed, this, &EmbosaWrapper::onApiFailed);
     connect(m_client, &Embosa::orderDetailGot, this, &EmbosaWrapper::onOrderDetailGot);
     connect(m_client, &Embosa::fileDownloadedToMemory, this, &EmbosaWrapper::onFileDownloaded);
@@ -109,7 +107,7 @@ void EmbosaWrapper::onRsaKeyGot()
     m_initState = 4;
     m_retryDelayMs = kFirstRetryMs;
     m_retryTimer->stop();
-    emitSuccess(API_GET_RSA_KEY, {});
+    emitSuccess(ApiConsts::API_GET_RSA_KEY, {});
 }
 
 bool EmbosaWrapper::checkInitReady(const QString &apiName)
@@ -167,19 +165,19 @@ void EmbosaWrapper::emitError(const QString &apiName, const QString &message, co
 
 void EmbosaWrapper::login(const QString &account, const QString &password)
 {
-    if (!checkInitReady(API_LOGIN) || !tryLockOperation(API_LOGIN))
+    if (!checkInitReady(ApiConsts::API_LOGIN) || !tryLockOperation(ApiConsts::API_LOGIN))
         return;
     m_client->login(account, password);
     // A refusal under another name (the credential encryption) must not leave the key held.
-    if (!m_client->isRequestPending(API_LOGIN))
-        releaseOperation(API_LOGIN);
+    if (!m_client->isRequestPending(ApiConsts::API_LOGIN))
+        releaseOperation(ApiConsts::API_LOGIN);
 }
 
 void EmbosaWrapper::logout()
 {
-    if (!checkInitReady(API_LOGOUT))
+    if (!checkInitReady(ApiConsts::API_LOGOUT))
         return;
-    if (tryLockOperation(API_LOGOUT))
+    if (tryLockOperation(ApiConsts::API_LOGOUT))
         m_client->logout();
     requestToken();
 }
@@ -187,51 +185,51 @@ void EmbosaWrapper::logout()
 void EmbosaWrapper::registerUser(const QString &account, const QString &password, const QString &nickName,
                                  const QString &phone)
 {
-    if (!checkInitReady(API_REGISTER))
+    if (!checkInitReady(ApiConsts::API_REGISTER))
         return;
     m_client->registerUser(account, password, nickName, phone);
 }
 
 void EmbosaWrapper::getOrderList(int pageNum, int pageSize, const QString &startTime, const QString &endTime)
 {
-    if (!checkInitReady(API_GET_ORDER) || !tryLockOperation(API_GET_ORDER))
+    if (!checkInitReady(ApiConsts::API_GET_ORDER) || !tryLockOperation(ApiConsts::API_GET_ORDER))
         return;
     m_client->getOrderList(pageNum, pageSize, startTime, endTime);
 }
 
 void EmbosaWrapper::getOrderDetail(const QString &orderId)
 {
-    if (!checkInitReady(API_GET_ORDER_DETAIL) || !tryLockOperation(perOrderKey(API_GET_ORDER_DETAIL, orderId)))
+    if (!checkInitReady(ApiConsts::API_GET_ORDER_DETAIL) || !tryLockOperation(perOrderKey(ApiConsts::API_GET_ORDER_DETAIL, orderId)))
         return;
     m_client->getOrderDetail(orderId);
 }
 
 void EmbosaWrapper::createOrder(const QString &payment, const QStringList &files)
 {
-    if (!checkInitReady(API_CREATE_ORDER) || !tryLockOperation(API_CREATE_ORDER))
+    if (!checkInitReady(ApiConsts::API_CREATE_ORDER) || !tryLockOperation(ApiConsts::API_CREATE_ORDER))
         return;
     m_client->createOrder(payment, files);
 }
 
 void EmbosaWrapper::getWechatPayQRCode(const QString &orderId)
 {
-    if (!checkInitReady(API_GET_WECHAT_PAY_CODE)
-        || !tryLockOperation(perOrderKey(API_GET_WECHAT_PAY_CODE, orderId)))
+    if (!checkInitReady(ApiConsts::API_GET_WECHAT_PAY_CODE)
+        || !tryLockOperation(perOrderKey(ApiConsts::API_GET_WECHAT_PAY_CODE, orderId)))
         return;
     m_client->getWechatPayCodeUrl(orderId);
 }
 
 void EmbosaWrapper::downloadOrderImages(const QString &orderId)
 {
-    if (!checkInitReady(API_BATCH_DOWNLOAD))
+    if (!checkInitReady(ApiConsts::API_BATCH_DOWNLOAD))
         return;
-    const QString key = perOrderKey(API_BATCH_DOWNLOAD, orderId);
+    const QString key = perOrderKey(ApiConsts::API_BATCH_DOWNLOAD, orderId);
     if (!tryLockOperation(key)) {
         qDebug().noquote() << "webclient.cpp/EmbosaWrapper.cpp 订单" << orderId << "正在批量下载中，忽略重复点击";
         return;
     }
     if (orderId.isEmpty()) {
-        emitError(API_BATCH_DOWNLOAD, tr("订单批量下载中断：%1").arg(ERR_PARAM_LACK), key);
+        emitError(ApiConsts::API_BATCH_DOWNLOAD, tr("订单批量下载中断：%1").arg(ApiConsts::ERR_PARAM_LACK), key);
         return;
     }
     m_pendingBatchOrders.insert(orderId);
@@ -243,7 +241,7 @@ void EmbosaWrapper::downloadOrderImages(const QString &orderId)
 
 void EmbosaWrapper::onApiFailed(const QString &apiName, const QString &msg, int code)
 {
-    const bool startUp = apiName == API_TOKEN || apiName == API_GET_RSA_KEY;
+    const bool startUp = apiName == ApiConsts::API_TOKEN || apiName == ApiConsts::API_GET_RSA_KEY;
     if (code == 401) {
         // The first 401 of a ready facade renews at once; later ones wait for the back-off.
         const bool wasReady = m_initState == 4;
@@ -261,16 +259,16 @@ void EmbosaWrapper::onApiFailed(const QString &apiName, const QString &msg, int 
     const int resultCode = code == 401 ? 401 : 500;
     const QString orderId = m_client->currentOrderId();
 
-    if (apiName == API_GET_WECHAT_PAY_CODE) {
+    if (apiName == ApiConsts::API_GET_WECHAT_PAY_CODE) {
         emitError(apiName, message, perOrderKey(apiName, orderId), resultCode);
         return;
     }
-    if (apiName == API_GET_ORDER_DETAIL || apiName.startsWith(API_GET_ORDER + QLatin1Char('/'))) {
+    if (apiName == ApiConsts::API_GET_ORDER_DETAIL || apiName.startsWith(ApiConsts::API_GET_ORDER + QLatin1Char('/'))) {
         if (m_pendingBatchOrders.remove(orderId)) {
             endPendingBatch(orderId, message);
             return;
         }
-        emitError(apiName, message, perOrderKey(API_GET_ORDER_DETAIL, orderId), resultCode);
+        emitError(apiName, message, perOrderKey(ApiConsts::API_GET_ORDER_DETAIL, orderId), resultCode);
         return;
     }
     emitError(apiName, message, QString(), resultCode);
@@ -278,8 +276,8 @@ void EmbosaWrapper::onApiFailed(const QString &apiName, const QString &msg, int 
 
 void EmbosaWrapper::endPendingBatch(const QString &orderId, const QString &message)
 {
-    emitError(API_BATCH_DOWNLOAD, tr("订单批量下载中断：%1").arg(message),
-              perOrderKey(API_BATCH_DOWNLOAD, orderId));
+    emitError(ApiConsts::API_BATCH_DOWNLOAD, tr("订单批量下载中断：%1").arg(message),
+              perOrderKey(ApiConsts::API_BATCH_DOWNLOAD, orderId));
 }
 
 void EmbosaWrapper::onOrderDetailGot(const QJsonObject &detail)
@@ -292,11 +290,11 @@ void EmbosaWrapper::onOrderDetailGot(const QJsonObject &detail)
     }
     // The service answered for another order: the batch that asked cannot start.
     if (!requested.isEmpty() && m_pendingBatchOrders.remove(requested))
-        endPendingBatch(requested, ERR_ORDER_NOT_FOUND);
-    emitSuccess(API_GET_ORDER_DETAIL, order, QString(),
-                perOrderKey(API_GET_ORDER_DETAIL, order ? order->id : QString()));
+        endPendingBatch(requested, ApiConsts::ERR_ORDER_NOT_FOUND);
+    emitSuccess(ApiConsts::API_GET_ORDER_DETAIL, order, QString(),
+                perOrderKey(ApiConsts::API_GET_ORDER_DETAIL, order ? order->id : QString()));
     if (!requested.isEmpty() && (!order || order->id != requested))
-        releaseOperation(perOrderKey(API_GET_ORDER_DETAIL, requested));
+        releaseOperation(perOrderKey(ApiConsts::API_GET_ORDER_DETAIL, requested));
 }
 
 void EmbosaWrapper::startBatchDownload(const OrderInfo &order)
@@ -310,7 +308,7 @@ void EmbosaWrapper::startBatchDownload(const OrderInfo &order)
             context.pendingFileIds.insert(file.fileId);
     }
     if (context.pendingFileIds.isEmpty()) {
-        emitSuccess(API_BATCH_DOWNLOAD, order, QString(), perOrderKey(API_BATCH_DOWNLOAD, order.id));
+        emitSuccess(ApiConsts::API_BATCH_DOWNLOAD, order, QString(), perOrderKey(ApiConsts::API_BATCH_DOWNLOAD, order.id));
         return;
     }
     // A file another running batch waits for is already on its way and fills both.
@@ -361,12 +359,12 @@ void EmbosaWrapper::onFileDownloaded(const QString &fileId, const QByteArray &by
         }
     }
     for (const OrderInfo &order : std::as_const(completed))
-        emitSuccess(API_BATCH_DOWNLOAD, order, tr("批量下载完成"), perOrderKey(API_BATCH_DOWNLOAD, order.id));
+        emitSuccess(ApiConsts::API_BATCH_DOWNLOAD, order, tr("批量下载完成"), perOrderKey(ApiConsts::API_BATCH_DOWNLOAD, order.id));
     if (!matched) {
         ImageFileInfo file;
         file.fileId = fileId;
         file.fileData = bytes;
-        emitSuccess(API_DOWNLOAD_FILE, file);
+        emitSuccess(ApiConsts::API_DOWNLOAD_FILE, file);
     }
 }
 
@@ -384,7 +382,7 @@ void EmbosaWrapper::onFileFailed(const QString &fileId, const QString &msg)
     for (const QString &orderId : std::as_const(ended))
         endPendingBatch(orderId, msg);
     if (ended.isEmpty())
-        emitError(API_DOWNLOAD_FILE, msg);
+        emitError(ApiConsts::API_DOWNLOAD_FILE, msg);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTcpSocket>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -62,13 +61,10 @@ ConnectDevicesWidget::ConnectDevicesWidget(QWidget *parent)
     if (m_comNetwork) {
         connect(m_comNetwork, &ComNetwork::foundDevices, this, &ConnectDevicesWidget::onFoundDevice);
         connect(m_comNetwork, &ComNetwork::readTelnet, this, [this](const QString &text) { onReadTelnet(text); });
-        connect(m_comNetwork->getPTcpClient(), &QTcpSocket::connected, this, &ConnectDevicesWidget::onDataLinkUp);
-        connect(m_comNetwork->getTelnetClient(), &QTcpSocket::connected, this, &ConnectDevicesWidget::onCommandLinkUp);
-        for (QTcpSocket *socket : {m_comNetwork->getPTcpClient(), m_comNetwork->getTelnetClient()}) {
-            connect(socket, &QTcpSocket::errorOccurred, this,
-                    [this, socket](QAbstractSocket::SocketError error) { onChannelError(socket, error); });
-            connect(socket, &QTcpSocket::disconnected, this, &ConnectDevicesWidget::onLinkDown);
-        }
+        connect(m_comNetwork, &ComNetwork::dataLinkUp, this, &ConnectDevicesWidget::onDataLinkUp);
+        connect(m_comNetwork, &ComNetwork::commandLinkUp, this, &ConnectDevicesWidget::onCommandLinkUp);
+        connect(m_comNetwork, &ComNetwork::linkFailed, this, &ConnectDevicesWidget::onChannelFailed);
+        connect(m_comNetwork, &ComNetwork::linkClosed, this, &ConnectDevicesWidget::onLinkDown);
         connect(m_comNetwork, &ComNetwork::tcpError, this, &ConnectDevicesWidget::onTcpError);
         connect(m_comNetwork, &ComNetwork::SPortError, this, &ConnectDevicesWidget::onSerialError);
         connect(m_comNetwork, &ComNetwork::sendOpenFail, this, [this] { setLine(tr("USB连接失败")); });
@@ -106,6 +102,9 @@ void ConnectDevicesWidget::buildForm()
     auto *rows = new QVBoxLayout(m_groupBox);
     rows->setObjectName(QStringLiteral("verticalLayout"));
     rows->setSpacing(6);
+    // Little room at the sides: the row shares the window's width with the position and fill bars.
+    const QMargins margins = rows->contentsMargins();
+    rows->setContentsMargins(2, margins.top(), 2, margins.bottom());
 
     auto *first = new QHBoxLayout;
     first->setObjectName(QStringLiteral("horizontalLayout_3"));
@@ -144,10 +143,10 @@ void ConnectDevicesWidget::buildForm()
     m_devicesCombo->setMaximumWidth(121);
     m_searchBtn = new QPushButton(tr("查找"), m_groupBox);
     m_searchBtn->setObjectName(QStringLiteral("pushButton"));
-    m_searchBtn->setMinimumSize(80, 28);
+    m_searchBtn->setMinimumHeight(28);
     m_connectBtn = new QPushButton(tr("连接设备"), m_groupBox);
     m_connectBtn->setObjectName(QStringLiteral("ConnectBtn"));
-    m_connectBtn->setMinimumSize(100, 28);
+    m_connectBtn->setMinimumHeight(28);
     // Labels keep their text width; the method combo takes what the row has left.
     m_methodLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     m_deviceLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
@@ -382,15 +381,13 @@ bool ConnectDevicesWidget::bothChannelsUp() const
 
 QString ConnectDevicesWidget::channelFailureText(bool countPending) const
 {
-    const auto failed = [countPending](const QTcpSocket *socket) {
-        const QAbstractSocket::SocketState state = socket->state();
-        if (state == QAbstractSocket::ConnectedState)
+    const auto failed = [countPending](ComNetwork::LinkState state) {
+        if (state == ComNetwork::LinkState::Up)
             return false;
-        return countPending
-               || (state != QAbstractSocket::HostLookupState && state != QAbstractSocket::ConnectingState);
+        return countPending || state != ComNetwork::LinkState::Opening;
     };
-    const bool dataFailed = failed(m_comNetwork->getPTcpClient());
-    const bool commandFailed = failed(m_comNetwork->getTelnetClient());
+    const bool dataFailed = failed(m_comNetwork->dataLinkState());
+    const bool commandFailed = failed(m_comNetwork->commandLinkState());
     if (dataFailed && !commandFailed)
         return tr("数据通道连接失败（端口%1）").arg(m_comNetwork->dataPort());
     if (commandFailed && !dataFailed)
@@ -400,11 +397,10 @@ QString ConnectDevicesWidget::channelFailureText(bool countPending) const
     return QString();
 }
 
-void ConnectDevicesWidget::onChannelError(QTcpSocket *socket, QAbstractSocket::SocketError error)
+void ConnectDevicesWidget::onChannelFailed()
 {
     // A lost link is told by the link-loss handling; here only a channel that did not come up.
-    if (error == QAbstractSocket::RemoteHostClosedError || socket->state() == QAbstractSocket::ConnectedState
-        || m_methodCombo->currentIndex() != 1)
+    if (m_methodCombo->currentIndex() != 1)
         return;
     const QString text = channelFailureText(false);
     if (!text.isEmpty())
@@ -438,6 +434,30 @@ void ConnectDevicesWidget::onLinkDown()
 void ConnectDevicesWidget::onConnected()
 {
     setLine(QStringLiteral("%1:%2").arg(tr("设备已连接"), m_devicesCombo->currentText()));
+    // A link that was down says nothing of the board until its first status line.
+    if (m_statusMap.value(QStringLiteral("status")).toString() == QLatin1String("Disconnected"))
+        m_statusLabel->clear();
+}
+
+void ConnectDevicesWidget::endLink()
+{
+    // The link of the method left behind is closed: it would keep polling a board that the panel
+    // no longer shows, and its loss would go unreported.
+    m_checkTimer->stop();
+    if (!m_comNetwork)
+        return;
+    const bool wasUp = m_comNetwork->isConnected() || m_comNetwork->isConnectedTelnet()
+                       || m_comNetwork->dataLinkState() != ComNetwork::LinkState::Down
+                       || m_comNetwork->commandLinkState() != ComNetwork::LinkState::Down
+                       || m_comNetwork->GetSPortStatus();
+    if (!wasUp)
+        return;
+    closeTipIfRunning(QStringLiteral("切换连接方式，当前激光器状态是运行状态，关闭标刻提示框"));
+    m_comNetwork->DestroyTelnet();
+    m_comNetwork->DestroyConnection();
+    m_comNetwork->disconnectSerialPorts();
+    setLine(tr("未连接设备"));
+    onLinkDown();
 }
 
 bool ConnectDevicesWidget::CheckConnected()
@@ -488,6 +508,7 @@ void ConnectDevicesWidget::on_ConnectionMethodCB_currentIndexChanged(int index)
 {
     if (index < 0 || index > 1)
         return;
+    endLink();
     connectMode = index;
     if (m_config) {
         m_config->Set(SystemGroup, QStringLiteral("connectMode"), index);

@@ -3,7 +3,6 @@
 #include "CommonPropertyBar/DeviceInfo.h"
 #include "IResizable.h"
 
-#include <QAbstractSocket>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -21,7 +20,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTcpSocket;
 class QTimer;
 class QJsonObject;
 struct dev_info;
@@ -157,7 +155,7 @@ private:
     enum class RetryKind { Mark, Preview, Check };
 
     void buildForm();
-    void fitDeviceCombo();
+    void fitDeviceCombo(const StyleValues &v);
     void onFoundDevice(const dev_info &info);
     void startSearch();
     void onSearchEnded();
@@ -167,8 +165,10 @@ private:
     // What the connection line says when the two channels are not both up; pending channels count
     // as failed when countPending is set.
     QString channelFailureText(bool countPending) const;
-    void onChannelError(QTcpSocket *socket, QAbstractSocket::SocketError error);
+    void onChannelFailed();
     void onLinkDown();
+    // Closes the network channels and the serial ports, and both lines say so.
+    void endLink();
     void handleDump(const QString &body);
     void replaceDump(const QMap<QString, QVariant> &params);
     void handleDeviceInfoObject(const QJsonObject &object);
@@ -182,10 +182,11 @@ private:
     void onGenerationFailed(const QString &reason);
     // Refused: the job cannot be sent as it is; the line and the progress dialog were told why.
     enum class SendResult { Sent, LinkFailed, Refused };
-    SendResult sendMarkNow(bool usb);
+    // In the form the link in use takes: a static board's passes repeated where it sends every pass.
+    SendResult sendMarkNow();
     // After a send that did not go out: a lost link is reported; a refusal has said its reason.
-    void reportUnsentMark(SendResult result, bool usb);
-    bool sendPreviewNow(bool usb);
+    void reportUnsentMark(SendResult result);
+    bool sendPreviewNow();
     bool transferBusy();
     void startRetry(RetryKind kind);
     void retryTick(QTimer *timer, RetryKind kind);
@@ -252,4 +253,5 @@ private:
     bool m_loginRefused = false;
     bool m_autoConnectPending = false;  // waiting for the saved board to answer the start-up search  // the board refused our login line: not answered with another one
     QString m_firmwareFolder;
+    double m_scale = 1.0; // the last screen factor given to applyScale
 };

@@ -105,13 +105,14 @@ void ConnectDevicesWidget::onMarkDataFinish()
     if (!m_comNetwork)
         return;
 
-    if (m_comNetwork->mode() == ComNetwork::MODE_USB) {
+    if (!m_comNetwork->canReconnect()) {
+        // Sent now or not at all: there is no link to wait for.
         CDW_LOG.debug() << "发送串口数据";
         if (transferBusy())
             return;
-        if (const SendResult sent = sendMarkNow(true); sent != SendResult::Sent) {
+        if (const SendResult sent = sendMarkNow(); sent != SendResult::Sent) {
             CDW_LOG.debug() << "串口数据发送失败！";
-            reportUnsentMark(sent, true);
+            reportUnsentMark(sent);
             return;
         }
         if (staticBoard) {
@@ -133,31 +134,31 @@ void ConnectDevicesWidget::onMarkDataFinish()
     }
     if (transferBusy())
         return;
-    if (const SendResult sent = sendMarkNow(false); sent == SendResult::Sent) {
+    if (const SendResult sent = sendMarkNow(); sent == SendResult::Sent) {
         m_finishRefreshed = false;
         emit sendProgressDialogSignal(tr("发送激光数据"));
     } else {
-        reportUnsentMark(sent, false);
+        reportUnsentMark(sent);
     }
 }
 
-void ConnectDevicesWidget::reportUnsentMark(SendResult result, bool usb)
+void ConnectDevicesWidget::reportUnsentMark(SendResult result)
 {
     if (result == SendResult::Refused)
         return;
-    if (usb)
+    if (!m_comNetwork->canReconnect())
         emit m_comNetwork->sendOpenFail();
     else
         emit m_comNetwork->tcpError();
     emit sendProgressDialogSignal(tr("数据发送失败"));
 }
 
-ConnectDevicesWidget::SendResult ConnectDevicesWidget::sendMarkNow(bool usb)
+ConnectDevicesWidget::SendResult ConnectDevicesWidget::sendMarkNow()
 {
     const auto sent = [](bool written) { return written ? SendResult::Sent : SendResult::LinkFailed; };
     if (modelHas("KQ-L")) {
         m_finishRefreshed = false;
-        if (!usb)
+        if (!m_comNetwork->sendsEveryPass())
             return sent(m_comNetwork->writeLaserBytes(FilePacketType::MarkStatic, m_markData));
         CDW_LOG.debug() << "静态板卡准备发送激光数据" << m_markData.size() << "bytes";
         if (m_markData.size() <= TailSize)
@@ -212,11 +213,13 @@ void ConnectDevicesWidget::onPreviewDataFinish()
     if (!m_comNetwork)
         return;
 
-    if (m_comNetwork->mode() == ComNetwork::MODE_USB) {
+    if (!m_comNetwork->canReconnect()) {
         CDW_LOG.debug() << "发送USB数据";
         if (transferBusy())
             return;
-        if (!sendPreviewNow(true)) {
+        if (staticBoard)
+            CDW_LOG.debug() << "静态板卡准备发送红光数据";
+        if (!sendPreviewNow()) {
             CDW_LOG.debug() << "发送数据失败";
             emit m_comNetwork->sendOpenFail();
             return;
@@ -234,20 +237,17 @@ void ConnectDevicesWidget::onPreviewDataFinish()
     }
     if (transferBusy())
         return;
-    if (!sendPreviewNow(false)) {
+    if (!sendPreviewNow()) {
         emit m_comNetwork->tcpError();
         return;
     }
     CDW_LOG.debug() << "112233发送红光数据二进制包";
 }
 
-bool ConnectDevicesWidget::sendPreviewNow(bool usb)
+bool ConnectDevicesWidget::sendPreviewNow()
 {
-    if (modelHas("KQ-L")) {
-        if (usb)
-            CDW_LOG.debug() << "静态板卡准备发送红光数据";
+    if (modelHas("KQ-L"))
         return m_comNetwork->writeLaserBytes(FilePacketType::PreviewStatic, PreviewDataByteConcate());
-    }
     if (modelHas("KQ-D"))
         return m_comNetwork->writeLaserBytes(FilePacketType::PreviewDiy, m_previewData);
     return false;
@@ -274,17 +274,17 @@ void ConnectDevicesWidget::retryTick(QTimer *timer, RetryKind kind)
         case RetryKind::Mark:
             if (transferBusy())
                 return;
-            if (const SendResult sent = sendMarkNow(false); sent == SendResult::Sent) {
+            if (const SendResult sent = sendMarkNow(); sent == SendResult::Sent) {
                 emit sendProgressDialogSignal(tr("发送激光数据"));
                 m_finishRefreshed = false;
             } else {
-                reportUnsentMark(sent, false);
+                reportUnsentMark(sent);
             }
             break;
         case RetryKind::Preview:
             if (transferBusy())
                 return;
-            if (sendPreviewNow(false))
+            if (sendPreviewNow())
                 CDW_LOG.debug() << "发送红光数据二进制包";
             else
                 emit m_comNetwork->tcpError();

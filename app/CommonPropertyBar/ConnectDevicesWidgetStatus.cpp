@@ -274,24 +274,25 @@ void ConnectDevicesWidget::updateAdaptiveStyle()
         m_methodCombo->setIconSize(QSize(v.arrowWidth, v.arrowHeight));
         m_methodCombo->setFixedHeight(v.comboHeight);
     }
-    fitDeviceCombo();
-    // The buttons' captions stay whole in every language, whatever the scaled design width.
+    fitDeviceCombo(v);
+    // The buttons are as wide as their captions in the language: the row's room is the fill bar's.
     for (QPushButton *b : {m_searchBtn, m_connectBtn}) {
         b->ensurePolished();
-        b->setMinimumWidth(std::max(b->minimumWidth(), b->fontMetrics().horizontalAdvance(b->text()) + 2 * v.padding + 4));
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 2 * v.padding + 4);
     }
 }
 
-void ConnectDevicesWidget::fitDeviceCombo()
+void ConnectDevicesWidget::fitDeviceCombo(const StyleValues &v)
 {
-    // The device combo keeps its design width unless a whole model_MAC text would not fit in it.
+    // The device combo keeps its design width unless a whole model_MAC text would not fit in it
+    // with the paddings of the style in force.
+    m_devicesCombo->ensurePolished();
     const QFontMetrics metrics(m_devicesCombo->font());
-    const StyleValues v = styleValues(1.0);
     const int needed = metrics.horizontalAdvance(QStringLiteral("KQ-LM_DDEEFF")) + v.comboPadding + v.dropDown + 8;
-    const int base = m_devicesCombo->property("baseMinWidth").isValid()
-                         ? m_devicesCombo->property("baseMinWidth").toInt()
-                         : 121;
-    const int width = std::max(m_devicesCombo->minimumWidth(), std::max(base, needed));
+    // The form's 121, scaled up on large screens and kept on small ones (see applyScale). Not the
+    // recorded base: that may hold a width this fitting gave before the fonts were scaled.
+    const int base = int(121 * std::max(1.0, m_scale));
+    const int width = std::max(base, needed);
     m_devicesCombo->setMinimumWidth(width);
     m_devicesCombo->setMaximumWidth(width);
 }
@@ -313,6 +314,7 @@ void ConnectDevicesWidget::applyScale(double factor)
         setProperty("baseRecorded", true);
         s_baseSizesRecorded = true;
     }
+    m_scale = factor;
     for (QWidget *w : widgets) {
         const double baseFont = w->property("baseFontSize").toDouble();
         if (w->font().pointSizeF() > 0 && baseFont > 0) {

@@ -34,7 +34,6 @@ constexpr double kDefaultSpeed = 1000;
 constexpr double kDefaultPulse = 200;
 constexpr int kDefaultCount = 1;
 
-using namespace markpanel;
 } // namespace
 
 QString MarkSettingsWidget::layerNameOf(const QString &index) const
@@ -80,6 +79,7 @@ fillParam MarkSettingsWidget::layerFillRecord(const QString &name, bool named) c
 
 void MarkSettingsWidget::ReadConfigFile(QString name)
 {
+    using namespace markpanel;
     // Missing keys, and a file deleted outside the program, read as the panel's defaults: a bad
     // layer never marks at speed, power or frequency 0.
     const std::optional<LayerFile> layer = LayerFile::open(name);
@@ -147,6 +147,7 @@ void MarkSettingsWidget::ReadConfigFile(QString name)
 
 void MarkSettingsWidget::replaceFromControls(MARK_PARAM &p, const char *countLog) const
 {
+    using namespace markpanel;
     p.freq = numberOf(ui->frequencyLineEdit->text());
     p.powerMin = numberOf(m_powerEdit->text());
     p.speed = numberOf(ui->SpeedEdit->text());
@@ -171,6 +172,7 @@ void MarkSettingsWidget::copyControlledValues(MARK_PARAM &to, const MARK_PARAM &
 
 void MarkSettingsWidget::on_comboBox_2_currentTextChanged(const QString &text)
 {
+    using namespace markpanel;
     // Entry 0 is the default layer, whatever a layer file is named.
     const bool named = ui->comboBox_2->currentIndex() > 0;
     const fillParam record = layerFillRecord(text, named);
@@ -353,6 +355,7 @@ void MarkSettingsWidget::updateFillWidgetShow()
 
 void MarkSettingsWidget::onMaterialMark(QList<QGraphicsItem *> items)
 {
+    using namespace markpanel;
     if (!m_lib)
         return;
     m_dataType = 2;

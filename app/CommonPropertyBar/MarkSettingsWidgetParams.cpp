@@ -35,8 +35,6 @@ namespace {
 constexpr int kGroupKind = 18;
 constexpr int kImageKind = 12;
 
-using namespace markpanel;
-
 int devParamLowByte(const char *key)
 {
     const auto at = CommonApi::GlobaDevParam.constFind(QLatin1String(key));
@@ -45,6 +43,7 @@ int devParamLowByte(const char *key)
 
 double devParamNumber(const char *key)
 {
+    using namespace markpanel;
     const auto at = CommonApi::GlobaDevParam.constFind(QLatin1String(key));
     return at == CommonApi::GlobaDevParam.cend() ? 0.0 : numberOf(at->toString());
 }
@@ -139,6 +138,7 @@ void MarkSettingsWidget::setRBtnExclusive()
 
 void MarkSettingsWidget::InitSlider()
 {
+    using namespace markpanel;
     ui->SpeedSlider->setRange(1, 10000);
     ui->frequencySlider->setRange(1, 2000);
     ui->pluseSlider->setRange(1, 10000);
@@ -207,6 +207,7 @@ void MarkSettingsWidget::InitDoublePowerSlider()
 
 void MarkSettingsWidget::InitWorkParam()
 {
+    using namespace markpanel;
     const int n = isKqL() ? MarkTimes : 1;
     {
         const QSignalBlocker b1(ui->pluseLineEdit), b2(ui->frequencyLineEdit), b3(ui->SpeedEdit),
@@ -235,6 +236,7 @@ void MarkSettingsWidget::InitWorkParam()
 
 void MarkSettingsWidget::on_SpeedEdit_editingFinished()
 {
+    using namespace markpanel;
     const double v = numberOf(ui->SpeedEdit->text());
     const SelectionEntry entry = selectionEntry();
     if (entry.item)
@@ -244,6 +246,7 @@ void MarkSettingsWidget::on_SpeedEdit_editingFinished()
 
 void MarkSettingsWidget::on_frequencyLineEdit_editingFinished()
 {
+    using namespace markpanel;
     const double v = numberOf(ui->frequencyLineEdit->text());
     const SelectionEntry entry = selectionEntry();
     const bool group = entry.isGroup();
@@ -256,6 +259,7 @@ void MarkSettingsWidget::on_frequencyLineEdit_editingFinished()
 
 void MarkSettingsWidget::onFrequencyTextChanged(const QString &text)
 {
+    using namespace markpanel;
     bool ok = false;
     double v = DecimalInput::toDouble(text, &ok);
     if (ok && std::isfinite(v)) {
@@ -296,6 +300,7 @@ void MarkSettingsWidget::onFrequencyTextChanged(const QString &text)
 
 void MarkSettingsWidget::onPulseSliderMoved(int d)
 {
+    using namespace markpanel;
     PluseFrequencyMap *table = pulseTable();
     const int c = table ? table->findClosestPulseWidth(d) : 0;
     const SelectionEntry entry = selectionEntry();
@@ -322,6 +327,7 @@ void MarkSettingsWidget::onPulseSliderMoved(int d)
 
 void MarkSettingsWidget::on_pluseLineEdit_editingFinished()
 {
+    using namespace markpanel;
     const double v = numberOf(ui->pluseLineEdit->text());
     PluseFrequencyMap *table = pulseTable();
     const int c = table ? table->findClosestPulseWidth(intPart(v)) : 0;
@@ -348,6 +354,7 @@ void MarkSettingsWidget::on_pluseLineEdit_editingFinished()
 
 void MarkSettingsWidget::initPluseSliderAndLineEdit()
 {
+    using namespace markpanel;
     if (!mopaOffered()) {
         ui->frequencySlider->setRange(1, 2000);
         ui->pluseSlider->setRange(1, 10000);
@@ -384,6 +391,7 @@ void MarkSettingsWidget::updatePluseRange()
 
 void MarkSettingsWidget::on_MarkNumberLineEdit_editingFinished()
 {
+    using namespace markpanel;
     bool ok = false;
     int n = ui->MarkNumberLineEdit->text().toInt(&ok, 10);
     if (!ok)
@@ -436,6 +444,7 @@ void MarkSettingsWidget::applyLowerPower(const SelectionEntry &entry, int lower)
 
 void MarkSettingsWidget::onPowerTextChanged(const QString &text)
 {
+    using namespace markpanel;
     const SelectionEntry entry = selectionEntry();
     if (!entry.item)
         return;
@@ -520,6 +529,7 @@ void MarkSettingsWidget::onPowerLowerReleased(int lower)
 
 void MarkSettingsWidget::updatePowerSlider(bool on)
 {
+    using namespace markpanel;
     const SelectionEntry entry = selectionEntry();
     if (!entry.item)
         return;
@@ -572,6 +582,7 @@ void MarkSettingsWidget::updatePowerSlider(bool on)
 void MarkSettingsWidget::showPowerPair(const SelectionEntry &entry, QGraphicsItem *imageItem, const s_itemPropety &record,
                                        bool logMode)
 {
+    using namespace markpanel;
     Q_UNUSED(entry);
     const int lower = intPart(record.markParam.powerMin);
     const int upper = intPart(record.markParam.powerMax);
@@ -614,6 +625,7 @@ QString MarkSettingsWidget::showLayerName(const QString &index)
 
 void MarkSettingsWidget::showRecord(const s_itemPropety &record)
 {
+    using namespace markpanel;
     const MARK_PARAM &p = record.markParam;
     const QList<QWidget *> controls{ui->frequencyLineEdit, ui->SpeedEdit,        ui->MotorSpeedLineEdit,
                                     ui->MarkNumberLineEdit, ui->pluseLineEdit,   ui->frequencySlider,
@@ -641,6 +653,7 @@ void MarkSettingsWidget::showRecord(const s_itemPropety &record)
 
 void MarkSettingsWidget::showObjMarkParam()
 {
+    using namespace markpanel;
     const SelectionEntry entry = selectionEntry();
     if (entry.item) {
         s_itemPropety record = entry.prop;
@@ -882,6 +895,7 @@ void MarkSettingsWidget::on_blueLightBtn_clicked()
 
 void MarkSettingsWidget::updateThicknessMode()
 {
+    using namespace markpanel;
     const int fun1 = devParamLowByte("$FUN1");
     const int m220 = devParamLowByte("$M220");
     ui->thicklessLineEdit->setPlaceholderText(QStringLiteral("       mm"));
@@ -930,6 +944,7 @@ void MarkSettingsWidget::on_AutoFocusBtn_clicked()
 
 void MarkSettingsWidget::on_upBtn_clicked()
 {
+    using namespace markpanel;
     bool ok = false;
     const double v = DecimalInput::toDouble(ui->thicklessLineEdit->text(), &ok);
     if (ok && std::isfinite(v))
@@ -938,6 +953,7 @@ void MarkSettingsWidget::on_upBtn_clicked()
 
 void MarkSettingsWidget::on_downBtn_clicked()
 {
+    using namespace markpanel;
     bool ok = false;
     const double v = DecimalInput::toDouble(ui->thicklessLineEdit->text(), &ok);
     if (ok && std::isfinite(v))
@@ -946,6 +962,7 @@ void MarkSettingsWidget::on_downBtn_clicked()
 
 void MarkSettingsWidget::sendThickness(double value)
 {
+    using namespace markpanel;
     {
         const QSignalBlocker block(ui->thicklessLineEdit);
         ui->thicklessLineEdit->setText(QString::number(value, 'f', 2));

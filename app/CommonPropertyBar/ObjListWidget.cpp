@@ -1,4 +1,5 @@
 #include "CommonPropertyBar/ObjListWidget.h"
+#include "DocumentsFolder.h"
 #include "FileSuffix.h"
 
 #include "CommonPropertyBar/CustomListWidget.h"
@@ -736,7 +737,7 @@ void ObjListWidget::onSaveProject()
 {
     settleForRead();
     const QString path = QFileDialog::getSaveFileName(this, tr("另存为"),
-                                                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                                      DocumentsFolder::path(),
                                                       tr("Project File (*.pty)"));
     if (path.isEmpty())
         return;

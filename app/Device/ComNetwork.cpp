@@ -20,45 +20,66 @@
 
 #define NET_LOG QMessageLogger("Device.cpp/ComNetwork.cpp", __LINE__, Q_FUNC_INFO)
 
+ComNetwork::Transports ComNetwork::ownTransports()
+{
+    auto *data = new TcpTransport(8989, TcpTransport::Latency::Immediate);
+    auto *command = new TcpTransport(23, TcpTransport::Latency::Batched);
+    for (TcpTransport *tcp : {data, command})
+        tcp->socket()->setReadBufferSize(kSocketReadBuffer);
+    return {data, command, new SerialTransport, new SerialTransport};
+}
+
 ComNetwork::ComNetwork(QObject *parent)
+    : ComNetwork(ownTransports(), parent)
+{
+}
+
+ComNetwork::ComNetwork(const Transports &transports, QObject *parent)
     : QObject(parent)
+    , m_tcpClient(transports.data)
+    , m_telnetClient(transports.command)
+    , m_cmdPort(transports.commandPort)
+    , m_dataPort(transports.dataPort)
 {
     qRegisterMetaType<dev_info>("dev_info");
     qRegisterMetaType<uint8_t>("uint8_t");
     qRegisterMetaType<uint32_t>("uint32_t");
+    for (LinkTransport *transport : {m_tcpClient, m_telnetClient, m_cmdPort, m_dataPort})
+        transport->setParent(this);
 
     m_udpSocket = new QUdpSocket(this);
     connect(m_udpSocket, &QUdpSocket::readyRead, this, &ComNetwork::BroadcastReceive);
     connect(m_udpSocket, &QUdpSocket::errorOccurred, this, &ComNetwork::onDiscoveryError);
 
-    m_tcpClient = new TcpTransport(8989, TcpTransport::Latency::Immediate, this);
-    connect(m_tcpClient, &LinkTransport::lost, this, &ComNetwork::DestroyConnection);
-    connect(m_tcpClient->socket(), &QTcpSocket::errorOccurred, this, &ComNetwork::TCPError);
+    connect(m_tcpClient, &LinkTransport::closed, this, &ComNetwork::DestroyConnection);
+    connect(m_tcpClient, &LinkTransport::errorOccurred, this, &ComNetwork::onChannelError);
 
-    m_telnetClient = new TcpTransport(23, TcpTransport::Latency::Batched, this);
-    connect(m_telnetClient, &LinkTransport::lost, this, &ComNetwork::DestroyTelnet);
-    connect(m_telnetClient->socket(), &QTcpSocket::errorOccurred, this, &ComNetwork::TCPError);
+    connect(m_telnetClient, &LinkTransport::closed, this, &ComNetwork::DestroyTelnet);
+    connect(m_telnetClient, &LinkTransport::errorOccurred, this, &ComNetwork::onChannelError);
     connect(m_telnetClient, &LinkTransport::readyRead, this, &ComNetwork::ReceiveTelnet);
-
-    m_cmdPort = new SerialTransport(this);
-    m_dataPort = new SerialTransport(this);
 
     m_transfer = new FileTransfer(this);
     connect(m_transfer, &FileTransfer::sendData, this, &ComNetwork::sendData);
-    connect(m_tcpClient, &LinkTransport::readyRead, this, &ComNetwork::TCPReceive);
+    connect(m_tcpClient, &LinkTransport::readyRead, this, [this] { receiveData(m_tcpClient); });
     connect(this, &ComNetwork::readData, m_transfer, &FileTransfer::onReadData);
-    connect(m_tcpClient, &LinkTransport::lost, m_transfer, &FileTransfer::onDisconnect);
+    connect(m_tcpClient, &LinkTransport::closed, m_transfer, &FileTransfer::onDisconnect);
     connect(m_transfer, &FileTransfer::updateProgress, this, &ComNetwork::updateProgress);
     connect(m_transfer, &FileTransfer::sendFinish, this, [this](uint32_t type) { emit sendFinish(int(type)); });
     connect(m_transfer, &FileTransfer::abort, this, [this] { emit sendAbort(m_transfer->lastError()); });
 
     // Both modes' transports stay wired: a reading turn takes its bytes from the mode's own.
     connect(m_cmdPort, &LinkTransport::readyRead, this, &ComNetwork::ReceiveTelnet);
-    connect(m_dataPort, &LinkTransport::readyRead, this, &ComNetwork::TCPReceive);
-    connect(m_cmdPort, &LinkTransport::lost, this, &ComNetwork::onCommandPortLost);
+    connect(m_dataPort, &LinkTransport::readyRead, this, [this] { receiveData(m_dataPort); });
+    connect(m_cmdPort, &LinkTransport::closed, this, &ComNetwork::onCommandPortLost);
 
-    m_tcpClient->socket()->setReadBufferSize(kSocketReadBuffer);
-    m_telnetClient->socket()->setReadBufferSize(kSocketReadBuffer);
+    // The network channels' states, for the link's users; a lost channel is closed here first.
+    connect(m_tcpClient, &LinkTransport::up, this, &ComNetwork::dataLinkUp);
+    connect(m_telnetClient, &LinkTransport::up, this, &ComNetwork::commandLinkUp);
+    for (LinkTransport *channel : {m_tcpClient, m_telnetClient}) {
+        connect(channel, &LinkTransport::failed, this, &ComNetwork::linkFailed);
+        connect(channel, &LinkTransport::closed, this, &ComNetwork::linkClosed);
+    }
+
     setMode(MODE_NETWORK);
     for (QTimer *timer : {&m_deliverTimer, &m_telnetMore, &m_dataMore}) {
         timer->setSingleShot(true);
@@ -78,24 +99,44 @@ ComNetwork::ComNetwork(QObject *parent)
 
 ComNetwork::~ComNetwork()
 {
-    // The transfer must not hear the sockets' last signals while they are torn down.
-    for (QObject *source : {static_cast<QObject *>(m_tcpClient), static_cast<QObject *>(m_tcpClient->socket()),
-                            static_cast<QObject *>(m_telnetClient), static_cast<QObject *>(m_telnetClient->socket()),
-                            static_cast<QObject *>(m_cmdPort), static_cast<QObject *>(m_dataPort)})
+    // The transfer must not hear the transports' last signals while they are torn down.
+    for (LinkTransport *source : {m_tcpClient, m_telnetClient, m_cmdPort, m_dataPort})
         source->disconnect(this);
     m_tcpClient->disconnect(m_transfer);
     delete m_udpSocket;
     m_udpSocket = nullptr;
 }
 
-QTcpSocket *ComNetwork::getPTcpClient() const
+ComNetwork::LinkState ComNetwork::stateOf(const LinkTransport *channel)
 {
-    return m_tcpClient->socket();
+    if (channel->isConnected())
+        return LinkState::Up;
+    return channel->isOpening() ? LinkState::Opening : LinkState::Down;
 }
 
-QTcpSocket *ComNetwork::getTelnetClient() const
+ComNetwork::LinkState ComNetwork::dataLinkState() const
 {
-    return m_telnetClient->socket();
+    return stateOf(m_tcpClient);
+}
+
+ComNetwork::LinkState ComNetwork::commandLinkState() const
+{
+    return stateOf(m_telnetClient);
+}
+
+bool ComNetwork::canReconnect() const
+{
+    return m_mode == MODE_NETWORK;
+}
+
+bool ComNetwork::sendsEveryPass() const
+{
+    return m_mode == MODE_USB;
+}
+
+QString ComNetwork::lostLinkText() const
+{
+    return m_mode == MODE_USB ? tr("USB连接已经断开") : tr("网络已断开");
 }
 
 void ComNetwork::setMode(CONNECT_MODE mode)
@@ -258,7 +299,12 @@ bool ComNetwork::isConnected(const QHostAddress &address) const
 
 void ComNetwork::TCPError(QAbstractSocket::SocketError error)
 {
-    NET_LOG.debug() << " TCPError : " << QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(error);
+    onChannelError(QString::fromLatin1(QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(error)));
+}
+
+void ComNetwork::onChannelError(const QString &reason)
+{
+    NET_LOG.debug() << " TCPError : " << reason.toLatin1().constData();
     emit tcpError();
 }
 
@@ -329,13 +375,22 @@ void ComNetwork::deliverTelnet()
 
 void ComNetwork::TCPReceive()
 {
-    const QByteArray bytes = m_data->read(kMaxReadPerTurn);
-    if (m_data->bytesAvailable() > 0)
+    receiveData(m_data);
+}
+
+void ComNetwork::receiveData(LinkTransport *channel)
+{
+    // Identity commands run on the network data channel, whatever the mode; other bytes count on
+    // the data channel in use alone.
+    const bool identity = channel == m_tcpClient && m_identityTimer.isActive();
+    if (!identity && channel != m_data)
+        return;
+    const QByteArray bytes = channel->read(kMaxReadPerTurn);
+    if (channel->bytesAvailable() > 0)
         m_dataMore.start();
     if (bytes.isEmpty())
         return;
-    // Identity commands run on the data socket alone.
-    if (m_data == m_tcpClient && m_identityTimer.isActive())
+    if (identity)
         takeIdentityBytes(bytes);
     else
         emit readData(0, bytes);
@@ -439,7 +494,8 @@ void ComNetwork::sendNextIdentity()
             continue;
         }
         m_identityBuffer.clear();
-        m_tcpClient->socket()->readAll();  // nothing read before the request can be its answer
+        while (m_tcpClient->bytesAvailable() > 0)  // nothing read before the request can be its answer
+            m_tcpClient->read(m_tcpClient->bytesAvailable());
         m_tcpClient->write(request.command + request.value + "\r\n");
         m_identityTimer.start(m_identityTimeoutMs);
     }
@@ -666,8 +722,7 @@ void ComNetwork::disconnectSerialPorts()
     if (m_dataPort->isOpen()) {
         m_dataPort->close();
         NET_LOG.debug() << "数据串口已关闭";
-        if (m_data == m_dataPort)
-            m_transfer->onDisconnect();
+        endTransferOn(m_dataPort);
     }
     m_portStatus = false;
     NET_LOG.debug() << "串口连接已全部断开";
@@ -684,6 +739,13 @@ void ComNetwork::onCommandPortLost(const QString &reason)
     if (dataWasOpen)
         m_dataPort->close();
     // Closing the data port ends a transfer that can no longer be acknowledged.
-    if (dataWasOpen && m_data == m_dataPort)
+    if (dataWasOpen)
+        endTransferOn(m_dataPort);
+}
+
+void ComNetwork::endTransferOn(LinkTransport *channel)
+{
+    // A transfer runs on the data channel in use alone.
+    if (channel == m_data)
         m_transfer->onDisconnect();
 }

@@ -13,24 +13,36 @@
 
 #include <functional>
 
-class QTcpSocket;
 class QUdpSocket;
 class FileTransfer;
 class LinkTransport;
-class SerialTransport;
-class TcpTransport;
 
 // The application's link to the marking board: UDP discovery, the TCP data channel and the telnet
 // command channel, or the board's two USB serial ports. Moves bytes only; the command language
 // belongs to its users. Each channel has one transport per mode; the mode picks the pair in use.
+// Users ask the link what it can do (canReconnect, sendsEveryPass) and hear its channels' states
+// (dataLinkUp, linkFailed, linkClosed, ...), never which transport carries them.
 class ComNetwork : public QObject
 {
     Q_OBJECT
 public:
     enum CONNECT_MODE : int { MODE_NETWORK = 0, MODE_USB = 1 };
     Q_ENUM(CONNECT_MODE)
+    enum class LinkState { Down, Opening, Up };
+    Q_ENUM(LinkState)
+
+    // The transports of both modes; the link takes them over. Without them it makes its own: TCP
+    // connections to ports 8989 (data) and 23 (command), and two serial ports.
+    struct Transports
+    {
+        LinkTransport *data = nullptr;
+        LinkTransport *command = nullptr;
+        LinkTransport *dataPort = nullptr;
+        LinkTransport *commandPort = nullptr;
+    };
 
     explicit ComNetwork(QObject *parent = nullptr);
+    explicit ComNetwork(const Transports &transports, QObject *parent = nullptr);
     ~ComNetwork() override;
 
     // False when the probe could not be sent (no route for the broadcast, for one).
@@ -40,9 +52,13 @@ public:
     void reconnect();
     void reconnetTelnet();
 
-    QTcpSocket *getPTcpClient() const;
-    QTcpSocket *getTelnetClient() const;
+    // The network channels' transports, for the device link's own tools and tests.
+    LinkTransport *getPTcpClient() const { return m_tcpClient; }
+    LinkTransport *getTelnetClient() const { return m_telnetClient; }
     FileTransfer *transfer() const { return m_transfer; }
+    // The network channels' states (a serial port opens or fails within updateSerialPorts).
+    LinkState dataLinkState() const;
+    LinkState commandLinkState() const;
 
     bool isConnected() const;
     bool isConnectedTelnet() const;
@@ -50,6 +66,16 @@ public:
 
     CONNECT_MODE mode() const { return m_mode; }
     void setMode(CONNECT_MODE mode);
+
+    // What the link in use can do.
+    // A dropped data link comes back through reconnect() and may be waited for (network). Without
+    // it a job sent on a closed link fails at once, and the sender reports it with sendOpenFail (USB).
+    bool canReconnect() const;
+    // A static board's mark job goes out with every pass in its data (USB); over the network it goes
+    // as generated.
+    bool sendsEveryPass() const;
+    // What the operator is told when the link in use is found down.
+    QString lostLinkText() const;
 
     void updateSerialPorts();
     void disconnectSerialPorts();
@@ -126,6 +152,13 @@ public slots:
     void TCPError(QAbstractSocket::SocketError error);
 
 signals:
+    // The network channels came up, one of them did not come up (reason names the error), or one
+    // that was open went down.
+    void dataLinkUp();
+    void commandLinkUp();
+    void linkFailed(const QString &reason);
+    void linkClosed();
+
     void foundDevices(const dev_info &info);
     void readData(uint8_t client, const QByteArray &data);
     void readTelnet(const QString &text);
@@ -155,12 +188,17 @@ private:
 
     void deliverTelnet();
     bool writeBounded(LinkTransport *transport, const QByteArray &data);
+    void onChannelError(const QString &reason);
+    void receiveData(LinkTransport *channel);
+    void endTransferOn(LinkTransport *channel);
+    static LinkState stateOf(const LinkTransport *channel);
+    static Transports ownTransports();
 
-    TcpTransport *m_tcpClient = nullptr;     // data channel
-    TcpTransport *m_telnetClient = nullptr;  // command channel
+    LinkTransport *m_tcpClient = nullptr;     // data channel
+    LinkTransport *m_telnetClient = nullptr;  // command channel
     QUdpSocket *m_udpSocket = nullptr;
-    SerialTransport *m_cmdPort = nullptr;
-    SerialTransport *m_dataPort = nullptr;
+    LinkTransport *m_cmdPort = nullptr;
+    LinkTransport *m_dataPort = nullptr;
     FileTransfer *m_transfer = nullptr;
     CONNECT_MODE m_mode = MODE_NETWORK;
     // The transports of the current mode: the command and data channels, and the one whose state

@@ -314,6 +314,25 @@ void FileTransfer::ParsePackage(const QByteArray &data)
     const char *base = buf.constData();
     qsizetype pos = 0;
     const qsizetype size = buf.size();
+    // Damaged frames are told once a read, counted: a board sending garbage wrote one warning per
+    // bad byte, millions a minute.
+    struct Damage
+    {
+        int size = 0, tail = 0, checksum = 0, type = 0;
+        int firstSize = 0;
+        uint32_t firstSum = 0, firstType = 0;
+        ~Damage()
+        {
+            if (size)
+                FT_LOG.warning("[%s]package size error: %d (%d in this read)", "ParsePackage", firstSize, size);
+            if (tail)
+                FT_LOG.warning("[%s]package tail error (%d in this read)", "ParsePackage", tail);
+            if (checksum)
+                FT_LOG.warning("[%s]package checksum error %x (%d in this read)", "ParsePackage", firstSum, checksum);
+            if (type)
+                FT_LOG.warning("[%s]package type unknow: %d (%d in this read)", "ParsePackage", int(firstType), type);
+        }
+    } damage;
 
     while (size - pos >= 4) {
         if (readU32(base + pos) != HeadMarker) {
@@ -325,7 +344,8 @@ void FileTransfer::ParsePackage(const QByteArray &data)
             break;
         const uint32_t length = readU32(base + pos + 16);
         if (length < uint32_t(FrameOverhead) || length > MaxFrameLength) {
-            FT_LOG.warning("[%s]package size error: %d", "ParsePackage", int(length));
+            if (damage.size++ == 0)
+                damage.firstSize = int(length);
             ++pos;
             continue;
         }
@@ -333,7 +353,7 @@ void FileTransfer::ParsePackage(const QByteArray &data)
             break;
         const char *frame = base + pos;
         if (readU32(frame + length - 4) != TailMarker) {
-            FT_LOG.warning("[%s]package tail error", "ParsePackage");
+            ++damage.tail;
             ++pos;
             continue;
         }
@@ -344,7 +364,8 @@ void FileTransfer::ParsePackage(const QByteArray &data)
         const uint32_t payloadLength = length - FrameOverhead;
         const uint32_t sum = signedSum(payload, payloadLength);
         if (sum != readU32(frame + 20)) {
-            FT_LOG.warning("[%s]package checksum error %x", "ParsePackage", sum);
+            if (damage.checksum++ == 0)
+                damage.firstSum = sum;
             if (type != uint32_t(FilePacketType::Ack))
                 SendAck("ChecksumError\n");
             ++pos;
@@ -355,8 +376,8 @@ void FileTransfer::ParsePackage(const QByteArray &data)
             WriteFileStream(type, total, index, payload, payloadLength);
         else if (type == uint32_t(FilePacketType::Ack))
             handleAck(QByteArray(payload, payloadLength));
-        else
-            FT_LOG.warning("[%s]package type unknow: %d", "ParsePackage", int(type));
+        else if (damage.type++ == 0)
+            damage.firstType = type;
         if (m_stopCount != stopCount)
             return;  // stopped meanwhile: the rest of this read belongs to nothing
     }

@@ -10,6 +10,12 @@ void LinkTransport::setDevice(QIODevice *device)
     connect(m_device, &QIODevice::readyRead, this, &LinkTransport::readyRead);
 }
 
+void LinkTransport::connectTo(const QHostAddress &address)
+{
+    m_address = address;
+    open();
+}
+
 bool LinkTransport::isOpen() const
 {
     return m_device->isOpen();

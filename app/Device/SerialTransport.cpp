@@ -9,9 +9,13 @@ SerialTransport::SerialTransport(QObject *parent)
 {
     setDevice(m_port);
     connect(m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        if (error == QSerialPort::NoError)
+            return;
+        const QString name = QString::fromLatin1(QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(error));
+        emit errorOccurred(name);
         // The USB device went away; other errors leave the port usable.
         if (error == QSerialPort::DeviceNotFoundError || error == QSerialPort::ResourceError)
-            emit lost(QString::fromLatin1(QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(error)));
+            emit closed(name);
     });
 }
 
@@ -37,7 +41,12 @@ qint32 SerialTransport::baudRate() const
 
 bool SerialTransport::open()
 {
-    return m_port->open(QIODevice::ReadWrite);
+    if (!m_port->open(QIODevice::ReadWrite)) {
+        emit failed(m_port->errorString());
+        return false;
+    }
+    emit up();
+    return true;
 }
 
 void SerialTransport::close()

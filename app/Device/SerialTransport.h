@@ -12,13 +12,14 @@ public:
     explicit SerialTransport(QObject *parent = nullptr);
 
     // A name as the system lists it, or a full path.
-    void setPortName(const QString &name);
-    QString portName() const;
+    void setPortName(const QString &name) override;
+    QString portName() const override;
     // Both directions; takes effect on an open port as on a closed one.
-    void setBaudRate(qint32 baud);
+    void setBaudRate(qint32 baud) override;
     qint32 baudRate() const;
 
-    // Opens the named port for reading and writing, now.
+    // Opens the named port for reading and writing, now: up before it returns true, failed before it
+    // returns false.
     bool open() override;
     void close() override;
     bool isConnected() const override;

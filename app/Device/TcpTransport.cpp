@@ -1,32 +1,42 @@
 #include "TcpTransport.h"
 
+#include <QMetaEnum>
 #include <QTcpSocket>
 
 TcpTransport::TcpTransport(quint16 port, Latency latency, QObject *parent)
     : LinkTransport(parent)
     , m_socket(new QTcpSocket(this))
-    , m_port(port)
     , m_latency(latency)
 {
+    setPort(port);
     setDevice(m_socket);
-    if (m_latency == Latency::Immediate)
-        connect(m_socket, &QTcpSocket::connected, this,
-                [this] { m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1); });
-    connect(m_socket, &QTcpSocket::disconnected, this, [this] { emit lost(QString()); });
+    connect(m_socket, &QTcpSocket::connected, this, [this] {
+        if (m_latency == Latency::Immediate)
+            m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        emit up();
+    });
+    connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        const QString name = QString::fromLatin1(QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(error));
+        emit errorOccurred(name);
+        // A connection that was up and ends says so through disconnected.
+        if (error != QAbstractSocket::RemoteHostClosedError && m_socket->state() != QAbstractSocket::ConnectedState)
+            emit failed(name);
+    });
+    connect(m_socket, &QTcpSocket::disconnected, this, [this] { emit closed(QString()); });
 }
 
 void TcpTransport::connectTo(const QHostAddress &address)
 {
-    m_socket->connectToHost(address, m_port, QIODevice::ReadWrite);
-    m_address = address;
+    m_socket->connectToHost(address, port(), QIODevice::ReadWrite);
+    setAddress(address);
 }
 
 bool TcpTransport::open()
 {
-    if (m_address.toString().isEmpty())
+    if (address().toString().isEmpty())
         return false;
     m_socket->abort();
-    m_socket->connectToHost(m_address, m_port, QIODevice::ReadWrite);
+    m_socket->connectToHost(address(), port(), QIODevice::ReadWrite);
     return true;
 }
 
@@ -41,9 +51,15 @@ bool TcpTransport::isConnected() const
     return m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
+bool TcpTransport::isOpening() const
+{
+    const QAbstractSocket::SocketState state = m_socket->state();
+    return state == QAbstractSocket::HostLookupState || state == QAbstractSocket::ConnectingState;
+}
+
 bool TcpTransport::reaches(const QHostAddress &address) const
 {
-    return m_socket->isOpen() && m_address == address;
+    return m_socket->isOpen() && this->address() == address;
 }
 
 qint64 TcpTransport::write(const QByteArray &bytes)
@@ -54,4 +70,3 @@ qint64 TcpTransport::write(const QByteArray &bytes)
         m_socket->flush();
     return written;
 }
-

@@ -15,24 +15,19 @@ public:
 
     explicit TcpTransport(quint16 port, Latency latency = Latency::Batched, QObject *parent = nullptr);
 
-    void setPort(quint16 port) { m_port = port; }
-    quint16 port() const { return m_port; }
     // Starts connecting to the address and remembers it; does not wait.
-    void connectTo(const QHostAddress &address);
-    // The address of the last connectTo; null before any.
-    QHostAddress address() const { return m_address; }
+    void connectTo(const QHostAddress &address) override;
     QTcpSocket *socket() const { return m_socket; }
 
     // Aborts and connects again to the remembered address; false, doing nothing, without one.
     bool open() override;
     void close() override;
     bool isConnected() const override;
+    bool isOpening() const override;
     bool reaches(const QHostAddress &address) const override;
     qint64 write(const QByteArray &bytes) override;
 
 private:
     QTcpSocket *m_socket = nullptr;
-    QHostAddress m_address;
-    quint16 m_port = 0;
     Latency m_latency = Latency::Batched;
 };

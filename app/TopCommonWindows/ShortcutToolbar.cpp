@@ -1,4 +1,5 @@
 #include "TopCommonWindows/ShortcutToolbar.h"
+#include "DocumentsFolder.h"
 
 #include "CommonPropertyBar/CustMenu.h"
 #include "CommonPropertyBar/LaserProgressDialog.h"
@@ -646,7 +647,7 @@ void ShortcutToolbar::openPro()
     if (!m_lib || !settleUnsavedWork())
         return;
     const QString path = m_projectChooser(this, tr("打开工程"),
-                                          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                          DocumentsFolder::path(),
                                           tr("Project File (*.pty)"));
     if (path.isEmpty())
         return;

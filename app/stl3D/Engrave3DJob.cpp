@@ -400,7 +400,7 @@ void Engrave3DJob::onMarkData()
     const int id = m_live;
     if (!m_net)
         return;
-    if (m_net->mode() == ComNetwork::MODE_USB) {
+    if (!m_net->canReconnect()) {
         E3D_LOG.debug() << "发送串口数据";
         if (sendByFamily()) {
             E3D_LOG.debug() << "3D内雕发送激光数据二进制包";

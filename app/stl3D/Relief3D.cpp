@@ -1287,8 +1287,10 @@ void Relief3D::onMarkDataFinish()
     m_markData = m_gravcore->markResult;
     R3D_LOG.debug() << "标刻数据生成完成:" << m_markData.size();
     const ReliefJob::Family fam = family();
-    if (m_comNetwork->mode() == ComNetwork::MODE_USB) {
-        const bool sent = sendMarkData(fam == ReliefJob::Family::Static && continuousMarking);
+    if (!m_comNetwork->canReconnect()) {
+        // Sent now or not at all: there is no link to wait for.
+        const bool sent = sendMarkData(fam == ReliefJob::Family::Static && continuousMarking
+                                       && m_comNetwork->sendsEveryPass());
         if (sent && fam == ReliefJob::Family::Static) {
             m_genDataDialog->hideDialog();
             emit sendMDataTip();

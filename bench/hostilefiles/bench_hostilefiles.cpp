@@ -51,8 +51,9 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QStringList files = app.arguments().mid(1);
+    QString fonts;
     if (files.size() >= 2 && files.first() == QLatin1String("--fonts")) {
-        CommonApi::GlobalFontsRootPath = files.at(1);
+        fonts = files.at(1);
         files = files.mid(2);
     }
     if (files.isEmpty()) {
@@ -62,7 +63,9 @@ int main(int argc, char **argv)
     std::printf("%-52s %-8s %-5s %8s %9s %8s  %s\n", "file", "path", "ok", "seconds", "peak MB", "gap ms", "answer");
     for (const QString &path : std::as_const(files)) {
         const QString suffix = QFileInfo(path).suffix().toLower();
-        Gravcore core;
+        Gravcore core; // clears the fonts folder: set it again below
+        if (!fonts.isEmpty())
+            CommonApi::GlobalFontsRootPath = fonts;
         std::unique_ptr<QGraphicsView> view(core.CreateGraphicsView());
         StallWatch stalls;
         QElapsedTimer clock;
@@ -73,7 +76,7 @@ int main(int argc, char **argv)
             kind = QStringLiteral("project");
             ok = projectWorkFinished(core, core.openProject(path), &Gravcore::projectOpened, &why);
             if (why.isEmpty())
-                why = core.lastProjectError();
+                why = ok ? core.lastProjectSkippedNote() : core.lastProjectError();
         } else if (suffix == QLatin1String("dxf")) {
             kind = QStringLiteral("dxf");
             ok = projectWorkFinished(core, core.addDxfToScene(path), &Gravcore::importFinished, &why);
@@ -82,7 +85,7 @@ int main(int argc, char **argv)
             ok = projectWorkFinished(core, core.importVectorFile(path), &Gravcore::importFinished, &why);
             if (!ok && why.isEmpty())
                 why = core.lastImportError();
-        } else if (QStringList{"png", "jpg", "jpeg", "bmp"}.contains(suffix)) {
+        } else if (QStringList{"png", "jpg", "jpeg", "bmp", "gif", "webp", "ico", "cur"}.contains(suffix)) {
             kind = QStringLiteral("picture");
             QGraphicsItem *item = core.addImgToScene(path);
             ok = item && !core.getItemImage(item).isNull();

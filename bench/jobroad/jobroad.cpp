@@ -22,7 +22,6 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -143,7 +142,7 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     clock.start();
     double connectMs = -1, dumpMs = -1;
-    QObject::connect(net->getPTcpClient(), &QTcpSocket::connected, [&] {
+    QObject::connect(net, &ComNetwork::dataLinkUp, [&] {
         if (connectMs < 0)
             connectMs = ms(clock);
     });

@@ -53,10 +53,13 @@ qsizetype packedStart(const QByteArray &type, const QByteArray &data)
     return -1;
 }
 
-QString pngProblem(QIODevice *device)
+// Walks the chunks of the PNG that starts at `start`; *after is where it ends (past IEND, or the
+// end of the device when it has none).
+QString pngProblem(QIODevice *device, qint64 start, qint64 *after)
 {
     const qint64 end = device->size();
-    qint64 at = device->pos() + kPngSignature.size();
+    *after = end;
+    qint64 at = start + kPngSignature.size();
     // Ancillary bytes of the whole picture, as stored and as inflated: many chunks each under the
     // cap add up to as much work for the decoder as one over it.
     qint64 stored = 0, inflated = 0;
@@ -94,11 +97,40 @@ QString pngProblem(QIODevice *device)
                     return PictureFileCheck::tr("过大: 附加数据块合计解压后超过 %1 字节").arg(cap);
             }
         }
-        if (type == "IEND")
+        if (type == "IEND") {
+            *after = at + 12 + length;
             return QString();
+        }
         at += 12 + length;
     }
     return PictureFileCheck::tr("损坏: 数据块过多");
+}
+
+// Every PNG the device holds from `start` on: a container (an icon, a cursor, any other) hands an
+// embedded PNG to the same decoder, wherever it sits.
+QString embeddedPngProblem(QIODevice *device, qint64 start)
+{
+    constexpr qint64 kBlock = 1 << 20;
+    const qint64 end = device->size();
+    qint64 from = start;
+    while (from + kPngSignature.size() <= end) {
+        if (!device->seek(from))
+            return QString();
+        const QByteArray block = device->read(kBlock + kPngSignature.size() - 1);
+        const qsizetype hit = block.indexOf(kPngSignature);
+        if (hit < 0) {
+            if (block.size() < kPngSignature.size())
+                return QString();
+            from += block.size() - (kPngSignature.size() - 1);
+            continue;
+        }
+        qint64 after = end;
+        const QString why = pngProblem(device, from + hit, &after);
+        if (!why.isEmpty())
+            return why;
+        from = qMax(after, from + hit + 1);
+    }
+    return QString();
 }
 
 } // namespace
@@ -116,9 +148,7 @@ QString PictureFileCheck::problem(QIODevice *device)
         return QString();
     }
     const qint64 start = device->pos();
-    QString why;
-    if (device->peek(kPngSignature.size()) == kPngSignature)
-        why = pngProblem(device);
+    const QString why = embeddedPngProblem(device, start);
     if (opened)
         device->close();
     else

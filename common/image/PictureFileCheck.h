@@ -8,7 +8,8 @@ class QIODevice;
 
 // Looks at a picture's container before a decoder does: a PNG chunk that runs past the end of the
 // file, or an ancillary chunk (text, profile) that is or inflates to more than any picture carries,
-// makes the decoders allocate and read for a minute. Only PNG is looked at; other formats pass.
+// makes the decoders allocate and read for a minute. Every PNG in the file is looked at, the file
+// itself or one a container (icon, cursor) embeds; other formats pass.
 class PictureFileCheck
 {
     Q_DECLARE_TR_FUNCTIONS(PictureFileCheck)

@@ -2,10 +2,9 @@
 
 #include "drawBarcodeObj/CodeRecordXml.h"
 
-using namespace CodeShapeSupport;
-
 void GraphicsBarcode::writeParam(QXmlStreamWriter *xml) const
 {
+    using namespace CodeShapeSupport;
     const s_barCodeParam &p = *m_pParam;
     writeLeadAttributes(xml, p);
     xml->writeAttribute(QStringLiteral("bartype"), QString::number(p.bartype));
@@ -15,6 +14,7 @@ void GraphicsBarcode::writeParam(QXmlStreamWriter *xml) const
 
 void GraphicsBarcode::readParam(QXmlStreamReader *xml)
 {
+    using namespace CodeShapeSupport;
     s_barCodeParam &p = m_barParam;
     readLeadAttributes(xml, p);
     p.bartype = integer(xml, "bartype");

@@ -40,9 +40,9 @@ GraphicsColorImgShape::GraphicsColorImgShape(const QString &path, bool load, QGr
 
 GraphicsColorImgShape::~GraphicsColorImgShape() = default;
 
-QImage GraphicsColorImgShape::readPicture(const QString &path)
+QImage GraphicsColorImgShape::readPicture(const QString &path, QString *problem)
 {
-    QImage image = GraphicsImgShape::readPicture(path);
+    QImage image = GraphicsImgShape::readPicture(path, problem);
     if (image.isNull() || !image.hasAlphaChannel())
         return image;
     qDebug() << kSource << "检测到PNG透明通道，合成白色背景（可自定义背景色）";
@@ -231,7 +231,7 @@ void GraphicsColorImgShape::setFilePTextParam()
 {
     if (!pointIntoSourceFolder(kSource))
         return;
-    const QImage picture = readPicture(m_imgPath);
+    const QImage picture = readPicture(m_imgPath, &m_readProblem);
     if (picture.isNull())
         return;
     m_loadedImage = picture;

@@ -59,7 +59,7 @@ public:
 
     // Reads a picture within the library's decode limit, indexed colours as 32-bit RGB and
     // transparency composited on white; null (with log lines) when it cannot.
-    static QImage readPicture(const QString &path);
+    static QImage readPicture(const QString &path, QString *problem = nullptr);
 
 private:
     void publishWorkCopy();

@@ -4,6 +4,7 @@
 #include "PictureFileCheck.h"
 #include "project/ProjectContainer.h"
 #include "services/CommonApi.h"
+#include "services/LoadBudget.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -24,26 +25,44 @@
 namespace {
 
 const char *const kSource = "drawImgObj.cpp/GraphicsImgShape.cpp";
-// A bitmap shape holds its picture several times over (as read, without transparency, with its
-// border, the preview) and a job makes more: the decode limit is charged for all of them before
-// one is decoded.
-constexpr int kWorkingCopies = 4;
-constexpr int kChargedBytesPerPixel = 4 * kWorkingCopies;
+// The decode limit is charged for every copy a shape and a job make before one is decoded.
+constexpr int kChargedBytesPerPixel = ImageDecodeLimit::kWorkingBytesPerPixel;
 
-QImage decode(QImageReader &reader)
+// The picture, or null with why; *final when no other reader of the bytes should try (refused
+// before decoding).
+QImage decode(QImageReader &reader, QString *why, bool *final)
 {
+    *final = true;
     const QString problem = PictureFileCheck::problem(reader.device());
     if (!problem.isEmpty()) {
         qWarning() << kSource << "picture refused:" << problem;
+        *why = problem;
         return QImage();
     }
     reader.setAllocationLimit(int(qMin<qint64>(ImageDecodeLimit::bytes() / (1024 * 1024), INT_MAX)));
     const QSize size = reader.size();
     if (size.isValid() && !ImageDecodeLimit::allows(size, kChargedBytesPerPixel)) {
         qWarning() << kSource << "picture of" << size << "is beyond the decode limit";
+        *why = QCoreApplication::translate("GraphicsImgShape", "过大: %1 x %2 像素").arg(size.width()).arg(size.height());
         return QImage();
     }
-    return reader.read();
+    // The pictures of one open share one budget: one that it no longer covers is not decoded.
+    LoadBudget *budget = LoadBudget::current();
+    if (budget && size.isValid() && !budget->take(LoadBudget::Pixels, qint64(size.width()) * size.height())) {
+        qWarning() << kSource << "picture of" << size << "is past the pixels left to this open";
+        *why = QCoreApplication::translate("GraphicsImgShape", "未载入: 本次打开的图片像素合计已达上限");
+        return QImage();
+    }
+    *final = false;
+    QImage image = reader.read();
+    if (image.isNull()) {
+        *why = QCoreApplication::translate("GraphicsImgShape", "损坏: %1").arg(reader.errorString());
+    } else if (budget && !size.isValid() && !budget->take(LoadBudget::Pixels, qint64(image.width()) * image.height())) {
+        *why = QCoreApplication::translate("GraphicsImgShape", "未载入: 本次打开的图片像素合计已达上限");
+        *final = true;
+        return QImage();
+    }
+    return image;
 }
 
 // A per-pixel step over horizontal bands, so that a large job image is not copied whole by the
@@ -86,16 +105,21 @@ GraphicsImgShape::GraphicsImgShape(const QString &path, bool load, QGraphicsItem
 
 GraphicsImgShape::~GraphicsImgShape() = default;
 
-QImage GraphicsImgShape::readPicture(const QString &path)
+QImage GraphicsImgShape::readPicture(const QString &path, QString *problem)
 {
+    QString why;
+    if (!problem)
+        problem = &why;
+    problem->clear();
     if (path.isEmpty())
         return QImage();
     QImage image;
+    bool final = false;
     {
         QImageReader reader(path);
-        image = decode(reader);
+        image = decode(reader, problem, &final);
     }
-    if (image.isNull()) {
+    if (image.isNull() && !final) {
         qDebug() << kSource << "can not load :" << path;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -106,12 +130,13 @@ QImage GraphicsImgShape::readPicture(const QString &path)
         buffer.setData(file.readAll());
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);
-        image = decode(reader);
+        image = decode(reader, problem, &final);
     }
     if (image.isNull()) {
         qDebug() << kSource << "images is null";
         return QImage();
     }
+    problem->clear();
     if (image.format() == QImage::Format_Indexed8) {
         qDebug() << kSource << "检测到索引色PNG，转换为RGB32格式";
         image = image.convertToFormat(QImage::Format_RGB32);
@@ -134,14 +159,17 @@ QString GraphicsImgShape::pictureProblem(const QString &path)
     const QSize size = reader.size();
     if (size.isValid() && !ImageDecodeLimit::allows(size, kChargedBytesPerPixel))
         return tr("过大: %1 x %2 像素").arg(size.width()).arg(size.height());
-    if (!readPicture(path).isNull())
+    // Judged alone: an open's budget is not this picture's fault.
+    const LoadBudget::Scope alone(nullptr);
+    QString why;
+    if (!readPicture(path, &why).isNull())
         return QString();
-    return tr("损坏: %1").arg(reader.errorString());
+    return why.isEmpty() ? tr("损坏: %1").arg(reader.errorString()) : why;
 }
 
 void GraphicsImgShape::readImageFile(const QString &path, bool setPath)
 {
-    takePicture(readPicture(path), setPath ? path : QString());
+    takePicture(readPicture(path, &m_readProblem), setPath ? path : QString());
 }
 
 void GraphicsImgShape::takePicture(const QImage &image, const QString &path)

@@ -66,8 +66,9 @@ public:
     // dithering modes. Pure: safe on any thread with copies of the inputs.
     static QImage jobImage(const QImage &working, const QTransform &frame, const s_imageParam &param,
                            const MARK_PARAM &mark, DotData &dots);
-    // Reads a picture within the library's decode limit; null (with a log line) when it cannot.
-    static QImage readPicture(const QString &path);
+    // Reads a picture within the library's decode limit and the running open's budget; null (with
+    // a log line, and why in *problem) when it cannot.
+    static QImage readPicture(const QString &path, QString *problem = nullptr);
     // Why readPicture gives nothing for a file (missing, damaged, too large, not a picture), for the
     // operator; empty when it reads.
     static QString pictureProblem(const QString &path);

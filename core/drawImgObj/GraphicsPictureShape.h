@@ -21,6 +21,9 @@ public:
     QImage image() const { return m_image; }
     QImage loadedImage() const { return m_loadedImage; }
     QImage showImage() const { return m_showImage; }
+    // Why the last read of its file gave no picture, for the operator; empty when it gave one or
+    // was not tried.
+    QString readProblem() const { return m_readProblem; }
     // The picture's outline becomes these polygons.
     void genNewItem(const QPolygonF &polygon) { genNewItem(QList<QPolygonF>{polygon}); }
     virtual void genNewItem(const QList<QPolygonF> &polygons) = 0;
@@ -41,4 +44,5 @@ protected:
     QImage m_showImage;
     QString m_imgPath;
     QString m_sourceFolder;
+    QString m_readProblem; // why the last read of the file gave no picture, for the operator
 };

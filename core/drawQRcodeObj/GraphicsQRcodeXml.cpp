@@ -2,10 +2,9 @@
 
 #include "drawBarcodeObj/CodeRecordXml.h"
 
-using namespace CodeShapeSupport;
-
 void GraphicsQRcode::writeParam(QXmlStreamWriter *xml) const
 {
+    using namespace CodeShapeSupport;
     const qrCodeParam &p = *m_pParam;
     writeLeadAttributes(xml, p);
     xml->writeAttribute(QStringLiteral("version"), QString::number(p.version));
@@ -18,6 +17,7 @@ void GraphicsQRcode::writeParam(QXmlStreamWriter *xml) const
 
 void GraphicsQRcode::readParam(QXmlStreamReader *xml)
 {
+    using namespace CodeShapeSupport;
     qrCodeParam &p = m_codeParam;
     readLeadAttributes(xml, p);
     p.version = integer(xml, "version");

@@ -1,5 +1,7 @@
 #include "drawTextObj/GraphicsTextItem.h"
 
+#include "services/LoadBudget.h"
+
 #include "drawTextObj/Char2Mat.h"
 #include "services/CommonApi.h"
 #include "shxcode/WidthGlyphCallback.h"
@@ -28,7 +30,9 @@ bool samePoint(const QPointF &a, const QPointF &b)
 }
 
 // Joins the strokes of one character that meet end to end, so the pen does not lift between them.
-void joinCharacter(QList<QPolygonF> &lines, qsizetype start, int &count)
+// A stroke joined into another is left empty, not removed: removing it would move every stroke of
+// the text after it, for each join. The caller drops the empty ones once.
+void joinCharacter(QList<QPolygonF> &lines, qsizetype start, int count)
 {
     bool merged = true;
     while (merged) {
@@ -76,8 +80,7 @@ void joinCharacter(QList<QPolygonF> &lines, qsizetype start, int &count)
                     joined += A;
                 }
                 A = joined;
-                lines.removeAt(b);
-                --count;
+                lines[b].clear();
                 merged = true;
             }
         }
@@ -182,8 +185,12 @@ void GraphicsTextItem::layoutShx()
         return QFileInfo(path).fileName().isEmpty() ? QByteArray() : path.toUtf8();
     };
     m_shxParser.Init(fontFile(p.fontpath).constData(), fontFile(p.fontzhpath).constData());
-    // Every drawing of the text below, glyph by glyph and line by line, shares one bound.
-    m_shxParser.setTextBudget(CRegBigFontShxParser::kMaxTextWork);
+    // Every drawing of the text below, glyph by glyph and line by line, shares one bound, and an
+    // open's budget lends it at most what it has left.
+    LoadBudget *budget = LoadBudget::current();
+    constexpr auto kTextWork = qint64(CRegBigFontShxParser::kMaxTextWork);
+    const qint64 allowance = budget ? budget->reserve(LoadBudget::Strokes, kTextWork) : kTextWork;
+    m_shxParser.setTextBudget(std::size_t(allowance));
     const bool noFont = m_shxParser.m_RegFontShx.m_Type == UNKNOWN && m_shxParser.m_BigFontShx.m_Type == UNKNOWN;
     const double height = std::abs(double(p.size));
     m_shxParser.m_RegFontShx.m_TextHeight = height;
@@ -193,7 +200,10 @@ void GraphicsTextItem::layoutShx()
     m_shxParser.setVKerning(p.row_margin);
 
     const QString text = language == 6 ? vietnamShxMapTab::mapTable(p.text) : p.text;
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    // Once the budget is spent a text is kept without its outline: drawing its glyphs into
+    // nothing would still cost their walk.
+    const bool spent = budget && allowance == 0 && !text.isEmpty();
+    const QStringList lines = spent ? QStringList{QString()} : text.split(QLatin1Char('\n'));
     const bool plain = !p.arcenable && !p.bTBAlign;
     QList<int> counts;
     QList<QPainterPath> linePaths;
@@ -257,8 +267,17 @@ void GraphicsTextItem::layoutShx()
         linePaths.append(linePath);
     }
 
+    // Only the line drawings are charged; what they left is given back.
+    const bool cutByBudget = spent || (budget && allowance < kTextWork && m_shxParser.textCut());
+    if (budget) {
+        budget->giveBack(LoadBudget::Strokes, qint64(m_shxParser.textBudgetLeft()));
+        if (cutByBudget)
+            budget->leftOut(LoadBudget::Strokes);
+    }
     if (noFont)
         report(tr("The SHX font %1 cannot be read: the text draws nothing").arg(p.fontpath.isEmpty() ? tr("(none)") : p.fontpath));
+    else if (cutByBudget)
+        report(tr("本次打开的 SHX 笔画数已达上限：此文字只绘出了一部分"));
     else if (m_shxParser.textCut())
         report(tr("The text needs more strokes than a text may hold in this font: the characters past the limit are not drawn"));
     else
@@ -275,6 +294,7 @@ void GraphicsTextItem::layoutShx()
                 joinCharacter(polylines, start, c);
             start += c;
         }
+        polylines.removeIf([](const QPolygonF &stroke) { return stroke.isEmpty(); });
     }
     finishPolylines(polylines);
 }
@@ -326,10 +346,17 @@ void GraphicsTextItem::layoutDotMatrix()
     const int cell = fixedCell(p.size);
     QList<QPainterPath> linePaths;
     double W = 0, H = 0;
+    // An open's budget is charged for the outline points of the whole text, array copies too; the
+    // glyphs stop once they would pass what is left, and the text is then kept without an outline.
+    LoadBudget *budget = LoadBudget::current();
+    const qint64 copies = qint64(qMax(1, m_array_cols)) * qMax(1, m_array_rows);
+    qint64 points = 0;
+    bool spent = false;
     for (const QString &line : p.text.split(QLatin1Char('\n'))) {
         QPainterPath linePath;
+        QRectF lineBox; // of linePath, grown glyph by glyph: asking the path each time is quadratic
         int cursor = 0;
-        for (qsizetype i = 0; i < line.size() && readable; ++i) {
+        for (qsizetype i = 0; i < line.size() && readable && !spent; ++i) {
             const QString ch(line.at(i));
             std::unique_ptr<Char2Mat> reader;
             if (kind == Kind::Hzk)
@@ -363,18 +390,29 @@ void GraphicsTextItem::layoutDotMatrix()
                     glyph = QTransform::fromScale(1, -1).map(reader->getPath57Dot(0));
                 glyph.translate(-reader->getCoodMin(), 0);
             }
-            const QRectF box = glyph.boundingRect();
-            if (p.bTBAlign) {
-                linePath.addPath(glyph.translated((cell - box.width()) * 0.5 + (p.col_margin + cell) * double(i) - box.left(), 0));
-            } else {
-                linePath.addPath(glyph.translated(cursor, 0));
-                cursor += int(std::trunc(std::trunc(box.width()) + p.col_margin));
+            points += qint64(glyph.elementCount()) * copies;
+            if (budget && points > budget->left(LoadBudget::Points)) {
+                spent = true;
+                break;
             }
-            const QRectF lineBox = linePath.boundingRect();
+            const QRectF box = glyph.boundingRect();
+            const double dx = p.bTBAlign ? (cell - box.width()) * 0.5 + (p.col_margin + cell) * double(i) - box.left() : cursor;
+            linePath.addPath(glyph.translated(dx, 0));
+            if (!box.isNull())
+                lineBox = lineBox.isNull() ? box.translated(dx, 0) : lineBox.united(box.translated(dx, 0));
+            if (!p.bTBAlign)
+                cursor += int(std::trunc(std::trunc(box.width()) + p.col_margin));
             W = qMax(W, lineBox.width());
             H = qMax(H, lineBox.height());
         }
         linePaths.append(linePath);
+    }
+    if (budget && (spent || !budget->take(LoadBudget::Points, points))) {
+        if (spent)
+            budget->leftOut(LoadBudget::Points);
+        report(tr("本次打开的文字轮廓点数已达上限：此文字已保留，但未绘出"));
+        finishPolylines({});
+        return;
     }
     const QPainterPath total = alignLines(linePaths, W, H, p.direction, p.row_margin, false);
     finishPolylines(total.toSubpathPolygons());

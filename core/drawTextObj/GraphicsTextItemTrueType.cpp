@@ -2,6 +2,7 @@
 
 #include "drawTextObj/ShapingEngine.h"
 #include "services/CommonApi.h"
+#include "services/LoadBudget.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -90,12 +91,44 @@ void GraphicsTextItem::layoutTrueType()
         return it.value();
     };
 
+    // An open's budget is charged for every outline point the text will hold, array copies too,
+    // before one is laid out; a text it no longer covers is kept, without its outline.
+    QStringList laidOut = lines;
+    if (LoadBudget *budget = LoadBudget::current()) {
+        const QTransform &f = m_frameTransform;
+        const QTransform linear(f.m11(), f.m12(), f.m21(), f.m22(), 0, 0);
+        QHash<QString, qint64> pointsOf;
+        qint64 points = 0;
+        for (const QString &line : lines) {
+            for (const QString &ch : characters(line)) {
+                auto it = pointsOf.constFind(ch);
+                if (it == pointsOf.constEnd()) {
+                    QPainterPath outline;
+                    if (p.bTBAlign && !p.arcenable)
+                        outline.addText(0, 0, lineFont, ch);
+                    else
+                        outline = glyphOf(ch).path;
+                    qint64 n = 0;
+                    for (const QPolygonF &poly : outline.toSubpathPolygons(linear))
+                        n += poly.size();
+                    it = pointsOf.insert(ch, n);
+                }
+                points += it.value();
+            }
+        }
+        const qint64 copies = qint64(qMax(1, m_array_cols)) * qMax(1, m_array_rows);
+        if (!budget->take(LoadBudget::Points, points * copies)) {
+            report(tr("本次打开的文字轮廓点数已达上限：此文字已保留，但未绘出"));
+            laidOut = QStringList{QString()};
+        }
+    }
+
     QHash<QString, double> advanceOf;
     const int cell = int(float(2 * p.size) / 3.0f);
     QList<QList<Glyph>> charPaths;
     QList<QRectF> lineBoxes;
     double W = 0, H = 0;
-    for (const QString &line : lines) {
+    for (const QString &line : std::as_const(laidOut)) {
         const QStringList chars = characters(line);
         const qsizetype n = chars.size();
         QList<Glyph> paths;
@@ -169,7 +202,7 @@ void GraphicsTextItem::layoutTrueType()
         lineBoxes.append(lineBox);
     }
 
-    const qsizetype N = lines.size();
+    const qsizetype N = laidOut.size();
     const auto lineOffset = [&](qsizetype li) {
         if (N == 1)
             return 0.0;

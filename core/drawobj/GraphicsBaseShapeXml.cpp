@@ -1,4 +1,6 @@
 #include "drawobj/GraphicsBaseShape.h"
+
+#include "services/LoadBudget.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/ItemName.h"
 #include "drawobj/LongTagTable.h"
@@ -353,6 +355,17 @@ bool GraphicsBaseShape::buildLoadedGeometry(const std::function<void()> &buildSi
                        .arg(points)
                        .arg(copies * points)
                        .arg(limit));
+        return false;
+    }
+    // The copies are charged to the open's budget of points, as its texts are.
+    if (LoadBudget *budget = LoadBudget::current(); budget && !budget->take(LoadBudget::Points, points * (copies - 1))) {
+        refuseLoad(tr("The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points needs more "
+                      "than the %5 points this open has left.")
+                       .arg(m_loadElement)
+                       .arg(cols)
+                       .arg(rows)
+                       .arg(points)
+                       .arg(budget->left(LoadBudget::Points)));
         return false;
     }
     m_array_cols = cols;

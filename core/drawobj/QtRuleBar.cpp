@@ -121,6 +121,10 @@ void QtRuleBar::drawTicker(QPainter *painter)
                 continue;
             const QString text = labelText(v);
             const int w = fm.horizontalAdvance(text);
+            // Along the ruler a label runs from p + 1 to p + w: one that would be cut at either
+            // end, its tick off the ruler or too near its end, is left out rather than misread.
+            if (p + 1 < 0 || p + w > length - 1)
+                continue;
             if (horizontal) {
                 painter->drawText(QRect(QPoint(p + 1, 0), QPoint(p + w, 29)), Qt::AlignLeft | Qt::AlignTop, text);
             } else {

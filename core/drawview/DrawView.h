@@ -112,8 +112,8 @@ public:
     // What the last successful load could not restore (packed files missing or unreadable), one
     // line each; shown once after the load.
     QStringList lastWarnings() const { return m_lastWarnings; }
-    // For the operator: the kinds and counts of elements the last successful load left out, in one
-    // text; empty when none was.
+    // For the operator: the kinds and counts of elements the last successful load left out, what
+    // its budget kept without content and the first of its warnings, in one text; empty when none was.
     QString lastSkippedNote() const { return m_lastSkippedNote; }
     // Folder the open project's files were unpacked into; empty when none was opened.
     QString projectFolder() const;

@@ -82,6 +82,8 @@ constexpr int AssembleEnd = 90;
 // The GUI thread builds and adds shapes for at most this long before it runs its event loop again.
 constexpr int SliceMs = 15;
 constexpr qsizetype kLargeProject = 2000; // items; the panels of a larger one are told in a slice of their own
+constexpr int kNotedSkippedKinds = 10; // kinds of left-out elements the operator's note names
+constexpr int kNotedWarnings = 20;     // lines of the files a load could not read that are shown and logged
 // Shares of a save's progress: taking the document, then writing the container.
 constexpr int SnapshotShare = 40;
 
@@ -615,24 +617,42 @@ void DrawView::joinStep()
     setBPlateDiam(result.plateDiam);
     setCurrentFile(fileName);
     m_lastWarnings = result.warnings;
+    // The note names the first kinds; the others are told in one line.
     QStringList skipped, logged;
+    qint64 otherElements = 0;
     for (const ProjectLoader::Skipped &s : std::as_const(result.skipped)) {
+        if (skipped.size() >= kNotedSkippedKinds || s.element.isEmpty()) {
+            otherElements += s.count;
+            continue;
+        }
         skipped.append((s.inGroup ? tr("组内的“%1”元素：%2 个") : tr("“%1”元素：%2 个")).arg(s.element).arg(s.count));
         logged.append(QStringLiteral("%1 x %2%3").arg(s.element).arg(s.count).arg(s.inGroup ? QStringLiteral(" in groups") : QString()));
     }
-    m_lastSkippedNote = skipped.isEmpty() ? QString()
-                                          : tr("工程已打开，以下无法载入的内容已跳过：\n%1").arg(skipped.join(QLatin1Char('\n')));
+    if (otherElements > 0) {
+        skipped.append(tr("其他元素：%1 个").arg(otherElements));
+        logged.append(QStringLiteral("%1 more of other kinds").arg(otherElements));
+    }
+    // What was left out and what the budget kept without its content: one note, told once.
+    QStringList note;
     if (!skipped.isEmpty()) {
+        note.append(tr("工程已打开，以下无法载入的内容已跳过：\n%1").arg(skipped.join(QLatin1Char('\n'))));
         qWarning().noquote() << kSource << "DrawView::loadFile:" << fileName << "left out" << logged.join(QLatin1String("; "));
-        if (m_warnOnFailure)
-            warn(this, m_lastSkippedNote);
+    }
+    if (!result.budgetNote.isEmpty()) {
+        note.append(result.budgetNote);
+        qWarning().noquote() << kSource << "DrawView::loadFile:" << fileName << "kept without content:" << result.budgetLog;
     }
     if (!m_lastWarnings.isEmpty()) {
-        qWarning().noquote() << kSource << "DrawView::loadFile:" << fileName << m_lastWarnings.join(QLatin1String("; "));
-        if (m_warnOnFailure)
-            warn(this, tr("The project was opened, but some of its files could not be read:\n%1")
-                           .arg(m_lastWarnings.join(QLatin1Char('\n'))));
+        // Told and logged at most kNotedWarnings lines long; the list keeps every one.
+        QStringList shown = m_lastWarnings.mid(0, kNotedWarnings);
+        if (m_lastWarnings.size() > kNotedWarnings)
+            shown.append(QStringLiteral("(%1 more)").arg(m_lastWarnings.size() - kNotedWarnings));
+        qWarning().noquote() << kSource << "DrawView::loadFile:" << fileName << shown.join(QLatin1String("; "));
+        note.append(tr("The project was opened, but some of its files could not be read:\n%1").arg(shown.join(QLatin1Char('\n'))));
     }
+    m_lastSkippedNote = note.join(QLatin1String("\n\n"));
+    if (!note.isEmpty() && m_warnOnFailure)
+        warn(this, m_lastSkippedNote);
     emit projectProgress(100);
     emit loadFinished(true, QString());
 }

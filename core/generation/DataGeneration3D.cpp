@@ -10,8 +10,6 @@
 #include <cmath>
 #include <limits>
 
-using namespace DeviceWords;
-
 namespace {
 
 const char *const kSource = "generation.cpp/DataGeneration3D.cpp";
@@ -32,6 +30,7 @@ constexpr quint64 kZReturnBit = quint64(1) << 31;
 
 quint64 zWord(quint64 power, qint64 count, bool back)
 {
+    using namespace DeviceWords;
     const quint64 c = quint64(qMax<qint64>(0, count)) & kZCountMask;
     return word(ZStep, (power << 46) | (back ? kZReturnBit : 0) | c);
 }
@@ -78,6 +77,7 @@ void DataGeneration::gen3DModelData(const ShapeSnapshot &shape, QList<quint64> &
                                     QPointF &head, double range, double fieldSize, bool keepAxes, bool mirrorX,
                                     bool mirrorY, double &time)
 {
+    using namespace DeviceWords;
     const MARK_PARAM &p = shape.param;
     const s_image3DParam &z = shape.param3D;
     // The shape's own correction pair; a scale of 0 means none.

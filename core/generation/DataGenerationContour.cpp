@@ -11,8 +11,6 @@
 #include <climits>
 #include <cmath>
 
-using namespace DeviceWords;
-
 namespace {
 
 // Angle at b between the segments to a and c: 0 for a reversal, pi for a straight run; -1 when
@@ -54,6 +52,7 @@ void DataGeneration::genContourData(const QList<QPointF> &points, const ShapeSna
                                     bool mirrorY, QList<quint64> &words, double &accTime,
                                     unsigned int &lastCorner)
 {
+    using namespace DeviceWords;
     gc_state &rs = gc_state::shared();
     const qsizetype n = points.size();
     const double power = shape.param.power;
@@ -186,6 +185,7 @@ QString DataGeneration::getCustomLayer(const QList<int> &limits, const QList<QSt
 void DataGeneration::switchNormalPrintParam(QString &layer, QList<quint64> &words, ShapeSnapshot &shape,
                                             int fibre, int mopa, int uv)
 {
+    using namespace DeviceWords;
     Q_UNUSED(fibre);
     Q_UNUSED(uv);
     layer = shape.layer;
@@ -202,6 +202,7 @@ void DataGeneration::switchNormalPrintParam(QString &layer, QList<quint64> &word
 void DataGeneration::switchFillPrintParam(QString layer, QList<quint64> &words, ShapeSnapshot &shape, int fibre,
                                           int mopa, int uv)
 {
+    using namespace DeviceWords;
     Q_UNUSED(fibre);
     Q_UNUSED(uv);
     bool ok = false;

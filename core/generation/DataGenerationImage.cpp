@@ -21,8 +21,6 @@
 #include <unordered_map>
 #include <vector>
 
-using namespace DeviceWords;
-
 namespace {
 
 const char *const kSource = "generation.cpp/DataGenerationImage.cpp";
@@ -130,6 +128,7 @@ struct DataGeneration::ImageRun
 
     void start(const QPointF &pt, bool truncated, double mapped, quint64 field)
     {
+    using namespace DeviceWords;
         words->append(truncated ? truncatedPointWord(Jump, pt.x(), pt.y()) : pointWord(Jump, pt.x(), pt.y()));
         time += gen->moveTime(head, pt, gen->m_jumpSpeed) + gen->m_jumpDelay;
         pRun = int(mapped);
@@ -141,6 +140,7 @@ struct DataGeneration::ImageRun
 
     void feed(const QPointF &pt, double mapped, quint64 field)
     {
+    using namespace DeviceWords;
         reached = pt;
         if (mapped == double(pRun)) {
             last = pt;
@@ -162,6 +162,7 @@ struct DataGeneration::ImageRun
     // A dark run is closed with its mark, also one that began at the line's last point.
     void endLine()
     {
+    using namespace DeviceWords;
         if (pRun == 0)
             return;
         words->append(pointWord(Mark, last.x(), last.y(), double(fieldRun)));
@@ -174,6 +175,7 @@ bool DataGeneration::genImageData(const ShapeSnapshot &shape, QList<quint64> &wo
                                   QPointF &head, double range, double fieldSize, bool keepAxes, bool mirrorX,
                                   bool mirrorY, double &time)
 {
+    using namespace DeviceWords;
     const s_imageParam &ip = shape.imgParam;
     const MARK_PARAM &mp = shape.param;
     if (!(mp.dpi > 0) || !std::isfinite(mp.dpi)) {
@@ -487,6 +489,7 @@ constexpr quint64 kCentreJump = 0x0800003FFF807FFFULL;
 
 LayerResult layerTask(const LayerInput &in, int k)
 {
+    using namespace DeviceWords;
     LayerResult r;
     r.index = (k - 1) / in.interval;
     qDebug() << kSource << "start :" << k << "taskIndex:" << r.index;
@@ -574,6 +577,7 @@ bool DataGeneration::genImageLayers(const ShapeSnapshot &shape, QList<quint64> &
                                     QPointF &head, double range, double fieldSize, bool keepAxes, bool mirrorX,
                                     bool mirrorY, double &time)
 {
+    using namespace DeviceWords;
     const s_imageParam &ip = shape.imgParam;
     const MARK_PARAM &mp = shape.param;
     DotData dots;

@@ -13,8 +13,6 @@
 #include <cmath>
 #include <limits>
 
-using namespace DeviceWords;
-
 struct DataGeneration::MarkRun
 {
     bool unOrder = false;
@@ -86,6 +84,7 @@ QList<quint64> DataGeneration::genLaserDate(const QList<QGraphicsItem *> &items,
 
 QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonArray &segments, int unused)
 {
+    using namespace DeviceWords;
     Q_UNUSED(unused);
     m_error.clear();
     beginJobCache();
@@ -196,6 +195,7 @@ void DataGeneration::addRange(QJsonArray &segments, qint64 start, qint64 len, co
 
 void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64> &words, QJsonArray &segments)
 {
+    using namespace DeviceWords;
     MARK_PARAM &p = shape.param;
     m_printSpeed = p.speed;
     m_dotDelay = p.ddelay / 1000000.0;
@@ -280,6 +280,7 @@ void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64
 void DataGeneration::closeGeometryRange(MarkRun &run, double repeat, bool addClosingMove, QList<quint64> &words,
                                         QJsonArray &segments)
 {
+    using namespace DeviceWords;
     words.append(pointWord(Jump, run.current.x(), run.current.y()));
     if (addClosingMove)
         run.accTime += moveTime(run.previous, run.current, m_jumpSpeed) + m_jumpDelay + m_openDelay;
@@ -291,6 +292,7 @@ void DataGeneration::closeGeometryRange(MarkRun &run, double repeat, bool addClo
 
 QList<quint64> DataGeneration::delayStepWords(const MarkRun &run, const ShapeSnapshot &shape, double &accTime) const
 {
+    using namespace DeviceWords;
     QList<quint64> words;
     words.append(truncatedPointWord(Jump, run.previous.x(), run.previous.y()));
     const int type = shape.delayType;
@@ -329,6 +331,7 @@ double DataGeneration::speedInForce(const MarkRun &run, const ShapeSnapshot &sha
 void DataGeneration::emitHatch(MarkRun &run, ShapeSnapshot &shape, const QList<QPointF> &points,
                                const QMap<int, QString> &texts, QList<quint64> &words)
 {
+    using namespace DeviceWords;
     const QList<int> limits = texts.keys();
     const QList<QString> names = texts.values();
     qsizetype runs = 0;
@@ -358,6 +361,7 @@ void DataGeneration::emitHatch(MarkRun &run, ShapeSnapshot &shape, const QList<Q
 
 bool DataGeneration::markGeometry(MarkRun &run, ShapeSnapshot &shape, QList<quint64> &words)
 {
+    using namespace DeviceWords;
     const bool unordered = shape.isArray() || run.unOrder || (shape.kind == int(DrawShape::text) && shape.arcText);
     const bool sorted = !unordered && (run.ltor == 1 || run.ltor == 2);
 

@@ -10,8 +10,6 @@
 #include <cmath>
 #include <limits>
 
-using namespace DeviceWords;
-
 struct DataGeneration::PreviewSetup
 {
     bool mirrorX = false;
@@ -64,6 +62,7 @@ struct PointEmitter
 
     bool put(const QPointF &p, quint64 prefix)
     {
+    using namespace DeviceWords;
         current = p;
         if (p == previous)
             return false;
@@ -105,6 +104,7 @@ QList<unsigned long long> DataGeneration::genRedLightProject(const QList<ShapeSn
 
 DataGeneration::PreviewSetup DataGeneration::previewSetup(const QList<ShapeSnapshot> &shapes)
 {
+    using namespace DeviceWords;
     PreviewSetup s;
     const DeviceParamSnapshot &dev = device();
     const int mirror = devParam(dev, "$3").toInt();
@@ -165,6 +165,7 @@ DataGeneration::PreviewSetup DataGeneration::previewSetup(const QList<ShapeSnaps
 QList<unsigned long long> DataGeneration::genPreview(const QList<ShapeSnapshot> &shapes, QJsonArray *segments,
                                                      bool boxMode)
 {
+    using namespace DeviceWords;
     m_error.clear();
     beginJobCache();
     const auto endCache = qScopeGuard([this] { m_cacheDeviceValues = false; });

@@ -5,8 +5,6 @@
 
 #include <cmath>
 
-using namespace DeviceWords;
-
 namespace {
 
 // Constant-acceleration ramp: the axis speed changes linearly between rStartSpeed and the target
@@ -43,6 +41,7 @@ QPointF along(double x, double y, double distanceUnits, quint8 rAxis, unsigned c
 
 QList<quint64> DataGeneration::RotateAccInterpolation(double x, double y, double speed, unsigned char direction)
 {
+    using namespace DeviceWords;
     const gc_state &rs = gc_state::shared();
     QList<quint64> words;
     const double v0 = rs.rStartSpeed;
@@ -66,6 +65,7 @@ QList<quint64> DataGeneration::RotateAccInterpolation(double x, double y, double
 
 QList<quint64> DataGeneration::RotateDecInterpolation(double x, double y, double speed, unsigned char direction)
 {
+    using namespace DeviceWords;
     const gc_state &rs = gc_state::shared();
     QList<quint64> words;
     const double v0 = rs.rStartSpeed;

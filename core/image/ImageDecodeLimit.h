@@ -11,6 +11,9 @@ class GRAVCORE_EXPORT ImageDecodeLimit
 {
 public:
     static constexpr qint64 kDefaultBytes = qint64(1) << 30;
+    // What a picture costs per pixel while a shape or a trace works on it: it is held several times
+    // over (as read, without transparency, with its border, the preview, the traced masks).
+    static constexpr int kWorkingBytesPerPixel = 16;
 
     static qint64 bytes();
     // Values below 1 restore the default.

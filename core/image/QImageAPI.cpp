@@ -21,8 +21,6 @@
 #include <set>
 #include <vector>
 
-using namespace imageapi;
-
 namespace {
 
 QImage asRgb888(const QImage &image)
@@ -35,6 +33,7 @@ QImage asRgb888(const QImage &image)
 template<typename Row>
 QImage rowsInParallel(const QImage &image, Row row)
 {
+    using namespace imageapi;
     if (image.isNull())
         return QImage();
     const QImage src = asRgb888(image);
@@ -55,6 +54,7 @@ QImage rowsInParallel(const QImage &image, Row row)
 template<typename Rule>
 QImage perPixel(const QImage &image, const char *function, Rule rule)
 {
+    using namespace imageapi;
     return timed(function, [&] {
         return rowsInParallel(image, [&rule](const QImage &src, int y, uchar *px) {
             const uchar *in = src.constScanLine(y);
@@ -352,6 +352,7 @@ struct Smoother
     // the exact row-pass values, combined and written to the image. fwd holds h * kBand values.
     void columnBand(int j0, int c, double *fwd, bool avx2) const
     {
+    using namespace imageapi;
         const int n = qMin(kBand, w - j0);
 #if defined(__x86_64__) && defined(__GNUC__)
         if (avx2 && n == kBand) {
@@ -597,9 +598,26 @@ try {
 
 QImage QImageAPI::AdjustBrightnessContrast(const QImage &image, double gain, int offset)
 try {
+    using namespace imageapi;
     const qint64 start = now();
-    const cv::Mat src = QImageToMat(image);
     QImage result;
+    const QImage::Format format = image.format();
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied) {
+        // Four channels are worked on in place of the result: the same steps as below without
+        // their two staging copies, a quarter of a gigabyte each for a large picture.
+        result = QImage(image.width(), image.height(), QImage::Format_ARGB32);
+        if (result.isNull())
+            return result;
+        const cv::Mat src(image.height(), image.width(), CV_8UC4, const_cast<uchar *>(image.constBits()),
+                          size_t(image.bytesPerLine()));
+        cv::Mat dst(result.height(), result.width(), CV_8UC4, result.bits(), size_t(result.bytesPerLine()));
+        src.convertTo(dst, CV_8UC4, gain, offset);
+        const int fromTo[] = {3, 3};
+        cv::mixChannels(&src, 1, &dst, 1, fromTo, 1);
+        logDone("AdjustBrightnessContrast", start);
+        return result;
+    }
+    const cv::Mat src = QImageToMat(image);
     if (!src.empty()) {
         cv::Mat dst = cv::Mat::zeros(src.size(), src.type());
         src.convertTo(dst, src.type(), gain, offset);
@@ -664,6 +682,7 @@ QImage QImageAPI::GrayScaleImage(const QImage &image)
 
 QImage QImageAPI::GreyScale(const QImage &image)
 {
+    using namespace imageapi;
     return timed("GreyScale", [&] {
         return rowsInParallel(image, [](const QImage &src, int y, uchar *out) {
             greyRow(src.constScanLine(y), out, src.width(), 3);
@@ -673,6 +692,7 @@ QImage QImageAPI::GreyScale(const QImage &image)
 
 QImage QImageAPI::lightContrastImage(const QImage &image, int contrast, int brightness)
 {
+    using namespace imageapi;
     const double k = contrast * 0.01;
     return perPixel(image, "lightContrastImage", [k, brightness](uchar *p) {
         for (int c = 0; c < 3; ++c)
@@ -682,6 +702,7 @@ QImage QImageAPI::lightContrastImage(const QImage &image, int contrast, int brig
 
 QImage QImageAPI::Brightness(int delta, const QImage &image)
 {
+    using namespace imageapi;
     return perPixel(image, "Brightness", [delta](uchar *p) {
         for (int c = 0; c < 3; ++c)
             p[c] = uchar(clampByte(p[c] + delta));
@@ -690,6 +711,7 @@ QImage QImageAPI::Brightness(int delta, const QImage &image)
 
 QImage QImageAPI::oldImage(const QImage &image)
 {
+    using namespace imageapi;
     return perPixel(image, "oldImage", [](uchar *p) {
         const double r = p[0], g = p[1], b = p[2];
         const float nr = float(0.393 * r + 0.769 * g + 0.189 * b);
@@ -703,6 +725,7 @@ QImage QImageAPI::oldImage(const QImage &image)
 
 QImage QImageAPI::changePointColor(const QImage &image, QColor from, QColor to)
 {
+    using namespace imageapi;
     return timed("changePointColor", [&] {
         QImage work = rgb888Copy(image);
         if (work.isNull())
@@ -718,6 +741,7 @@ QImage QImageAPI::changePointColor(const QImage &image, QColor from, QColor to)
 
 QImage QImageAPI::transparencyImg(int alpha, const QImage &image)
 {
+    using namespace imageapi;
     return timed("transparencyImg", [&] {
         if (image.isNull())
             return QImage();
@@ -738,6 +762,7 @@ QImage QImageAPI::transparencyImg(int alpha, const QImage &image)
 
 QImage QImageAPI::Horizontal(const QImage &image)
 {
+    using namespace imageapi;
     return timed("Horizontal", [&] {
         if (image.isNull())
             return QImage();
@@ -748,6 +773,7 @@ QImage QImageAPI::Horizontal(const QImage &image)
 
 QImage QImageAPI::Vertical(const QImage &image)
 {
+    using namespace imageapi;
     return timed("Vertical", [&] {
         if (image.isNull())
             return QImage();
@@ -758,6 +784,7 @@ QImage QImageAPI::Vertical(const QImage &image)
 
 QImage QImageAPI::Metal(const QImage &image)
 {
+    using namespace imageapi;
     return timed("Metal", [&] {
         if (image.isNull())
             return QImage();
@@ -776,6 +803,7 @@ QImage QImageAPI::Metal(const QImage &image)
 
 QImage QImageAPI::StaurationImg(const QImage &image, int percent)
 {
+    using namespace imageapi;
     return timed("StaurationImg", [&] {
         if (image.isNull())
             return QImage();
@@ -811,6 +839,7 @@ QImage QImageAPI::StaurationImg(const QImage &image, int percent)
 
 QImage QImageAPI::ContrastImg(const QImage &image, double factor)
 {
+    using namespace imageapi;
     if (image.isNull())
         return QImage();
     const auto adjust = [factor](const QColor &c) {
@@ -871,6 +900,7 @@ QImage QImageAPI::applyMosaic(const QImage &image, int blockSize)
 
 QImage QImageAPI::QImageD_RunBEEPSHorizontalVertical(const QImage &image, double lambda, double sigma)
 try {
+    using namespace imageapi;
     const qint64 start = now();
     QImage work = rgb888Copy(image);
     if (work.isNull())
@@ -919,6 +949,7 @@ try {
 
 QImage QImageAPI::LaplaceSharpen(const QImage &image)
 {
+    using namespace imageapi;
     return timed("LaplaceSharpen", [&] {
         return rowsInParallel(image, [](const QImage &src, int y, uchar *out) {
             const int w = src.width(), h = src.height();
@@ -947,6 +978,7 @@ QImage QImageAPI::LaplaceSharpen(const QImage &image)
 
 QImage QImageAPI::SobelEdge(const QImage &image)
 try {
+    using namespace imageapi;
     const qint64 start = now();
     if (image.isNull())
         return QImage();

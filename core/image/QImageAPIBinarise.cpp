@@ -10,12 +10,18 @@
 
 #include <climits>
 
-using namespace imageapi;
-
 QImage QImageAPI::Binaryzation(const QImage &image)
 try {
+    using namespace imageapi;
     const qint64 start = now();
-    const cv::Mat src = QImageToMat(image);
+    // Four channels are read where they are, not copied first.
+    const QImage::Format format = image.format();
+    const bool four = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+                      || format == QImage::Format_ARGB32_Premultiplied;
+    const cv::Mat src = four && !image.isNull()
+                            ? cv::Mat(image.height(), image.width(), CV_8UC4, const_cast<uchar *>(image.constBits()),
+                                      size_t(image.bytesPerLine()))
+                            : QImageToMat(image);
     if (src.empty())
         return QImage();
     const cv::Mat grey = greyForTracing(src);
@@ -31,6 +37,7 @@ try {
 
 QImage QImageAPI::Binaryzation(const QImage &image, int lower, int upper)
 {
+    using namespace imageapi;
     const qint64 start = now();
     QImage work = rgb888Copy(image);
     if (work.isNull())
@@ -50,6 +57,7 @@ QImage QImageAPI::Binaryzation(const QImage &image, int lower, int upper)
 
 QImage QImageAPI::ContourExtraction(const QImage &image)
 {
+    using namespace imageapi;
     const qint64 start = now();
     const QImage bin = Binaryzation(image);
     if (bin.isNull())
@@ -79,6 +87,7 @@ QImage QImageAPI::ContourExtraction(const QImage &image)
 
 QImage QImageAPI::AtkinsonDither(const QImage &image)
 {
+    using namespace imageapi;
     if (image.isNull())
         return QImage();
     // Palette formats cannot take arbitrary greys: those are dithered in 32-bit colour.

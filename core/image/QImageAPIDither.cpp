@@ -10,8 +10,6 @@
 #include <cmath>
 #include <vector>
 
-using namespace imageapi;
-
 namespace {
 
 struct Tap
@@ -50,6 +48,7 @@ inline int nearestShare(int numerator, int divisor)
 // Diffusion over a plane of grey bytes (the pixels' HSV values), in place.
 void diffusePlane(uchar *plane, qsizetype stride, int w, int h, int threshold, const Kernel &k)
 {
+    using namespace imageapi;
     // Shares per weight are the same for every pixel with the same error: precompute per error.
     const size_t taps = k.taps.size();
     std::vector<int> shares(511 * taps);
@@ -145,6 +144,7 @@ void onValuePlane(QImage &image, Fn fn)
 
 void errorDiffusion(QImage &image, int threshold, const Kernel &kernel)
 {
+    using namespace imageapi;
     try {
         onValuePlane(image, [threshold, &kernel](uchar *p, qsizetype stride, int w, int h) {
             diffusePlane(p, stride, w, h, threshold, kernel);
@@ -197,6 +197,7 @@ try {
 
 void applyJJNDithering(QImage &image)
 try {
+    using namespace imageapi;
     if (image.isNull())
         return;
     // Grey levels (qGray) of the pixels; the row above is never touched again once set.

@@ -12,8 +12,6 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-using namespace imageapi;
-
 namespace {
 
 constexpr int kMaxContours = 5000;
@@ -60,6 +58,7 @@ cv::Mat to8Bit(const cv::Mat &mat)
 
 QPainterPath QImageAPI::imageToPolygons(const QString &path, int threshold)
 try {
+    using namespace imageapi;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug().noquote() << "image.cpp/QImageAPIVector.cpp imageToPolygons: 文件打开失败：" << path;
@@ -85,10 +84,9 @@ try {
                                << path;
             return QPainterPath();
         }
-        const QImage::Format format = reader.imageFormat();
-        const int bytesPerPixel =
-            format != QImage::Format_Invalid ? qMax(4, QImage::toPixelFormat(format).bitsPerPixel() / 8) : 4;
-        if (!ImageDecodeLimit::allows(size, bytesPerPixel)) {
+        // Charged as the canvas import charges a picture: the decode, its grey form, the masks and
+        // the contour search each hold the picture once more.
+        if (!ImageDecodeLimit::allows(size, ImageDecodeLimit::kWorkingBytesPerPixel)) {
             qWarning().noquote() << "image.cpp/QImageAPIVector.cpp imageToPolygons: image of"
                                  << size.width() << "x" << size.height() << "exceeds the decode limit of"
                                  << ImageDecodeLimit::bytes() << "bytes:" << path;
@@ -134,6 +132,7 @@ try {
 
 QPainterPath QImageAPI::createPolygons(const QImage &image)
 try {
+    using namespace imageapi;
     const cv::Mat mat = QImageToMat(image);
     if (mat.empty())
         return QPainterPath();
@@ -148,6 +147,7 @@ try {
 
 void QImageAPI::extractAndShowPureBlobs(const cv::Mat &bgr, BlobList &blobs)
 try {
+    using namespace imageapi;
     if (bgr.empty())
         return;
     constexpr int kClusters = 10;
@@ -246,6 +246,7 @@ cv::Mat qTransformToCvAffineCentered(const QTransform &transform, int sourceWidt
 
 void QImageAPI::ResizeQImage(QImage &image, QTransform transform, int targetWidth, int targetHeight)
 {
+    using namespace imageapi;
     const cv::Mat src = QImageToMat(image);
     if (src.empty())
         return;

@@ -27,15 +27,17 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <malloc.h>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-// A picture shape kept empty: the operator is told why its file gave nothing.
-QString pictureWarning(int line, const QString &path)
+// A picture shape kept empty: the operator is told why its file gave nothing (as the shape's read
+// found, without reading the file again where it knows).
+QString pictureWarning(int line, const QString &path, const QString &known)
 {
-    const QString why = GraphicsImgShape::pictureProblem(path);
+    const QString why = known.isEmpty() ? GraphicsImgShape::pictureProblem(path) : known;
     return QStringLiteral("Line %1: the picture %2 is missing from the project or cannot be read%3")
         .arg(line)
         .arg(QFileInfo(path).fileName(), why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why));
@@ -147,6 +149,8 @@ ProjectLoader::Result &ProjectLoader::Result::operator=(Result &&other) noexcept
         error = std::move(other.error);
         warnings = std::move(other.warnings);
         skipped = std::move(other.skipped);
+        budgetNote = std::move(other.budgetNote);
+        budgetLog = std::move(other.budgetLog);
         sceneRect = other.sceneRect;
         planeType = other.planeType;
         plate = other.plate;
@@ -205,6 +209,8 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
     Result result;
     m_warnings.clear();
     m_skipped.clear();
+    m_skippedAt[0].clear();
+    m_skippedAt[1].clear();
     m_documentSize = source.size();
     QByteArray document = source;
     LongTagTable longTags;
@@ -242,6 +248,8 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
     result.planeType = toInt(a.value(QLatin1String("planeType")));
     result.plate = toInt(a.value(QLatin1String("plate")));
 
+    LoadBudget budget(m_options.budget);
+    const LoadBudget::Scope budgetScope(&budget);
     QList<Node> nodes;
     if (parts.size() > 1) {
         if (loadStretches(document, parts, &longTags, &nodes)) {
@@ -255,13 +263,21 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
                 m_error = QStringLiteral("Line %1: %2").arg(line).arg(tail.errorString());
             }
         }
+        if (m_error.isEmpty() && budget.spent()) {
+            // Which items a spent budget leaves out follows the document's order, not the order in
+            // which the stretches happened to be read: the document is read again in one pass.
+            deleteNodes(nodes);
+            // What the stretches built went back to the pool threads' heaps: return it first, or
+            // the second reading comes on top of it.
+            malloc_trim(0);
+            budget.reset();
+            QXmlStreamReader whole(document);
+            while (!whole.atEnd() && !whole.isStartElement())
+                whole.readNext();
+            nodes = loadOnePass(&whole);
+        }
     } else {
-        nodes = loadCanvas(&xml);
-        // Reading to the end also catches damage after the canvas element.
-        while (m_error.isEmpty() && !xml.atEnd() && !xml.hasError())
-            xml.readNext();
-        if (m_error.isEmpty() && xml.hasError())
-            m_error = QStringLiteral("Line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+        nodes = loadOnePass(&xml);
     }
     if (m_error.isEmpty())
         stopped();
@@ -274,9 +290,24 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
     result.warnings = m_warnings;
     collectWarnings(nodes, &result.warnings);
     result.skipped = m_skipped;
+    result.budgetNote = budget.note();
+    result.budgetLog = budget.logLine();
     result.nodes = std::move(nodes);
     result.ok = true;
     return result;
+}
+
+QList<ProjectLoader::Node> ProjectLoader::loadOnePass(QXmlStreamReader *xml)
+{
+    QList<Node> nodes = loadCanvas(xml);
+    // Reading to the end also catches damage after the canvas element.
+    while (m_error.isEmpty() && !xml->atEnd() && !xml->hasError())
+        xml->readNext();
+    if (m_error.isEmpty() && xml->hasError())
+        m_error = QStringLiteral("Line %1: %2").arg(xml->lineNumber()).arg(xml->errorString());
+    if (!m_error.isEmpty())
+        deleteNodes(nodes);
+    return nodes;
 }
 
 QList<ProjectLoader::Stretch> ProjectLoader::stretches(const QByteArray &document, int wanted)
@@ -391,10 +422,14 @@ bool ProjectLoader::loadStretches(const QByteArray &document, const QList<Stretc
     Options options = m_options;
     options.progress = nullptr;
     options.target = reader;
-    const auto readPart = [&document, longTags, &options](const Stretch &stretch) {
+    std::atomic<int> *skipsLogged = m_skipsLogged;
+    LoadBudget *budget = LoadBudget::current();
+    const auto readPart = [&document, longTags, &options, skipsLogged, budget](const Stretch &stretch) {
         const LongTagTable::Scope scope(longTags);
+        const LoadBudget::Scope budgetScope(budget);
         ProjectLoader loader(options);
         loader.m_lineBase = stretch.lineBase;
+        loader.m_skipsLogged = skipsLogged;
         QByteArray text;
         text.reserve(stretch.end - stretch.begin + 17);
         text.append("<canvas>").append(QByteArrayView(document).sliced(stretch.begin, stretch.end - stretch.begin));
@@ -440,7 +475,7 @@ bool ProjectLoader::loadStretches(const QByteArray &document, const QList<Stretc
                 nodes->append(std::move(node));
             m_warnings += part.warnings;
             for (const Skipped &more : std::as_const(part.skipped))
-                addSkipped(&m_skipped, more);
+                countSkipped(more);
         } else {
             deleteNodes(part.nodes);
         }
@@ -455,6 +490,8 @@ QList<ProjectLoader::Node> ProjectLoader::loadCanvas(QXmlStreamReader *xml)
     m_error.clear();
     m_warnings.clear();
     m_skipped.clear();
+    m_skippedAt[0].clear();
+    m_skippedAt[1].clear();
     QList<Node> nodes;
     while (m_error.isEmpty() && !stopped() && xml->readNextStartElement()) {
         Node node;
@@ -479,6 +516,8 @@ bool ProjectLoader::loadGroupFromXML(QXmlStreamReader *xml, Node *group)
 {
     m_error.clear();
     m_skipped.clear();
+    m_skippedAt[0].clear();
+    m_skippedAt[1].clear();
     return loadElement(xml, 0, group) && !group->shape;
 }
 
@@ -586,12 +625,12 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
     }
     if (auto *cimg = dynamic_cast<GraphicsColorImgShape *>(shape)) {
         if (cimg->image().isNull() && !cimg->getFilePath().isEmpty())
-            m_warnings.append(pictureWarning(node->line, cimg->getFilePath()));
+            m_warnings.append(pictureWarning(node->line, cimg->getFilePath(), cimg->readProblem()));
     }
     if (auto *img = dynamic_cast<GraphicsImgShape *>(shape)) {
         // Kept as an empty shape naming its file, so that saving keeps it.
         if (img->image().isNull() && !img->getFilePath().isEmpty())
-            m_warnings.append(pictureWarning(node->line, img->getFilePath()));
+            m_warnings.append(pictureWarning(node->line, img->getFilePath(), img->readProblem()));
     }
     // A code whose content cannot be encoded stays, with its content, to be corrected.
     QString codeError;
@@ -608,22 +647,29 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
 
 bool ProjectLoader::skip(QXmlStreamReader *xml, const QString &name, bool inGroup)
 {
-    qWarning().noquote() << "project/ProjectLoader.cpp ProjectLoader::loadElement: line" << m_lineBase + xml->lineNumber()
-                         << (inGroup ? "leaves out a group member" : "leaves out an element of no known kind") << name;
-    addSkipped(&m_skipped, {name, inGroup, 1});
+    // The loader's caller logs the tally; the first few are named here with their line.
+    if (m_skipsLogged->fetch_add(1, std::memory_order_relaxed) < kMaxLoggedSkips)
+        qWarning().noquote() << "project/ProjectLoader.cpp ProjectLoader::loadElement: line" << m_lineBase + xml->lineNumber()
+                             << (inGroup ? "leaves out a group member" : "leaves out an element of no known kind") << name;
+    countSkipped({name, inGroup, 1});
     xml->skipCurrentElement();
     return false;
 }
 
-void ProjectLoader::addSkipped(QList<Skipped> *skipped, const Skipped &more)
+void ProjectLoader::countSkipped(const Skipped &more)
 {
-    for (Skipped &s : *skipped) {
-        if (s.element == more.element && s.inGroup == more.inGroup) {
-            s.count += more.count;
-            return;
+    QHash<QString, qsizetype> &at = m_skippedAt[more.inGroup ? 1 : 0];
+    auto it = at.constFind(more.element);
+    if (it == at.constEnd()) {
+        // Past the bound, further kinds share one entry without a name.
+        const QString name = at.size() < kMaxSkippedKinds ? more.element : QString();
+        it = at.constFind(name);
+        if (it == at.constEnd()) {
+            it = at.insert(name, m_skipped.size());
+            m_skipped.append({name, more.inGroup, 0});
         }
     }
-    skipped->append(more);
+    m_skipped[it.value()].count += more.count;
 }
 
 void ProjectLoader::collectWarnings(const QList<Node> &nodes, QStringList *warnings)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "services/LoadBudget.h"
+
 #include <QByteArray>
+#include <QHash>
 #include <QDeadlineTimer>
 #include <QList>
 #include <QRectF>
@@ -38,6 +41,8 @@ public:
         // Large documents are read in stretches of whole top-level elements on the global pool;
         // false reads every document in one pass on the calling thread.
         bool parallel = true;
+        // What the whole document may lay out and decode (see LoadBudget).
+        LoadBudget::Limits budget = LoadBudget::defaults();
     };
 
     // One top-level item or group member: a shape, or a group of members.
@@ -60,8 +65,10 @@ public:
         int count = 0;
         bool operator==(const Skipped &o) const = default;
     };
-    // Counts one more element in skipped, kinds in the order they first came.
-    static void addSkipped(QList<Skipped> *skipped, const Skipped &more);
+    // Kinds told apart by name; the elements of further kinds are counted under an empty name.
+    static constexpr int kMaxSkippedKinds = 1000;
+    // Elements left out that are logged one by one; the rest are only counted.
+    static constexpr int kMaxLoggedSkips = 20;
 
     // Owns the shapes it holds until they are taken; move-only.
     struct Result
@@ -79,6 +86,8 @@ public:
         QString error;              // why nothing was loaded
         QStringList warnings;       // what loaded without its content (a packed file missing or unreadable)
         QList<Skipped> skipped;     // what was left out
+        QString budgetNote;         // what the budget kept without content, for the operator (LoadBudget::note)
+        QString budgetLog;          // the same for the log
         QRectF sceneRect;
         int planeType = 0;
         int plate = 0;
@@ -134,16 +143,23 @@ private:
     // would give it.
     bool loadStretches(const QByteArray &document, const QList<Stretch> &parts,
                        const LongTagTable *longTags, QList<Node> *nodes);
+    // The canvas body in one pass from a reader standing on the canvas element, and the rest.
+    QList<Node> loadOnePass(QXmlStreamReader *xml);
     bool loadElement(QXmlStreamReader *xml, int depth, Node *node);
     // Leaves out the element on which the reader stands, with its content; false.
     bool skip(QXmlStreamReader *xml, const QString &name, bool inGroup);
     bool stopped();
     void handOver(const QList<Node> &nodes);
+    // Counts more in m_skipped, kinds in the order they first came, in constant time.
+    void countSkipped(const Skipped &more);
 
     Options m_options;
     QString m_error;
     QStringList m_warnings;
     QList<Skipped> m_skipped;
+    QHash<QString, qsizetype> m_skippedAt[2]; // index in m_skipped by name, at top level and in groups
+    std::atomic<int> m_ownSkipsLogged{0};
+    std::atomic<int> *m_skipsLogged = &m_ownSkipsLogged; // shared by the readers of one document
     qint64 m_documentSize = 0;
     qint64 m_lineBase = 0; // lines of the document before the text being read
     int m_lastPercent = -1;

@@ -12,6 +12,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
+#include <QSet>
 
 #include <assimp/Importer.hpp>
 #include <assimp/material.h>
@@ -154,41 +156,138 @@ constexpr int kMaxNodeDepth = 1000;
 // (a few seconds) the model is refused instead.
 constexpr double kMaxPolygonWork = double(1 << 28);
 
-// The JSON part of a glTF file, text or binary; empty for any other file.
-QByteArray gltfJson(QFile &file)
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The JSON text of a file as the import library's glTF readers see it: the JSON part of a binary
+// glTF file, or the whole file, each up to its first NUL (the library parses a NUL-terminated copy
+// in place). False with why for a binary glTF file whose JSON part cannot be found.
+bool gltfJson(QFile &file, QByteArray *json, QString &why)
 {
     const QByteArray head = file.peek(20);
     if (head.startsWith("glTF")) {
-        if (head.size() < 20 || std::memcmp(head.constData() + 16, "JSON", 4) != 0)
-            return QByteArray();
-        quint32 length = 0;
-        std::memcpy(&length, head.constData() + 12, 4);
-        if (!file.seek(20))
-            return QByteArray();
-        return file.read(qMin<qint64>(length, file.size() - 20));
+        quint32 version = 0, length = 0;
+        if (head.size() == 20) {
+            std::memcpy(&version, head.constData() + 4, 4);
+            std::memcpy(&length, head.constData() + 12, 4);
+        }
+        // Version 2: a chunk of type "JSON" first; version 1: the scene's length and format 0 (JSON).
+        const bool v2 = version == 2 && std::memcmp(head.constData() + 16, "JSON", 4) == 0;
+        const bool v1 = version == 1 && std::memcmp(head.constData() + 16, "\0\0\0\0", 4) == 0;
+        if (!v1 && !v2) {
+            why = QStringLiteral("binary glTF without a JSON part");
+            return false;
+        }
+        if (!file.seek(20)) {
+            why = QStringLiteral("binary glTF without a JSON part");
+            return false;
+        }
+        *json = file.read(qMin<qint64>(length, file.size() - 20));
+    } else {
+        *json = file.readAll();
     }
-    if (!head.trimmed().startsWith('{'))
-        return QByteArray();
-    return file.readAll();
+    if (const qsizetype nul = json->indexOf('\0'); nul >= 0)
+        json->truncate(nul);
+    return true;
 }
 
-// The import library reads a glTF node's children recursively as it meets them: the node graph is
-// checked first, without recursion, for chains deeper than kMaxNodeDepth and for cycles.
+// Offset of the first key that repeats an earlier key of its object, or -1. The parsers differ
+// there: Qt's keeps the last, the import library finds the first. json is well formed.
+qsizetype repeatedKey(const QByteArray &json)
+{
+    std::vector<QSet<QString>> objects; // keys of the open objects
+    std::vector<bool> inObject;         // per open container: an object, not an array
+    bool keyNext = false;
+    const char *d = json.constData();
+    const qsizetype n = json.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = d[i];
+        if (c == '{' || c == '[') {
+            inObject.push_back(c == '{');
+            if (c == '{')
+                objects.emplace_back();
+            keyNext = c == '{';
+        } else if (c == '}' || c == ']') {
+            if (inObject.back())
+                objects.pop_back();
+            inObject.pop_back();
+            keyNext = false;
+        } else if (c == ',') {
+            keyNext = !inObject.empty() && inObject.back();
+        } else if (c == '"') {
+            qsizetype end = i + 1;
+            bool escaped = false;
+            while (end < n && d[end] != '"') {
+                if (d[end] == '\\') {
+                    escaped = true;
+                    ++end;
+                }
+                ++end;
+            }
+            if (keyNext) {
+                const QByteArray raw = json.mid(i, end + 1 - i);
+                // Escapes are decoded as the parsers decode them.
+                const QString key = escaped ? QJsonDocument::fromJson("[" + raw + "]").array().at(0).toString()
+                                            : QString::fromUtf8(raw.mid(1, raw.size() - 2));
+                if (objects.back().contains(key))
+                    return i;
+                objects.back().insert(key);
+                keyNext = false;
+            }
+            i = end;
+        }
+    }
+    return -1;
+}
+
+// The import library reads a glTF node's children recursively as it meets them, and its JSON
+// parser recurses once per nesting level. Any file that this parser would read as JSON is parsed
+// here first, as the library will read it: one that Qt's parser cannot read, or that holds a
+// repeated key, is refused; otherwise the node graph (an array in glTF 2, an object keyed by id in
+// glTF 1) is checked without recursion for chains deeper than kMaxNodeDepth and for cycles.
 bool gltfNodesAreSound(QFile &file, QString &why)
 {
-    const QByteArray json = gltfJson(file);
-    if (json.isEmpty())
-        return true;
-    const QJsonObject root = QJsonDocument::fromJson(json).object();
-    if (!root.contains(QLatin1String("asset")))
-        return true; // not glTF: the library says what it is
-    const QJsonArray nodes = root.value(QLatin1String("nodes")).toArray();
+    QByteArray json;
+    if (!gltfJson(file, &json, why))
+        return false;
+    qsizetype first = 0;
+    while (first < json.size() && isJsonSpace(json.at(first)))
+        ++first;
+    if (first == json.size() || (json.at(first) != '{' && json.at(first) != '['))
+        return true; // not JSON to the library's parser either: it stops at the first byte
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError) {
+        why = QStringLiteral("JSON not readable at byte %1: %2").arg(error.offset).arg(error.errorString());
+        return false;
+    }
+    if (const qsizetype at = repeatedKey(json); at >= 0) {
+        why = QStringLiteral("JSON object with a repeated key at byte %1").arg(at);
+        return false;
+    }
+    const QJsonObject root = document.object();
+    const QJsonValue nodesValue = root.value(QLatin1String("nodes"));
+    // Node bodies in order, and a child's index from its reference.
+    QList<QJsonObject> nodes;
+    QHash<QString, qsizetype> byId;
+    if (nodesValue.isArray()) {
+        for (const QJsonValue &v : nodesValue.toArray())
+            nodes.append(v.toObject());
+    } else if (nodesValue.isObject()) {
+        const QJsonObject dictionary = nodesValue.toObject();
+        for (auto it = dictionary.begin(); it != dictionary.end(); ++it) {
+            byId.insert(it.key(), nodes.size());
+            nodes.append(it.value().toObject());
+        }
+    }
     const qsizetype n = nodes.size();
     std::vector<std::vector<qsizetype>> children;
     children.resize(std::size_t(n));
     for (qsizetype i = 0; i < n; ++i) {
-        for (const QJsonValue &c : nodes.at(i).toObject().value(QLatin1String("children")).toArray()) {
-            const qsizetype k = c.toInteger(-1);
+        for (const QJsonValue &c : nodes.at(i).value(QLatin1String("children")).toArray()) {
+            const qsizetype k = c.isString() ? byId.value(c.toString(), -1) : c.toInteger(-1);
             if (k >= 0 && k < n)
                 children[std::size_t(i)].push_back(k);
         }

@@ -381,6 +381,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Das Projekt wurde geöffnet; was nicht geladen werden konnte, wurde übersprungen:
 %1</translation>
     </message>
+    <message>
+        <source>其他元素：%1 个</source>
+        <translation>Weitere Elemente: %1</translation>
+    </message>
 </context>
 <context>
     <name>Embosa</name>
@@ -501,6 +505,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points would hold %5 points, more than the %6 one element may hold (setting maxArrayPoints).</source>
         <translation>Das Element %1 kann nicht geladen werden: Sein Array aus %2 x %3 Kopien von %4 Punkten hätte %5 Punkte, mehr als die %6, die ein Element haben darf (Einstellung maxArrayPoints).</translation>
     </message>
+    <message>
+        <source>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points needs more than the %5 points this open has left.</source>
+        <translation>Das Element %1 kann nicht geladen werden: sein Array aus %2 x %3 Kopien zu %4 Punkten braucht mehr als die %5 Punkte, die diesem Öffnen bleiben.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
@@ -533,6 +541,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>损坏: %1</source>
         <translation>Beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>未载入: 本次打开的图片像素合计已达上限</source>
+        <translation>Nicht geladen: dieses Öffnen hat seine Grenze an Bildpixeln erreicht</translation>
     </message>
 </context>
 <context>
@@ -671,6 +683,14 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>The text is longer than %1 characters: only its first %1 are drawn</source>
         <translation>Der Text ist länger als %1 Zeichen: Nur seine ersten %1 werden gezeichnet</translation>
+    </message>
+    <message>
+        <source>本次打开的 SHX 笔画数已达上限：此文字只绘出了一部分</source>
+        <translation>Dieses Öffnen hat seine Grenze an SHX-Strichen erreicht: nur ein Teil dieses Textes wird gezeichnet</translation>
+    </message>
+    <message>
+        <source>本次打开的文字轮廓点数已达上限：此文字已保留，但未绘出</source>
+        <translation>Dieses Öffnen hat seine Grenze an Umrisspunkten für Texte erreicht: dieser Text bleibt erhalten, wird aber nicht gezeichnet</translation>
     </message>
 </context>
 <context>
@@ -883,6 +903,27 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
         <translation>%1 erzeugt %2 Byte Daten, mehr als die %3 Byte, die die Karte auf einmal annimmt; verringern Sie die Durchgänge pro Schicht oder die Bildgröße</translation>
+    </message>
+</context>
+<context>
+    <name>LoadBudget</name>
+    <message>
+        <source>%1 个文字未绘出：文字轮廓点数合计超过 %2</source>
+        <translation>%1 Texte nicht gezeichnet: insgesamt mehr als %2 Umrisspunkte</translation>
+    </message>
+    <message>
+        <source>%1 个 SHX 文字未绘出或只绘出一部分：笔画合计超过 %2</source>
+        <translation>%1 SHX-Texte nicht oder nur teilweise gezeichnet: insgesamt mehr als %2 Striche</translation>
+    </message>
+    <message>
+        <source>%1 张图片未载入：图片像素合计超过 %2</source>
+        <translation>%1 Bilder nicht geladen: insgesamt mehr als %2 Pixel</translation>
+    </message>
+    <message>
+        <source>以下内容超出了一次打开或导入的上限，已保留设置但未载入内容：
+%1</source>
+        <translation>Folgendes überschreitet die Grenzen eines Öffnens oder Imports; die Einstellungen bleiben erhalten, der Inhalt wird nicht geladen:
+%1</translation>
     </message>
 </context>
 <context>

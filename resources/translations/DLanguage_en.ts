@@ -381,6 +381,10 @@ Do you want to save your changes?</translation>
         <translation>The project was opened; what could not be loaded was left out:
 %1</translation>
     </message>
+    <message>
+        <source>其他元素：%1 个</source>
+        <translation>Other elements: %1</translation>
+    </message>
 </context>
 <context>
     <name>Embosa</name>
@@ -501,6 +505,10 @@ Do you want to save your changes?</translation>
         <source>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points would hold %5 points, more than the %6 one element may hold (setting maxArrayPoints).</source>
         <translation>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points would hold %5 points, more than the %6 one element may hold (setting maxArrayPoints).</translation>
     </message>
+    <message>
+        <source>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points needs more than the %5 points this open has left.</source>
+        <translation>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points needs more than the %5 points this open has left.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
@@ -533,6 +541,10 @@ Do you want to save your changes?</translation>
     <message>
         <source>损坏: %1</source>
         <translation>Damaged: %1</translation>
+    </message>
+    <message>
+        <source>未载入: 本次打开的图片像素合计已达上限</source>
+        <translation>Not loaded: this open has reached its limit of picture pixels</translation>
     </message>
 </context>
 <context>
@@ -671,6 +683,14 @@ Do you want to save your changes?</translation>
     <message>
         <source>The text is longer than %1 characters: only its first %1 are drawn</source>
         <translation>The text is longer than %1 characters: only its first %1 are drawn</translation>
+    </message>
+    <message>
+        <source>本次打开的 SHX 笔画数已达上限：此文字只绘出了一部分</source>
+        <translation>This open has reached its limit of SHX strokes: only part of this text is drawn</translation>
+    </message>
+    <message>
+        <source>本次打开的文字轮廓点数已达上限：此文字已保留，但未绘出</source>
+        <translation>This open has reached its limit of text outline points: this text is kept but not drawn</translation>
     </message>
 </context>
 <context>
@@ -883,6 +903,27 @@ Do you want to save your changes?</translation>
     <message>
         <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
         <translation>%1 makes %2 bytes of data, more than the %3 bytes the board takes at once; reduce the passes per layer or the picture size</translation>
+    </message>
+</context>
+<context>
+    <name>LoadBudget</name>
+    <message>
+        <source>%1 个文字未绘出：文字轮廓点数合计超过 %2</source>
+        <translation>%1 texts not drawn: text outline points over %2 in all</translation>
+    </message>
+    <message>
+        <source>%1 个 SHX 文字未绘出或只绘出一部分：笔画合计超过 %2</source>
+        <translation>%1 SHX texts not drawn or drawn only in part: strokes over %2 in all</translation>
+    </message>
+    <message>
+        <source>%1 张图片未载入：图片像素合计超过 %2</source>
+        <translation>%1 pictures not loaded: pixels over %2 in all</translation>
+    </message>
+    <message>
+        <source>以下内容超出了一次打开或导入的上限，已保留设置但未载入内容：
+%1</source>
+        <translation>The following went past the limits of one open or import; their settings are kept, their content is not loaded:
+%1</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,10 @@ Do you want to save your changes?</source>
         <translation>El proyecto se abrió; lo que no se pudo cargar se omitió:
 %1</translation>
     </message>
+    <message>
+        <source>其他元素：%1 个</source>
+        <translation>Otros elementos: %1</translation>
+    </message>
 </context>
 <context>
     <name>Embosa</name>
@@ -501,6 +505,10 @@ Do you want to save your changes?</source>
         <source>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points would hold %5 points, more than the %6 one element may hold (setting maxArrayPoints).</source>
         <translation>No se puede cargar el elemento %1: su matriz de %2 x %3 copias de %4 puntos tendría %5 puntos, más de los %6 que admite un elemento (ajuste maxArrayPoints).</translation>
     </message>
+    <message>
+        <source>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points needs more than the %5 points this open has left.</source>
+        <translation>El elemento %1 no se puede cargar: su matriz de %2 x %3 copias de %4 puntos necesita más que los %5 puntos que le quedan a esta apertura.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
@@ -533,6 +541,10 @@ Do you want to save your changes?</source>
     <message>
         <source>损坏: %1</source>
         <translation>Dañado: %1</translation>
+    </message>
+    <message>
+        <source>未载入: 本次打开的图片像素合计已达上限</source>
+        <translation>Sin cargar: esta apertura alcanzó su límite de píxeles de imagen</translation>
     </message>
 </context>
 <context>
@@ -671,6 +683,14 @@ Do you want to save your changes?</source>
     <message>
         <source>The text is longer than %1 characters: only its first %1 are drawn</source>
         <translation>El texto tiene más de %1 caracteres: solo se dibujan los primeros %1</translation>
+    </message>
+    <message>
+        <source>本次打开的 SHX 笔画数已达上限：此文字只绘出了一部分</source>
+        <translation>Esta apertura alcanzó su límite de trazos SHX: solo se dibuja parte de este texto</translation>
+    </message>
+    <message>
+        <source>本次打开的文字轮廓点数已达上限：此文字已保留，但未绘出</source>
+        <translation>Esta apertura alcanzó su límite de puntos de contorno de texto: este texto se conserva, pero no se dibuja</translation>
     </message>
 </context>
 <context>
@@ -883,6 +903,27 @@ Do you want to save your changes?</source>
     <message>
         <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
         <translation>%1 genera %2 bytes de datos, más que los %3 bytes que la tarjeta acepta de una vez; reduzca las pasadas por capa o el tamaño de la imagen</translation>
+    </message>
+</context>
+<context>
+    <name>LoadBudget</name>
+    <message>
+        <source>%1 个文字未绘出：文字轮廓点数合计超过 %2</source>
+        <translation>%1 textos sin dibujar: puntos de contorno por encima de %2 en total</translation>
+    </message>
+    <message>
+        <source>%1 个 SHX 文字未绘出或只绘出一部分：笔画合计超过 %2</source>
+        <translation>%1 textos SHX sin dibujar o dibujados solo en parte: trazos por encima de %2 en total</translation>
+    </message>
+    <message>
+        <source>%1 张图片未载入：图片像素合计超过 %2</source>
+        <translation>%1 imágenes sin cargar: píxeles por encima de %2 en total</translation>
+    </message>
+    <message>
+        <source>以下内容超出了一次打开或导入的上限，已保留设置但未载入内容：
+%1</source>
+        <translation>Lo siguiente superó los límites de una apertura o importación; se conservan sus ajustes, su contenido no se carga:
+%1</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,10 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Le projet a été ouvert ; ce qui n&apos;a pas pu être chargé a été ignoré :
 %1</translation>
     </message>
+    <message>
+        <source>其他元素：%1 个</source>
+        <translation>Autres éléments : %1</translation>
+    </message>
 </context>
 <context>
     <name>Embosa</name>
@@ -501,6 +505,10 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points would hold %5 points, more than the %6 one element may hold (setting maxArrayPoints).</source>
         <translation>Impossible de charger l&apos;élément %1 : sa matrice de %2 x %3 copies de %4 points contiendrait %5 points, plus que les %6 autorisés par élément (réglage maxArrayPoints).</translation>
     </message>
+    <message>
+        <source>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points needs more than the %5 points this open has left.</source>
+        <translation>L&apos;élément %1 ne peut pas être chargé : son réseau de %2 x %3 copies de %4 points demande plus que les %5 points qui restent à cette ouverture.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
@@ -533,6 +541,10 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>损坏: %1</source>
         <translation>Endommagé : %1</translation>
+    </message>
+    <message>
+        <source>未载入: 本次打开的图片像素合计已达上限</source>
+        <translation>Non chargée : cette ouverture a atteint sa limite de pixels d&apos;image</translation>
     </message>
 </context>
 <context>
@@ -666,11 +678,19 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>The text needs more strokes than a text may hold in this font: the characters past the limit are not drawn</source>
-        <translation>Le texte demande plus de traits qu'un texte ne peut en contenir dans cette police : les caractères au-delà de la limite ne sont pas dessinés</translation>
+        <translation>Le texte demande plus de traits qu&apos;un texte ne peut en contenir dans cette police : les caractères au-delà de la limite ne sont pas dessinés</translation>
     </message>
     <message>
         <source>The text is longer than %1 characters: only its first %1 are drawn</source>
         <translation>Le texte dépasse %1 caractères : seuls ses %1 premiers sont dessinés</translation>
+    </message>
+    <message>
+        <source>本次打开的 SHX 笔画数已达上限：此文字只绘出了一部分</source>
+        <translation>Cette ouverture a atteint sa limite de traits SHX : seule une partie de ce texte est dessinée</translation>
+    </message>
+    <message>
+        <source>本次打开的文字轮廓点数已达上限：此文字已保留，但未绘出</source>
+        <translation>Cette ouverture a atteint sa limite de points de contour de texte : ce texte est conservé mais pas dessiné</translation>
     </message>
 </context>
 <context>
@@ -883,6 +903,27 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
         <translation>%1 produit %2 octets de données, plus que les %3 octets que la carte accepte en une fois ; réduisez les passes par couche ou la taille de l'image</translation>
+    </message>
+</context>
+<context>
+    <name>LoadBudget</name>
+    <message>
+        <source>%1 个文字未绘出：文字轮廓点数合计超过 %2</source>
+        <translation>%1 textes non dessinés : plus de %2 points de contour au total</translation>
+    </message>
+    <message>
+        <source>%1 个 SHX 文字未绘出或只绘出一部分：笔画合计超过 %2</source>
+        <translation>%1 textes SHX non dessinés ou dessinés en partie : plus de %2 traits au total</translation>
+    </message>
+    <message>
+        <source>%1 张图片未载入：图片像素合计超过 %2</source>
+        <translation>%1 images non chargées : plus de %2 pixels au total</translation>
+    </message>
+    <message>
+        <source>以下内容超出了一次打开或导入的上限，已保留设置但未载入内容：
+%1</source>
+        <translation>Les éléments suivants dépassent les limites d&apos;une ouverture ou importation ; leurs réglages sont conservés, leur contenu n&apos;est pas chargé :
+%1</translation>
     </message>
 </context>
 <context>

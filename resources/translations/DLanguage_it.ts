@@ -381,6 +381,10 @@ Salvare le modifiche?</translation>
         <translation>Il progetto è stato aperto; ciò che non è stato possibile caricare è stato saltato:
 %1</translation>
     </message>
+    <message>
+        <source>其他元素：%1 个</source>
+        <translation>Altri elementi: %1</translation>
+    </message>
 </context>
 <context>
     <name>Embosa</name>
@@ -501,6 +505,10 @@ Salvare le modifiche?</translation>
         <source>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points would hold %5 points, more than the %6 one element may hold (setting maxArrayPoints).</source>
         <translation>Impossibile caricare l&apos;elemento %1: la sua matrice di %2 x %3 copie di %4 punti conterrebbe %5 punti, più dei %6 consentiti per elemento (impostazione maxArrayPoints).</translation>
     </message>
+    <message>
+        <source>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points needs more than the %5 points this open has left.</source>
+        <translation>L&apos;elemento %1 non può essere caricato: la sua matrice di %2 x %3 copie di %4 punti richiede più dei %5 punti rimasti a questa apertura.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
@@ -533,6 +541,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>损坏: %1</source>
         <translation>Danneggiato: %1</translation>
+    </message>
+    <message>
+        <source>未载入: 本次打开的图片像素合计已达上限</source>
+        <translation>Non caricata: questa apertura ha raggiunto il limite di pixel delle immagini</translation>
     </message>
 </context>
 <context>
@@ -671,6 +683,14 @@ Salvare le modifiche?</translation>
     <message>
         <source>The text is longer than %1 characters: only its first %1 are drawn</source>
         <translation>Il testo supera %1 caratteri: vengono disegnati solo i primi %1</translation>
+    </message>
+    <message>
+        <source>本次打开的 SHX 笔画数已达上限：此文字只绘出了一部分</source>
+        <translation>Questa apertura ha raggiunto il limite di tratti SHX: di questo testo è disegnata solo una parte</translation>
+    </message>
+    <message>
+        <source>本次打开的文字轮廓点数已达上限：此文字已保留，但未绘出</source>
+        <translation>Questa apertura ha raggiunto il limite di punti di contorno dei testi: questo testo è conservato ma non disegnato</translation>
     </message>
 </context>
 <context>
@@ -883,6 +903,27 @@ Salvare le modifiche?</translation>
     <message>
         <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
         <translation>%1 genera %2 byte di dati, più dei %3 byte che la scheda accetta in una volta; riduci le passate per strato o la dimensione dell'immagine</translation>
+    </message>
+</context>
+<context>
+    <name>LoadBudget</name>
+    <message>
+        <source>%1 个文字未绘出：文字轮廓点数合计超过 %2</source>
+        <translation>%1 testi non disegnati: punti di contorno oltre %2 in totale</translation>
+    </message>
+    <message>
+        <source>%1 个 SHX 文字未绘出或只绘出一部分：笔画合计超过 %2</source>
+        <translation>%1 testi SHX non disegnati o disegnati solo in parte: tratti oltre %2 in totale</translation>
+    </message>
+    <message>
+        <source>%1 张图片未载入：图片像素合计超过 %2</source>
+        <translation>%1 immagini non caricate: pixel oltre %2 in totale</translation>
+    </message>
+    <message>
+        <source>以下内容超出了一次打开或导入的上限，已保留设置但未载入内容：
+%1</source>
+        <translation>Quanto segue supera i limiti di un&apos;apertura o importazione; le impostazioni sono conservate, il contenuto non è caricato:
+%1</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,10 @@ Do you want to save your changes?</source>
         <translation>プロジェクトを開きました。読み込めなかった内容はスキップしました：
 %1</translation>
     </message>
+    <message>
+        <source>其他元素：%1 个</source>
+        <translation>その他の要素：%1 個</translation>
+    </message>
 </context>
 <context>
     <name>Embosa</name>
@@ -501,6 +505,10 @@ Do you want to save your changes?</source>
         <source>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points would hold %5 points, more than the %6 one element may hold (setting maxArrayPoints).</source>
         <translation>%1要素を読み込めません：%4点を%2 x %3個コピーする配列は%5点となり、1要素の上限%6点を超えます（設定 maxArrayPoints）。</translation>
     </message>
+    <message>
+        <source>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points needs more than the %5 points this open has left.</source>
+        <translation>要素 %1 を読み込めません：%4 点の %2 x %3 個のコピーの配列は、この読み込みに残っている %5 点を超えます。</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
@@ -533,6 +541,10 @@ Do you want to save your changes?</source>
     <message>
         <source>损坏: %1</source>
         <translation>破損しています: %1</translation>
+    </message>
+    <message>
+        <source>未载入: 本次打开的图片像素合计已达上限</source>
+        <translation>未読み込み：この読み込みは画像ピクセルの上限に達しました</translation>
     </message>
 </context>
 <context>
@@ -671,6 +683,14 @@ Do you want to save your changes?</source>
     <message>
         <source>The text is longer than %1 characters: only its first %1 are drawn</source>
         <translation>テキストが%1文字を超えています：最初の%1文字のみ描画されます</translation>
+    </message>
+    <message>
+        <source>本次打开的 SHX 笔画数已达上限：此文字只绘出了一部分</source>
+        <translation>この読み込みは SHX ストロークの上限に達しました：このテキストは一部だけ描画されます</translation>
+    </message>
+    <message>
+        <source>本次打开的文字轮廓点数已达上限：此文字已保留，但未绘出</source>
+        <translation>この読み込みは文字の輪郭点の上限に達しました：このテキストは保持されますが、描画されません</translation>
     </message>
 </context>
 <context>
@@ -883,6 +903,27 @@ Do you want to save your changes?</source>
     <message>
         <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
         <translation>%1 のデータは %2 バイトで、ボードが一度に受け取れる %3 バイトを超えています。層ごとの彫刻回数または画像サイズを減らしてください</translation>
+    </message>
+</context>
+<context>
+    <name>LoadBudget</name>
+    <message>
+        <source>%1 个文字未绘出：文字轮廓点数合计超过 %2</source>
+        <translation>%1 個のテキストが未描画：輪郭点が合計 %2 を超えました</translation>
+    </message>
+    <message>
+        <source>%1 个 SHX 文字未绘出或只绘出一部分：笔画合计超过 %2</source>
+        <translation>%1 個の SHX テキストが未描画または一部のみ描画：ストロークが合計 %2 を超えました</translation>
+    </message>
+    <message>
+        <source>%1 张图片未载入：图片像素合计超过 %2</source>
+        <translation>%1 枚の画像が未読み込み：ピクセルが合計 %2 を超えました</translation>
+    </message>
+    <message>
+        <source>以下内容超出了一次打开或导入的上限，已保留设置但未载入内容：
+%1</source>
+        <translation>以下は 1 回の読み込みまたはインポートの上限を超えました。設定は保持されますが、内容は読み込まれません：
+%1</translation>
     </message>
 </context>
 <context>

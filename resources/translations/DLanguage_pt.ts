@@ -381,6 +381,10 @@ Deseja salvar as alterações?</translation>
         <translation>O projeto foi aberto; o que não pôde ser carregado foi ignorado:
 %1</translation>
     </message>
+    <message>
+        <source>其他元素：%1 个</source>
+        <translation>Outros elementos: %1</translation>
+    </message>
 </context>
 <context>
     <name>Embosa</name>
@@ -501,6 +505,10 @@ Deseja salvar as alterações?</translation>
         <source>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points would hold %5 points, more than the %6 one element may hold (setting maxArrayPoints).</source>
         <translation>Não é possível carregar o elemento %1: sua matriz de %2 x %3 cópias de %4 pontos teria %5 pontos, mais do que os %6 permitidos por elemento (ajuste maxArrayPoints).</translation>
     </message>
+    <message>
+        <source>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points needs more than the %5 points this open has left.</source>
+        <translation>O elemento %1 não pode ser carregado: a sua matriz de %2 x %3 cópias de %4 pontos precisa de mais do que os %5 pontos que restam a esta abertura.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
@@ -533,6 +541,10 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>损坏: %1</source>
         <translation>Danificado: %1</translation>
+    </message>
+    <message>
+        <source>未载入: 本次打开的图片像素合计已达上限</source>
+        <translation>Não carregada: esta abertura atingiu o limite de píxeis de imagem</translation>
     </message>
 </context>
 <context>
@@ -671,6 +683,14 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>The text is longer than %1 characters: only its first %1 are drawn</source>
         <translation>O texto tem mais de %1 caracteres: apenas os primeiros %1 são desenhados</translation>
+    </message>
+    <message>
+        <source>本次打开的 SHX 笔画数已达上限：此文字只绘出了一部分</source>
+        <translation>Esta abertura atingiu o limite de traços SHX: só parte deste texto é desenhada</translation>
+    </message>
+    <message>
+        <source>本次打开的文字轮廓点数已达上限：此文字已保留，但未绘出</source>
+        <translation>Esta abertura atingiu o limite de pontos de contorno de texto: este texto é mantido, mas não desenhado</translation>
     </message>
 </context>
 <context>
@@ -883,6 +903,27 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
         <translation>%1 gera %2 bytes de dados, mais do que os %3 bytes que a placa aceita de uma vez; reduza as passagens por camada ou o tamanho da imagem</translation>
+    </message>
+</context>
+<context>
+    <name>LoadBudget</name>
+    <message>
+        <source>%1 个文字未绘出：文字轮廓点数合计超过 %2</source>
+        <translation>%1 textos não desenhados: pontos de contorno acima de %2 no total</translation>
+    </message>
+    <message>
+        <source>%1 个 SHX 文字未绘出或只绘出一部分：笔画合计超过 %2</source>
+        <translation>%1 textos SHX não desenhados ou só em parte: traços acima de %2 no total</translation>
+    </message>
+    <message>
+        <source>%1 张图片未载入：图片像素合计超过 %2</source>
+        <translation>%1 imagens não carregadas: píxeis acima de %2 no total</translation>
+    </message>
+    <message>
+        <source>以下内容超出了一次打开或导入的上限，已保留设置但未载入内容：
+%1</source>
+        <translation>O seguinte ultrapassou os limites de uma abertura ou importação; as definições são mantidas, o conteúdo não é carregado:
+%1</translation>
     </message>
 </context>
 <context>

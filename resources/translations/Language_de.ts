@@ -485,6 +485,17 @@ Grund: %2</translation>
     </message>
 </context>
 <context>
+    <name>ComNetwork</name>
+    <message>
+        <source>USB连接已经断开</source>
+        <translation>USB-Verbindung unterbrochen</translation>
+    </message>
+    <message>
+        <source>网络已断开</source>
+        <translation>Netzwerk getrennt</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedCommandQueue</name>
     <message>
         <source>设备未连接</source>
@@ -2701,14 +2712,6 @@ Möchten Sie fortfahren?</translation>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Der Laser ist nicht verbunden, bitte prüfen und erneut versuchen!</translation>
     </message>
-    <message>
-        <source>USB连接已经断开</source>
-        <translation>USB-Verbindung unterbrochen</translation>
-    </message>
-    <message>
-        <source>网络已断开</source>
-        <translation>Netzwerk getrennt</translation>
-    </message>
 </context>
 <context>
     <name>MaterialDepotWidget</name>
@@ -3298,6 +3301,10 @@ Mögliche Ursache: Die Datei wird verwendet oder ist schreibgeschützt.</transla
     <message>
         <source>未命名</source>
         <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -4289,7 +4296,7 @@ Grund: %2</translation>
     </message>
     <message>
         <source>字体类型</source>
-        <translation>Schriftart</translation>
+        <translation>Schrifttyp</translation>
     </message>
     <message>
         <source>字高(mm)</source>
@@ -5287,7 +5294,7 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell oder Bild k
     </message>
     <message>
         <source>用户登录</source>
-        <translation>Anmelden</translation>
+        <translation>Anmeldung</translation>
     </message>
     <message>
         <source>请输入登录账号</source>
@@ -5359,7 +5366,7 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell oder Bild k
     </message>
     <message>
         <source>完成注册</source>
-        <translation>Registrieren</translation>
+        <translation>Konto anlegen</translation>
     </message>
     <message>
         <source>已有账号，登录</source>

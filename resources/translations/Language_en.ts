@@ -485,6 +485,17 @@ Reason: %2</translation>
     </message>
 </context>
 <context>
+    <name>ComNetwork</name>
+    <message>
+        <source>USB连接已经断开</source>
+        <translation>USB connection lost</translation>
+    </message>
+    <message>
+        <source>网络已断开</source>
+        <translation>Network disconnected</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedCommandQueue</name>
     <message>
         <source>设备无应答</source>
@@ -2701,14 +2712,6 @@ Do you want to continue?</translation>
         <source>激光器未连接，请检查后重试!</source>
         <translation>The laser is not connected, please check and retry!</translation>
     </message>
-    <message>
-        <source>USB连接已经断开</source>
-        <translation>USB connection lost</translation>
-    </message>
-    <message>
-        <source>网络已断开</source>
-        <translation>Network disconnected</translation>
-    </message>
 </context>
 <context>
     <name>MaterialDepotWidget</name>
@@ -3298,6 +3301,10 @@ Possible cause: the file is in use or not writable.</translation>
     <message>
         <source>未命名</source>
         <translation>Unnamed</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -5303,7 +5310,7 @@ Continue loading the project? (The parameters are kept, but the model or picture
     </message>
     <message>
         <source>完成注册</source>
-        <translation>Register</translation>
+        <translation>Finish registration</translation>
     </message>
     <message>
         <source>密码</source>
@@ -5343,7 +5350,7 @@ Continue loading the project? (The parameters are kept, but the model or picture
     </message>
     <message>
         <source>用户登录</source>
-        <translation>Sign in</translation>
+        <translation>User login</translation>
     </message>
     <message>
         <source>登出成功!</source>

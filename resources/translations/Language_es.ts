@@ -485,6 +485,17 @@ Motivo: %2</translation>
     </message>
 </context>
 <context>
+    <name>ComNetwork</name>
+    <message>
+        <source>USB连接已经断开</source>
+        <translation>Se perdió la conexión USB</translation>
+    </message>
+    <message>
+        <source>网络已断开</source>
+        <translation>Red desconectada</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedCommandQueue</name>
     <message>
         <source>设备未连接</source>
@@ -2701,14 +2712,6 @@ No se puede deshacer. ¿Continuar?</translation>
         <source>激光器未连接，请检查后重试!</source>
         <translation>El láser no está conectado; ¡compruébelo e inténtelo de nuevo!</translation>
     </message>
-    <message>
-        <source>USB连接已经断开</source>
-        <translation>Se perdió la conexión USB</translation>
-    </message>
-    <message>
-        <source>网络已断开</source>
-        <translation>Red desconectada</translation>
-    </message>
 </context>
 <context>
     <name>MaterialDepotWidget</name>
@@ -3298,6 +3301,10 @@ Causa posible: el archivo está en uso o no se puede escribir.</translation>
     <message>
         <source>未命名</source>
         <translation>Sin nombre</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -5287,7 +5294,7 @@ Permita %1 en Ajustes del sistema &gt; Privacidad y seguridad &gt; Cámara y vue
     </message>
     <message>
         <source>用户登录</source>
-        <translation>Iniciar sesión</translation>
+        <translation>Inicio de sesión</translation>
     </message>
     <message>
         <source>请输入登录账号</source>

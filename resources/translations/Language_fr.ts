@@ -485,6 +485,17 @@ Raison : %2</translation>
     </message>
 </context>
 <context>
+    <name>ComNetwork</name>
+    <message>
+        <source>USB连接已经断开</source>
+        <translation>Connexion USB perdue</translation>
+    </message>
+    <message>
+        <source>网络已断开</source>
+        <translation>Réseau déconnecté</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedCommandQueue</name>
     <message>
         <source>设备未连接</source>
@@ -2701,14 +2712,6 @@ Voulez-vous continuer ?</translation>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Le laser n&apos;est pas connecté, vérifiez et réessayez !</translation>
     </message>
-    <message>
-        <source>USB连接已经断开</source>
-        <translation>Connexion USB perdue</translation>
-    </message>
-    <message>
-        <source>网络已断开</source>
-        <translation>Réseau déconnecté</translation>
-    </message>
 </context>
 <context>
     <name>MaterialDepotWidget</name>
@@ -3298,6 +3301,10 @@ Cause possible : le fichier est utilisé ou protégé en écriture.</translation
     <message>
         <source>未命名</source>
         <translation>Sans nom</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,17 @@ Motivo: %2</translation>
     </message>
 </context>
 <context>
+    <name>ComNetwork</name>
+    <message>
+        <source>USB连接已经断开</source>
+        <translation>Connessione USB persa</translation>
+    </message>
+    <message>
+        <source>网络已断开</source>
+        <translation>Rete scollegata</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedCommandQueue</name>
     <message>
         <source>设备未连接</source>
@@ -2701,14 +2712,6 @@ Continuare?</translation>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Il laser non è collegato, verificare e riprovare!</translation>
     </message>
-    <message>
-        <source>USB连接已经断开</source>
-        <translation>Connessione USB persa</translation>
-    </message>
-    <message>
-        <source>网络已断开</source>
-        <translation>Rete scollegata</translation>
-    </message>
 </context>
 <context>
     <name>MaterialDepotWidget</name>
@@ -3298,6 +3301,10 @@ Causa possibile: il file è in uso o non scrivibile.</translation>
     <message>
         <source>未命名</source>
         <translation>Senza nome</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>

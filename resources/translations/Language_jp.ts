@@ -485,6 +485,17 @@
     </message>
 </context>
 <context>
+    <name>ComNetwork</name>
+    <message>
+        <source>USB连接已经断开</source>
+        <translation>USB接続が切れました</translation>
+    </message>
+    <message>
+        <source>网络已断开</source>
+        <translation>ネットワーク切断</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedCommandQueue</name>
     <message>
         <source>设备未连接</source>
@@ -2701,14 +2712,6 @@
         <source>激光器未连接，请检查后重试!</source>
         <translation>レーザーが接続されていません。確認してから再試行してください！</translation>
     </message>
-    <message>
-        <source>USB连接已经断开</source>
-        <translation>USB接続が切れました</translation>
-    </message>
-    <message>
-        <source>网络已断开</source>
-        <translation>ネットワーク切断</translation>
-    </message>
 </context>
 <context>
     <name>MaterialDepotWidget</name>
@@ -3298,6 +3301,10 @@
     <message>
         <source>未命名</source>
         <translation>名称未設定</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -5287,7 +5294,7 @@
     </message>
     <message>
         <source>用户登录</source>
-        <translation>ログイン</translation>
+        <translation>ユーザーログイン</translation>
     </message>
     <message>
         <source>请输入登录账号</source>

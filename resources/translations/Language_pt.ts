@@ -485,6 +485,17 @@ Motivo: %2</translation>
     </message>
 </context>
 <context>
+    <name>ComNetwork</name>
+    <message>
+        <source>USB连接已经断开</source>
+        <translation>Conexão USB perdida</translation>
+    </message>
+    <message>
+        <source>网络已断开</source>
+        <translation>Rede desconectada</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedCommandQueue</name>
     <message>
         <source>设备未连接</source>
@@ -2701,14 +2712,6 @@ Deseja continuar?</translation>
         <source>激光器未连接，请检查后重试!</source>
         <translation>O laser não está conectado; verifique e tente novamente!</translation>
     </message>
-    <message>
-        <source>USB连接已经断开</source>
-        <translation>Conexão USB perdida</translation>
-    </message>
-    <message>
-        <source>网络已断开</source>
-        <translation>Rede desconectada</translation>
-    </message>
 </context>
 <context>
     <name>MaterialDepotWidget</name>
@@ -3298,6 +3301,10 @@ Causa possível: o arquivo está em uso ou não pode ser gravado.</translation>
     <message>
         <source>未命名</source>
         <translation>Sem nome</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -5287,7 +5294,7 @@ Continuar carregando o projeto? (Os parâmetros são mantidos, mas o modelo ou a
     </message>
     <message>
         <source>用户登录</source>
-        <translation>Entrar</translation>
+        <translation>Login de usuário</translation>
     </message>
     <message>
         <source>请输入登录账号</source>

@@ -420,7 +420,10 @@ QByteArray BoardSimulator::identityCommand(const QByteArray &line)
     const QByteArray cmd = line.left(2);
     const QString value = QString::fromUtf8(line.mid(2));
     QByteArray text = "X";
-    if (cmd == "RM")
+    // A stored value is echoed between NULs by the read commands: one holding a NUL is refused.
+    if ((cmd == "WM" || cmd == "WS" || cmd == "WH") && line.indexOf('\0', 2) >= 0)
+        text = "E";
+    else if (cmd == "RM")
         text = m_config.mac.toUtf8();
     else if (cmd == "RS")
         text = m_config.sn.toUtf8();

@@ -29,6 +29,10 @@ public:
 
     bool start();        // discovery, data and command servers on config().address
     bool startSerial();  // command and data streams on two pseudo-terminals
+    // A data or command session on a stream the caller made (one held in memory); the board deletes
+    // the stream once it closed.
+    void attachData(SimLink *link);
+    void attachCommand(SimLink *link);
     quint16 discoveryPort() const;
     quint16 dataPort() const;
     quint16 telnetPort() const;
@@ -82,8 +86,6 @@ signals:
     void dataConnectionClosed();
 
 private:
-    void attachData(SimLink *link);
-    void attachCommand(SimLink *link);
     void onDiscovery(QUdpSocket *socket);
     void broadcast(const QByteArray &bytes);
     void startJob();

@@ -11,6 +11,7 @@
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/ZoomInAndOutWidget.h"
 #include "Gravcore.h"
+#include "image/ImageDecodeLimit.h"
 #include "PageRun.h"
 #include "PrivateProertyBar/DateMappingTableWidget.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
@@ -32,6 +33,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QBuffer>
 #include <QImage>
 #include <QLinearGradient>
 #include <QMessageBox>
@@ -188,7 +190,7 @@ bool objectList(PageRun &run)
     CustomListWidget *rows = list->listWidget();
     rows->item(0)->setData(ObjListRows::NameRole, ObjListWidget::tr("外框"));
     rows->item(rows->count() - 2)->setData(ObjListRows::NameRole, ObjListWidget::tr("图标与文字标识"));
-    run.window.panelTabs()->setCurrentWidget(list);
+    run.window.showPanel(list);
     lib->setSelected(vector, true);
     PageRun::settle(300);
     run.shot = run.grab(&run.window);
@@ -225,7 +227,7 @@ bool markPanel(PageRun &run)
     // marking; beside it the same panel with nothing selected.
     MarkSettingsWidget *mark = onBoard(run, {{"$FUN0", 0x38}, {"$FUN2", 0x0E}, {"$M409", 50}});
     mark->updateWidget();
-    run.window.panelTabs()->setCurrentWidget(mark);
+    run.window.showPanel(mark);
     PageRun::settle(200);
     const QPixmap idle = run.grab(mark);
     selectSquare(run.window.gravcore());
@@ -249,7 +251,7 @@ bool markParams(PageRun &run)
     run.window.gravcore()->setGlobaDevParam(CommonApi::GlobaDevParam);
     mark->updateWidget();
     mark->updateLaserSource();
-    run.window.panelTabs()->setCurrentWidget(mark);
+    run.window.showPanel(mark);
     selectSquare(run.window.gravcore());
     PageRun::settle(300);
     mark->update();
@@ -513,10 +515,20 @@ bool quitMaterials(PageRun &run)
 // projectskipped
 bool projectSkipped(PageRun &run)
 {
-    // A project holding an element of an unknown kind and a delay inside a group, opened as the
-    // open button does: the note on what was left out.
-    const QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">"
-                                "<rect/><mystery/><mystery/><group><rect/><delay/></group></canvas>";
+    // A project holding elements of twelve unknown kinds, a delay inside a group and three
+    // pictures where the open's budget has room for two, opened as the open button does: the one
+    // note on what was left out and what was kept without content.
+    QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">"
+                          "<rect/><mystery/><mystery/><group><rect/><delay/></group>";
+    for (int i = 0; i < 11; ++i)
+        document += "<kind" + QByteArray::number(i) + "/>";
+    document += QByteArray("<img><param imgPath=\"pic.png\"/></img>").repeated(3) + "</canvas>";
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
     const auto be32 = [](qint32 v) {
         const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
         return QByteArray(b, 4);
@@ -525,14 +537,17 @@ bool projectSkipped(PageRun &run)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return run.fail(QStringLiteral("cannot write %1").arg(path));
-    file.write(be32(1) + be32(11) + "skipped.prj" + be32(qint32(document.size())) + document);
+    file.write(be32(2) + be32(7) + "pic.png" + be32(qint32(png.size())) + png + be32(11) + "skipped.prj"
+               + be32(qint32(document.size())) + document);
     file.close();
     Gravcore *lib = run.window.gravcore();
+    ImageDecodeLimit::setBytes(40 * 30 * ImageDecodeLimit::kWorkingBytesPerPixel * 2);
     QEventLoop loop;
     const auto link = QObject::connect(lib, &Gravcore::projectOpened, &loop, &QEventLoop::quit);
     if (lib->openProject(path))
         loop.exec();
     QObject::disconnect(link);
+    ImageDecodeLimit::setBytes(0);
     const QString note = lib->lastProjectSkippedNote();
     if (note.isEmpty())
         return run.fail(QStringLiteral("the project left nothing out"));
@@ -610,7 +625,7 @@ bool markCamera(PageRun &run)
     qputenv("VARNEX_TEST_CAMERAS", "uishot|Synthetic camera|" + source.toUtf8() + "|30");
     MarkSettingsWidget *mark = onBoard(run, {{"$FUN0", 0x38}});
     mark->updateWidget();
-    run.window.panelTabs()->setCurrentWidget(mark);
+    run.window.showPanel(mark);
     auto *vision = static_cast<MainWindow *>(ServiceManage::Get(QStringLiteral("MainWindow")));
     vision->updateCameraExposure(0);
     mark->form()->openCameraBtn->click();

@@ -2,6 +2,8 @@
 
 #include "DecimalTyping.h"
 #include "Device/ComNetwork.h"
+#include "LayoutInspector.h"
+#include "TwinTexts.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -66,7 +68,9 @@ void PageRun::inspect(QWidget *widget)
     for (const QString &line : TextInspector::texts(widget))
         if (!texts.contains(line))
             texts << line;
-    QList<TextInspector::Finding> found = TextInspector::inspect(widget, leftovers);
+    QList<TextInspector::Finding> found = TextInspector::inspect(widget, leftovers) + LayoutInspector::inspect(widget);
+    if (twins)
+        found += twins->inspect(widget);
     for (const DecimalTyping::Fault &fault : DecimalTyping::check(widget)) {
         TextInspector::Finding f;
         f.kind = TextInspector::Finding::Decimal;

@@ -12,6 +12,7 @@
 
 class ComNetwork;
 class QTemporaryDir;
+class TwinTexts;
 class QWidget;
 class StelvinWidget;
 
@@ -27,6 +28,7 @@ public:
     QString out; // empty when only texts are wanted
     bool board = false;
     TextInspector::Leftovers leftovers;
+    const TwinTexts *twins = nullptr; // notes the translations handed out, when texts are checked
     QPixmap shot;
     QStringList texts;
     QList<TextInspector::Finding> findings;

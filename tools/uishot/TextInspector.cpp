@@ -415,6 +415,12 @@ QString TextInspector::Finding::describe() const
         return QStringLiteral("misplaced %1: %2").arg(where, quoted);
     if (kind == Decimal)
         return QStringLiteral("decimal %1: typed and read back %2").arg(where, quoted);
+    if (kind == Covered)
+        return QStringLiteral("covered %1: %2").arg(where, quoted);
+    if (kind == OutOfMode)
+        return QStringLiteral("out of mode %1: %2").arg(where, quoted);
+    if (kind == Twin)
+        return QStringLiteral("twin texts %1: %2").arg(where, quoted);
     return QStringLiteral("clipped %1: \"%2\" needs %3 px, has %4 px").arg(where, quoted).arg(need).arg(room);
 }
 
@@ -629,4 +635,9 @@ QList<TextInspector::Finding> TextInspector::inspect(QWidget *root, const Leftov
                     found << f;
                 }
     return found;
+}
+
+QList<QWidget *> TextInspector::shownWidgets(QWidget *root)
+{
+    return ::shownWidgets(root);
 }

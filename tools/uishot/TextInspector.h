@@ -15,7 +15,15 @@ class TextInspector
 public:
     struct Finding
     {
-        enum Kind { Clipped, Cjk, Misplaced, Decimal }; // Decimal: see DecimalTyping
+        enum Kind {
+            Clipped,
+            Cjk,
+            Misplaced,
+            Decimal,   // see DecimalTyping
+            Covered,   // painted over by another widget of the window (LayoutInspector)
+            OutOfMode, // shown in a mode it does not belong to (LayoutInspector)
+            Twin,      // one text for different sources on one panel (TwinTexts)
+        };
         Kind kind = Clipped;
         QString where; // class and object name
         QString text;
@@ -40,6 +48,8 @@ public:
         bool isLeftover(const QString &text) const;
     };
 
+    // The visible widgets under root that belong to its window (or are it).
+    static QList<QWidget *> shownWidgets(QWidget *root);
     // Every text shown by the visible widgets under root, one "Class name: text" line each.
     static QStringList texts(QWidget *root);
     // Clipped texts under root; every shown text that leftovers counts as untranslated (Cjk); and

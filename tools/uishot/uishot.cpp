@@ -7,12 +7,14 @@
 #include "DialogPages.h"
 #include "LaserApplication.h"
 #include "MainWindowPages.h"
+#include "ModePages.h"
 #include "ModelPages.h"
 #include "PageRun.h"
 #include "StartState.h"
 #include "StelvinWidget.h"
 #include "TextInspector.h"
 #include "Translations.h"
+#include "TwinTexts.h"
 #include "VisionPages.h"
 
 #include <QCommandLineParser>
@@ -48,11 +50,11 @@ const QStringList kPageOrder{
     QStringLiteral("objlist"), QStringLiteral("domain"), QStringLiteral("viscoradvanceparam"),
     QStringLiteral("layers"), QStringLiteral("topbar"), QStringLiteral("toppropertybar"), QStringLiteral("zoom"),
     QStringLiteral("fill"), QStringLiteral("itemarray"), QStringLiteral("cuttingsettings"),
-    QStringLiteral("cuttinglayer"), QStringLiteral("markpanel"), QStringLiteral("drawtoolbar"),
+    QStringLiteral("cuttinglayer"), QStringLiteral("markpanel"), QStringLiteral("markbatch"), QStringLiteral("drawtoolbar"),
     QStringLiteral("imagelibrary"), QStringLiteral("systemsettings"), QStringLiteral("usbcamera"),
     QStringLiteral("modelrts"), QStringLiteral("slicingsettings"), QStringLiteral("snapshotsettings"),
     QStringLiteral("colorpalette"), QStringLiteral("previewselector"), QStringLiteral("propbar"),
-    QStringLiteral("propbarcode"), QStringLiteral("propbarbarcode"), QStringLiteral("propbarbarcodebad"),
+    QStringLiteral("propbarcode"), QStringLiteral("propbarbarcode"), QStringLiteral("propbarcodetext"), QStringLiteral("propbarbarcodebad"),
     QStringLiteral("propbarcolour"), QStringLiteral("propbardelay"), QStringLiteral("propbarround"),
     QStringLiteral("datemapping"), QStringLiteral("propbarimage"), QStringLiteral("devicehub"),
     QStringLiteral("gripper"), QStringLiteral("amplify"), QStringLiteral("lasersources"), QStringLiteral("roller"),
@@ -70,12 +72,12 @@ const QStringList kPageOrder{
     QStringLiteral("markcamera"), QStringLiteral("visionconfig"), QStringLiteral("powermap"),
     QStringLiteral("pulsemap"), QStringLiteral("wifi"), QStringLiteral("fieldcorrection"),
     QStringLiteral("inner3d-service"), QStringLiteral("fontcanvas"), QStringLiteral("textfonts"),
-    QStringLiteral("textshxfonts")};
+    QStringLiteral("textshxfonts"), QStringLiteral("saveas"), QStringLiteral("openproject")};
 
 // The windows with their builders, in that order.
 const QList<PageEntry> kPages = [] {
     QList<PageEntry> all = MainWindowPages::pages() + DevicePages::pages() + VisionPages::pages() + ModelPages::pages()
-        + DialogPages::pages();
+        + DialogPages::pages() + ModePages::pages();
     std::sort(all.begin(), all.end(), [](const PageEntry &a, const PageEntry &b) {
         return kPageOrder.indexOf(a.name) < kPageOrder.indexOf(b.name);
     });
@@ -334,6 +336,8 @@ int main(int argc, char *argv[])
 
     auto &gui = static_cast<LaserApplication &>(app);
     applyTranslation(&gui);
+    // Before any window is built: every text the windows ask for is noted.
+    const TwinTexts *twins = check ? TwinTexts::install(&gui) : nullptr;
     applyApplicationStyle(&gui);
     const int language = ConfigSettings(systemSettingsPath()).Get(QStringLiteral("System"), QStringLiteral("currentLanguage")).toInt();
     QString languageCode = QLatin1String(kLanguageCodes[std::clamp(language, 0, 7)]);
@@ -376,6 +380,7 @@ int main(int argc, char *argv[])
         run.out = args.value(0);
         run.board = parser.isSet(QStringLiteral("board"));
         run.leftovers = leftovers;
+        run.twins = twins;
         if (!page->build(run)) {
             fprintf(stderr, "uishot: %s: %s\n", qPrintable(run.name), qPrintable(run.failure));
             if (check)

@@ -18,8 +18,6 @@
 
 #include <cmath>
 
-using namespace CuttingSettingsFields;
-
 CuttingSettingsWidget::CuttingSettingsWidget(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui_CuttingSettingsWidget)
@@ -47,6 +45,7 @@ void CuttingSettingsWidget::setWindowType(int type)
 
 void CuttingSettingsWidget::initControls()
 {
+    using namespace CuttingSettingsFields;
     qDebug() << "LaserTool/MaterialTest/CuttingSettingsWidget.cpp initControls 初始化控件设置";
     auto &sets = ui->sets;
     const QStringList patterns{tr("单向填充"), tr("双向填充"), tr("弓形填充"), tr("优化双向填充"), tr("优化弓形填充")};
@@ -261,6 +260,7 @@ void CuttingSettingsWidget::on_comboBox_EdgeSource_currentIndexChanged(int)
 
 void CuttingSettingsWidget::setLineMode(int passTimes, double incisionOffset)
 {
+    using namespace CuttingSettingsFields;
     for (int i = 0; i < 3; ++i) {
         CuttingSetForm &s = ui->sets[i];
         s.source->setCurrentIndex(0);
@@ -280,6 +280,7 @@ void CuttingSettingsWidget::setLineMode(int passTimes, double incisionOffset)
 void CuttingSettingsWidget::setFillMode(int fillType, double spacing, double indentation, int fillMode,
                                         int fillPassTimes)
 {
+    using namespace CuttingSettingsFields;
     for (int i = 0; i < 2; ++i) {
         CuttingSetForm &s = ui->sets[i];
         s.source->setCurrentIndex(0);
@@ -311,6 +312,7 @@ int CuttingSettingsWidget::getUsedSource(int set) const
 
 int CuttingSettingsWidget::getSource(int set) const
 {
+    using namespace CuttingSettingsFields;
     if (set < 0 || set > 2)
         return 1;
     return sourceClass(getUsedSource(set));
@@ -343,6 +345,7 @@ double CuttingSettingsWidget::getIncisionOffset(int set) const
 
 double CuttingSettingsWidget::getInterval(int set) const
 {
+    using namespace CuttingSettingsFields;
     return set >= 0 && set < 3 ? numberFromText(ui->sets[set].fillSpace->text()) : 0.04;
 }
 
@@ -364,6 +367,7 @@ bool CuttingSettingsWidget::GetFillState(int set) const
 
 myFillParams CuttingSettingsWidget::getFillParams(int set) const
 {
+    using namespace CuttingSettingsFields;
     const CuttingSetForm &s = ui->sets[set == 0 ? 0 : 1];
     myFillParams p;
     p.enableFill = s.enableFill->isChecked();

@@ -12,8 +12,6 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
-using namespace CuttingSettingsFields;
-
 namespace {
 enum Field {
     Source,
@@ -96,6 +94,7 @@ bool isWhole(int f)
 // A control's value; sources as list positions, text fields as numbers.
 QVariant positionValue(const CuttingSetForm &s, int f)
 {
+    using namespace CuttingSettingsFields;
     switch (f) {
     case Source: return s.source->currentIndex();
     case Frequence: return s.frequence->value();
@@ -125,6 +124,7 @@ int entryOfCode(const QComboBox *box, int code)
 // Applies a value already converted to its field's kind (sources as list positions).
 void apply(CuttingSetForm &s, int f, const QVariant &v)
 {
+    using namespace CuttingSettingsFields;
     switch (f) {
     case Source: s.source->setCurrentIndex(v.toInt()); break;
     case Frequence: s.frequence->setValue(v.toDouble()); break;
@@ -149,6 +149,7 @@ void apply(CuttingSetForm &s, int f, const QVariant &v)
 // do not read take the default, text fields get the short text of their number.
 QVariant positionForm(int f, const QVariant &stored, const QVariant &fallback)
 {
+    using namespace CuttingSettingsFields;
     if (isBool(f))
         return toBool(stored).value_or(fallback.toBool());
     const double d = toNumber(stored).value_or(fallback.toDouble());
@@ -166,6 +167,7 @@ int setCount(int set)
 
 QString layerText(const QSettings &settings, const char *key, double fallback)
 {
+    using namespace CuttingSettingsFields;
     return threeDecimals(toNumber(settings.value(QLatin1String(key))).value_or(fallback));
 }
 } // namespace
@@ -252,6 +254,7 @@ QVariantMap CuttingSettingsWidget::saveToVariantMap()
 
 void CuttingSettingsWidget::loadFromVariantMap(const QVariantMap &map)
 {
+    using namespace CuttingSettingsFields;
     if (map.isEmpty())
         return;
     updateSourceShow();
@@ -296,6 +299,7 @@ void CuttingSettingsWidget::loadFromVariantMap(const QVariantMap &map)
 
 void CuttingSettingsWidget::loadParamsFromLayerFile(QSettings &settings)
 {
+    using namespace CuttingSettingsFields;
     const bool wasBlocked = blockSignals(true);
     CuttingSetForm &s = ui->sets[0];
     auto number = [&settings](const char *key, double fallback) {
@@ -334,6 +338,7 @@ void CuttingSettingsWidget::loadParamsFromLayerFile(QSettings &settings)
 
 void CuttingSettingsWidget::saveParamsToLayerFile(QSettings &settings)
 {
+    using namespace CuttingSettingsFields;
     const CuttingSetForm &s = ui->sets[0];
     const int mode = s.mode->currentIndex();
     settings.setValue(QStringLiteral("Source"), getUsedSource(0));

@@ -293,7 +293,7 @@ void MaterialMatrixProcessWidget::setupForm()
     ui->label_18->setObjectName(QStringLiteral("label_18"));
     ui->label_OutputSize = new QLabel(this);
     ui->label_OutputSize->setObjectName(QStringLiteral("label_OutputSize"));
-    ui->CloseBtn = new QPushButton(QStringLiteral("Close"), this);
+    ui->CloseBtn = new QPushButton(tr("Close"), this);
     ui->CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
     ui->CloseBtn->setMinimumSize(91, 28);
     closeRow->addWidget(ui->label_18);

@@ -1,6 +1,8 @@
 #include "BoardSimulator.h"
 #include "Device/ComNetwork.h"
 #include "Device/FileTransfer.h"
+#include "Device/LoopbackTransport.h"
+#include "LoopbackBoard.h"
 #include "LoopbackPeer.h"
 #include "TestEnvironment.h"
 #include "services/DeviceLogin.h"
@@ -46,6 +48,43 @@ bool connectBoth(ComNetwork &net)
     return QTest::qWaitFor([&] { return net.isConnected() && net.isConnectedTelnet(); }, 5000);
 }
 
+// A simulated board with the link connected to both its network channels: in memory, or over TCP
+// on loopback.
+struct ConnectedBoard
+{
+    std::unique_ptr<LoopbackBoard> memory;
+    std::unique_ptr<BoardSimulator> tcpBoard;
+    std::unique_ptr<ComNetwork> tcpNet;
+    ComNetwork *net = nullptr;
+    BoardSimulator *board = nullptr;
+
+    bool start(bool tcp, const BoardSimConfig &config = BoardSimConfig(), int sendTimeoutMs = 15000)
+    {
+        if (tcp) {
+            tcpBoard = startBoard(config);
+            if (!tcpBoard)
+                return false;
+            tcpNet = std::make_unique<ComNetwork>();
+            aimAt(*tcpNet, *tcpBoard, sendTimeoutMs);
+            net = tcpNet.get();
+            board = tcpBoard.get();
+            return connectBoth(*net);
+        }
+        memory = std::make_unique<LoopbackBoard>(config);
+        memory->net.setTransferTimeouts(60000, sendTimeoutMs);
+        net = &memory->net;
+        board = memory->board.get();
+        return memory->connectNetwork();
+    }
+};
+
+void addTransportRows()
+{
+    QTest::addColumn<bool>("tcp");
+    QTest::newRow("in memory") << false;
+    QTest::newRow("tcp") << true;
+}
+
 QByteArray randomBytes(qsizetype size, quint32 seed)
 {
     QByteArray b(size, Qt::Uninitialized);
@@ -61,10 +100,19 @@ QString deviceItemText(const dev_info &info)
     return QStringLiteral("%1_%2").arg(info.model, mac.right(6));
 }
 
-// Waits for the transfer's end, whichever it is; an abort ends the wait at once with its reason.
-bool transferFinished(const QSignalSpy &finished, const QSignalSpy &aborted, int timeoutMs, QString *reason)
+// Waits for the transfer's end, whichever it is; an abort ends the wait at once with its reason. The
+// wait is an event loop that each answer turns at once (qWaitFor would sleep between its turns: a
+// transfer of hundreds of chunks took seconds).
+bool transferFinished(ComNetwork &net, const QSignalSpy &finished, const QSignalSpy &aborted, int timeoutMs,
+                      QString *reason)
 {
-    QTest::qWaitFor([&] { return !finished.isEmpty() || !aborted.isEmpty(); }, timeoutMs);
+    if (finished.isEmpty() && aborted.isEmpty()) {
+        QEventLoop loop;
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        QObject::connect(&net, &ComNetwork::sendFinish, &loop, &QEventLoop::quit);
+        QObject::connect(&net, &ComNetwork::sendAbort, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     if (!aborted.isEmpty())
         *reason = QStringLiteral("aborted: ") + aborted.first().at(0).toString();
     else if (finished.isEmpty())
@@ -104,14 +152,18 @@ private slots:
     void discoveryListsBoardAsModelAndMacTail();
     void discoveryRepliesAreFiltered_data();
     void discoveryRepliesAreFiltered();
+    void largeTransferArrivesByteIdentical_data();
     void largeTransferArrivesByteIdentical();
     void checksumErrorsOnOneChunkAreResentThenGiveUp_data();
     void checksumErrorsOnOneChunkAreResentThenGiveUp();
     void lostAcknowledgementIsRecoveredByResend_data();
     void lostAcknowledgementIsRecoveredByResend();
+    void droppedConnectionMidTransferReportsFailure_data();
     void droppedConnectionMidTransferReportsFailure();
     void silentBoardHitsTheTimeOut();
     void writeLaserBytesReportsTheTransferResult();
+    void channelStatesAreTold();
+    void linkUsersAskWhatItCanDo();
     void commandChannelDeliversWholeRepliesOnly();
     void repliesFasterThanTheirUsersAreBounded();
     void boardThatReadsNothingGetsABoundedQueue();
@@ -190,13 +242,17 @@ void TestComNetwork::discoveryRepliesAreFiltered()
     QCOMPARE(spy.last().at(0).value<dev_info>().model, QStringLiteral("end"));
 }
 
+void TestComNetwork::largeTransferArrivesByteIdentical_data()
+{
+    addTransportRows();
+}
+
 void TestComNetwork::largeTransferArrivesByteIdentical()
 {
-    auto board = startBoard();
-    QVERIFY(board);
-    ComNetwork net;
-    aimAt(net, *board);
-    QVERIFY(connectBoth(net));
+    QFETCH(bool, tcp);
+    ConnectedBoard link;
+    QVERIFY(link.start(tcp));
+    ComNetwork &net = *link.net;
     QSignalSpy finished(&net, &ComNetwork::sendFinish);
     QSignalSpy aborted(&net, &ComNetwork::sendAbort);
     QSignalSpy progress(&net, &ComNetwork::updateProgress);
@@ -204,11 +260,11 @@ void TestComNetwork::largeTransferArrivesByteIdentical()
 
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, job));
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 60000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(net, finished, aborted, 60000, &reason), qPrintable(reason));
     QCOMPARE(finished.at(0).at(0).toInt(), int(FilePacketType::MarkDiy));
-    QCOMPARE(board->transfersReceived(), 1);
-    QCOMPARE(board->lastTransferType(), 2u);
-    QVERIFY(board->lastTransfer() == job);
+    QCOMPARE(link.board->transfersReceived(), 1);
+    QCOMPARE(link.board->lastTransferType(), 2u);
+    QVERIFY(link.board->lastTransfer() == job);
     QCOMPARE(progress.last().at(0).toInt(), 100);
     QCOMPARE(progress.size(), 321);
 }
@@ -228,26 +284,24 @@ void TestComNetwork::checksumErrorsOnOneChunkAreResentThenGiveUp()
     BoardSimConfig config;
     config.faultChunk = 1;
     config.checksumErrors = errors;
-    auto board = startBoard(config);
-    QVERIFY(board);
-    ComNetwork net;
-    aimAt(net, *board);
-    QVERIFY(connectBoth(net));
+    LoopbackBoard link(config);
+    QVERIFY(link.connectNetwork());
+    ComNetwork &net = link.net;
     QSignalSpy finished(&net, &ComNetwork::sendFinish);
     QSignalSpy aborted(&net, &ComNetwork::sendAbort);
     const QByteArray job = randomBytes(3 * 65536, 3);
 
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, job));
     QTRY_COMPARE(finished.size() + aborted.size(), 1);
-    QCOMPARE(board->framesReceived(1), 4);  // first send and three resends
+    QCOMPARE(link.board->framesReceived(1), 4);  // first send and three resends
     if (succeeds) {
         QCOMPARE(finished.size(), 1);
-        QVERIFY(board->lastTransfer() == job);
+        QVERIFY(link.board->lastTransfer() == job);
     } else {
         QCOMPARE(aborted.size(), 1);
         QVERIFY(aborted.at(0).at(0).toString().contains("ChecksumError"));
-        QCOMPARE(board->framesReceived(2), 0);
-        QCOMPARE(board->transfersReceived(), 0);
+        QCOMPARE(link.board->framesReceived(2), 0);
+        QCOMPARE(link.board->transfersReceived(), 0);
     }
     QVERIFY(net.transfer()->isIdle());
 }
@@ -265,63 +319,70 @@ void TestComNetwork::lostAcknowledgementIsRecoveredByResend()
     BoardSimConfig config;
     config.faultChunk = chunk;
     config.dropAcks = 1;
-    auto board = startBoard(config);
-    QVERIFY(board);
-    ComNetwork net;
+    LoopbackBoard link(config);
     // Long enough that an acknowledgement merely late on a loaded machine is not resent as well.
-    aimAt(net, *board, 2000);
-    QVERIFY(connectBoth(net));
+    link.net.setTransferTimeouts(60000, 2000);
+    QVERIFY(link.connectNetwork());
+    ComNetwork &net = link.net;
     QSignalSpy finished(&net, &ComNetwork::sendFinish);
     QSignalSpy aborted(&net, &ComNetwork::sendAbort);
     const QByteArray job = randomBytes(3 * 65536 - 4, 4);
 
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkStatic, job));
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 30000, &reason), qPrintable(reason));
-    QCOMPARE(board->framesReceived(uint32_t(chunk)), 2);
-    QCOMPARE(board->transfersReceived(), 1);
-    QVERIFY(board->lastTransfer() == job);
+    QVERIFY2(transferFinished(net, finished, aborted, 30000, &reason), qPrintable(reason));
+    QCOMPARE(link.board->framesReceived(uint32_t(chunk)), 2);
+    QCOMPARE(link.board->transfersReceived(), 1);
+    QVERIFY(link.board->lastTransfer() == job);
+}
+
+void TestComNetwork::droppedConnectionMidTransferReportsFailure_data()
+{
+    addTransportRows();
 }
 
 void TestComNetwork::droppedConnectionMidTransferReportsFailure()
 {
+    QFETCH(bool, tcp);
     BoardSimConfig config;
     config.closeAfterFrames = 3;
-    auto board = startBoard(config);
-    QVERIFY(board);
-    ComNetwork net;
-    aimAt(net, *board);
-    QVERIFY(connectBoth(net));
+    ConnectedBoard link;
+    QVERIFY(link.start(tcp, config));
+    ComNetwork &net = *link.net;
     QSignalSpy finished(&net, &ComNetwork::sendFinish);
     QSignalSpy aborted(&net, &ComNetwork::sendAbort);
     QSignalSpy linkError(&net, &ComNetwork::tcpError);
+    QSignalSpy closed(&net, &ComNetwork::linkClosed);
+    QSignalSpy failed(&net, &ComNetwork::linkFailed);
 
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, randomBytes(10 * 65536, 5)));
     QTRY_COMPARE(aborted.size(), 1);
     QVERIFY(linkError.size() >= 1);
+    QTRY_VERIFY(closed.size() >= 1);
+    QCOMPARE(failed.size(), 0);  // it was up: a loss, not a failure to come up
     QVERIFY(!net.isConnected());
+    QCOMPARE(net.dataLinkState(), ComNetwork::LinkState::Down);
+    QCOMPARE(net.commandLinkState(), ComNetwork::LinkState::Up);
     QVERIFY(net.transfer()->isIdle());
-    QTest::qWait(100);
     QCOMPARE(finished.size(), 0);
-    QCOMPARE(board->transfersReceived(), 0);
+    QCOMPARE(link.board->transfersReceived(), 0);
 }
 
 void TestComNetwork::silentBoardHitsTheTimeOut()
 {
     BoardSimConfig config;
     config.dropAcks = -1;
-    auto board = startBoard(config);
-    QVERIFY(board);
-    ComNetwork net;
-    aimAt(net, *board, 50);
-    QVERIFY(connectBoth(net));
+    LoopbackBoard link(config);
+    link.net.setTransferTimeouts(60000, 50);
+    QVERIFY(link.connectNetwork());
+    ComNetwork &net = link.net;
     QSignalSpy finished(&net, &ComNetwork::sendFinish);
     QSignalSpy aborted(&net, &ComNetwork::sendAbort);
 
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, randomBytes(1000, 6)));
     QTRY_COMPARE_WITH_TIMEOUT(aborted.size(), 1, 30000);
     // The last resend was sent before the abort; it may reach the board after it.
-    QTRY_COMPARE(board->framesReceived(0), 4);
+    QTRY_COMPARE(link.board->framesReceived(0), 4);
     QCOMPARE(finished.size(), 0);
     QVERIFY(net.transfer()->isIdle());
     QVERIFY(net.isConnected());  // silence is not a lost link
@@ -331,41 +392,101 @@ void TestComNetwork::writeLaserBytesReportsTheTransferResult()
 {
     BoardSimConfig config;
     config.replyDelayMs = 300;
-    auto board = startBoard(config);
-    QVERIFY(board);
-    ComNetwork net;
-    aimAt(net, *board);
+    LoopbackBoard link(config);
+    ComNetwork &net = link.net;
     QSignalSpy frames(net.transfer(), &FileTransfer::sendData);
     QVERIFY(!net.writeLaserBytes(FilePacketType::MarkDiy, randomBytes(100, 7)));
     QCOMPARE(frames.size(), 0);
-    QVERIFY(connectBoth(net));
+    QVERIFY(link.connectNetwork());
     QSignalSpy finished(&net, &ComNetwork::sendFinish);
     QSignalSpy aborted(&net, &ComNetwork::sendAbort);
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, randomBytes(100, 7)));
     QVERIFY(!net.writeLaserBytes(FilePacketType::PreviewDiy, randomBytes(100, 8)));  // busy
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 30000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(net, finished, aborted, 30000, &reason), qPrintable(reason));
     QVERIFY(net.writeLaserBytes(FilePacketType::PreviewDiy, randomBytes(100, 8)));
     QTRY_COMPARE(finished.size() + aborted.size(), 2);
     QCOMPARE(aborted.size(), 0);
-    QCOMPARE(board->lastTransferType(), 7u);
+    QCOMPARE(link.board->lastTransferType(), 7u);
+}
+
+// The network channels' states reach the link's users without a socket: which channel came up,
+// which did not, and that one went down.
+void TestComNetwork::channelStatesAreTold()
+{
+    LoopbackLink link;
+    ComNetwork &net = link.net;
+    QSignalSpy dataUp(&net, &ComNetwork::dataLinkUp);
+    QSignalSpy commandUp(&net, &ComNetwork::commandLinkUp);
+    QSignalSpy failed(&net, &ComNetwork::linkFailed);
+    QSignalSpy closed(&net, &ComNetwork::linkClosed);
+    QSignalSpy errors(&net, &ComNetwork::tcpError);
+    QCOMPARE(net.dataLinkState(), ComNetwork::LinkState::Down);
+
+    link.data->setAnswer(LoopbackTransport::Answer::Hold);
+    net.connectDevice(QHostAddress(QHostAddress::LocalHost));
+    net.connectTelnet(QHostAddress(QHostAddress::LocalHost));
+    QCOMPARE(net.dataLinkState(), ComNetwork::LinkState::Opening);
+    QTRY_COMPARE(commandUp.size(), 1);
+    QCOMPARE(net.commandLinkState(), ComNetwork::LinkState::Up);
+    QCOMPARE(net.dataLinkState(), ComNetwork::LinkState::Opening);
+    QCOMPARE(dataUp.size(), 0);
+
+    link.data->refuse();
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("ConnectionRefusedError"));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(net.dataLinkState(), ComNetwork::LinkState::Down);
+    QCOMPARE(closed.size(), 0);
+
+    link.data->setAnswer(LoopbackTransport::Answer::Accept);
+    net.reconnect();
+    QTRY_COMPARE(dataUp.size(), 1);
+    QCOMPARE(net.dataLinkState(), ComNetwork::LinkState::Up);
+
+    link.command->hangUp(QStringLiteral("RemoteHostClosedError"));
+    QCOMPARE(closed.size(), 1);
+    QCOMPARE(errors.size(), 2);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(net.commandLinkState(), ComNetwork::LinkState::Down);
+    QVERIFY(!net.isConnectedTelnet());
+    QCOMPARE(net.dataLinkState(), ComNetwork::LinkState::Up);
+}
+
+// The data channel was handed out as a raw socket and mode tests were spread over the pages:
+// users ask the link what it can do, and hear its states through its own signals.
+void TestComNetwork::linkUsersAskWhatItCanDo()
+{
+    const QString app = TestEnvironment::sourcePath(QStringLiteral("../app"));
+    const QRegularExpression transportShown(
+        QStringLiteral(R"(getPTcpClient|getTelnetClient|QTcpSocket|QAbstractSocket|mode\(\)\s*[!=]=|[!=]=\s*ComNetwork::MODE_)"));
+    QStringList shown;
+    QDirIterator it(app, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.contains(QLatin1String("/app/Device/")))
+            continue;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i)
+            if (transportShown.match(lines.at(i)).hasMatch())
+                shown << QStringLiteral("%1:%2: %3").arg(QDir(app).relativeFilePath(path)).arg(i + 1).arg(lines.at(i).trimmed());
+    }
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1Char('\n'))));
 }
 
 void TestComNetwork::commandChannelDeliversWholeRepliesOnly()
 {
-    // A peer that writes its replies in awkward pieces.
-    LoopbackPeer loopback;
-    ComNetwork net;
+    // A board that writes its replies in awkward pieces, each read on its own.
+    LoopbackLink link;
+    ComNetwork &net = link.net;
     QSignalSpy replies(&net, &ComNetwork::readTelnet);
-    QVERIFY(loopback.connectTelnet(net));
-    QTcpSocket *peer = loopback.peer();
+    QVERIFY(link.connectTelnet());
 
     const QList<QByteArray> pieces = {"<Idle|WP", "os:1,2,3>\nok", "\r\n<Ru", "n|WPos:0,0,0>\r", "\n"};
-    for (const QByteArray &piece : pieces) {
-        peer->write(piece);
-        peer->flush();
-        QTest::qWait(30);
-    }
+    for (const QByteArray &piece : pieces)
+        QVERIFY(LoopbackLink::deliver(link.command, piece));
     QTRY_COMPARE(replies.size(), 2);
     QCOMPARE(replies.at(0).at(0).toString(), QStringLiteral("<Idle|WPos:1,2,3>\nok\r\n"));
     QCOMPARE(replies.at(1).at(0).toString(), QStringLiteral("<Run|WPos:0,0,0>\r\n"));
@@ -410,19 +531,16 @@ void TestComNetwork::boardThatReadsNothingGetsABoundedQueue()
 {
     // A board sending small frames and reading none of our acknowledgements had them queued
     // without end: over a gigabyte.
-    LoopbackPeer loopback;
-    ComNetwork net;
-    QVERIFY(loopback.connectData(net));
-    QTcpSocket *peer = loopback.peer();
-    peer->setReadBufferSize(1);
+    LoopbackLink link;
+    ComNetwork &net = link.net;
+    QVERIFY(link.connectData());
     const char payload[] = "x";
     const QByteArray frame = FileTransfer::buildFrame(1, 1, 1, payload, 1, FileTransfer::signedSum(payload, 1));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("reads nothing back"));
     qint64 mostUnsent = 0;
     for (int round = 0; round < 400 && net.droppedWrites() == 0; ++round) {
-        peer->write(frame.repeated(2000));
-        QTest::qWait(5);
-        mostUnsent = std::max(mostUnsent, net.getPTcpClient()->bytesToWrite());
+        QVERIFY(LoopbackLink::deliver(link.data, frame.repeated(2000)));
+        mostUnsent = std::max(mostUnsent, link.data->bytesToWrite());
     }
     QVERIFY(net.droppedWrites() > 0);
     QVERIFY(mostUnsent <= ComNetwork::kMaxUnsentBytes);
@@ -430,11 +548,10 @@ void TestComNetwork::boardThatReadsNothingGetsABoundedQueue()
 
 void TestComNetwork::parameterDumpsArriveAsOneReply()
 {
-    auto board = startBoard();
-    QVERIFY(board);
-    ComNetwork net;
-    aimAt(net, *board);
-    QVERIFY(connectBoth(net));
+    LoopbackBoard link;
+    QVERIFY(link.connectNetwork());
+    ComNetwork &net = link.net;
+    BoardSimulator *board = link.board.get();
     QSignalSpy replies(&net, &ComNetwork::readTelnet);
 
     net.sendTelnet("$$A\n");
@@ -466,11 +583,10 @@ void TestComNetwork::boardReportsStatusInterruptsAndJobs()
 {
     BoardSimConfig config;
     config.jobDurationMs = 50;
-    auto board = startBoard(config);
-    QVERIFY(board);
-    ComNetwork net;
-    aimAt(net, *board);
-    QVERIFY(connectBoth(net));
+    LoopbackBoard link(config);
+    QVERIFY(link.connectNetwork());
+    ComNetwork &net = link.net;
+    BoardSimulator *board = link.board.get();
     QSignalSpy replies(&net, &ComNetwork::readTelnet);
 
     board->setPosition(1.5, -2, 12.5);
@@ -495,13 +611,12 @@ void TestComNetwork::boardReportsStatusInterruptsAndJobs()
 
 void TestComNetwork::loginLineIsChecked()
 {
-    auto board = startBoard();
-    QVERIFY(board);
-    ComNetwork net;
-    aimAt(net, *board);
-    QVERIFY(connectBoth(net));
+    LoopbackBoard link;
+    QVERIFY(link.connectNetwork());
+    ComNetwork &net = link.net;
+    BoardSimulator *board = link.board.get();
     QSignalSpy replies(&net, &ComNetwork::readTelnet);
-    QSignalSpy logins(board.get(), &BoardSimulator::loginChecked);
+    QSignalSpy logins(board, &BoardSimulator::loginChecked);
 
     net.sendTelnet("$M206=3.000\n");
     QTRY_COMPARE(replies.size(), 1);
@@ -548,7 +663,7 @@ void TestComNetwork::usbModeRunsOverPseudoTerminals()
     const QByteArray job = randomBytes(200000, 12);
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkStatic, job));
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 20000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(net, finished, aborted, 20000, &reason), qPrintable(reason));
     QVERIFY(board.lastTransfer() == job);
 
     net.disconnectSerialPorts();
@@ -559,17 +674,15 @@ void TestComNetwork::usbModeRunsOverPseudoTerminals()
 // Both modes' channels stay open at once; the mode alone says which carry the traffic and the state.
 void TestComNetwork::modePicksTheChannelsInUse()
 {
-    auto netBoard = startBoard();
-    QVERIFY(netBoard);
-    BoardSimulator usbBoard;
-    QVERIFY(usbBoard.startSerial());
+    LoopbackBoard link(BoardSimConfig(), true);
+    BoardSimulator *netBoard = link.board.get();
+    BoardSimulator &usbBoard = *link.usbBoard;
     QList<QByteArray> atNet, atUsb;
-    connect(netBoard.get(), &BoardSimulator::commandReceived, this, [&](const QByteArray &line) { atNet << line; });
+    connect(netBoard, &BoardSimulator::commandReceived, this, [&](const QByteArray &line) { atNet << line; });
     connect(&usbBoard, &BoardSimulator::commandReceived, this, [&](const QByteArray &line) { atUsb << line; });
 
-    ComNetwork net;
-    aimAt(net, *netBoard);
-    net.setSerialPortNames(usbBoard.commandPtyName(), usbBoard.dataPtyName());
+    ComNetwork &net = link.net;
+    net.setSerialPortNames(QStringLiteral("loop-cmd"), QStringLiteral("loop-data"));
     net.updateSerialPorts();
     const QHostAddress local(QHostAddress::LocalHost);
     net.connectDevice(local);
@@ -589,11 +702,11 @@ void TestComNetwork::modePicksTheChannelsInUse()
         const bool usb = mode == ComNetwork::MODE_USB;
         replies.clear();
         net.sendTelnet(usb ? "$$H\n" : "?\n");
-        QTRY_COMPARE(replies.size(), 1);
-        QVERIFY(replies.at(0).at(0).toString().startsWith(usb ? "$IPF00" : "<Idle|"));
+        // The other board's job lines may still be on their way.
+        QTRY_VERIFY(joinedTelnet(replies).contains(usb ? "$IPF00" : "<Idle|"));
         finished.clear();
         QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, usb ? usbJob : netJob));
-        QVERIFY2(transferFinished(finished, aborted, 20000, &reason), qPrintable(reason));
+        QVERIFY2(transferFinished(net, finished, aborted, 20000, &reason), qPrintable(reason));
     }
     QCOMPARE(atNet, QList<QByteArray>{"?"});
     QCOMPARE(atUsb, QList<QByteArray>{"$$H"});
@@ -680,7 +793,7 @@ void TestComNetwork::linuxNamedPortsReachTheBoard()
     const QByteArray job = randomBytes(1000, 5);
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkStatic, job));
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 60000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(net, finished, aborted, 60000, &reason), qPrintable(reason));
     QCOMPARE(board.lastTransfer(), job);
     net.disconnectSerialPorts();
 }
@@ -730,7 +843,7 @@ void TestComNetwork::childProcessBoardAnswersDiscoveryAndIdentity()
     QSignalSpy aborted(&net, &ComNetwork::sendAbort);
     QVERIFY(net.writeLaserBytes(FilePacketType::Firmware, randomBytes(100000, 13)));
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 30000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(net, finished, aborted, 30000, &reason), qPrintable(reason));
 
     child.write("quit\n");
     QVERIFY(child.waitForFinished(30000));
@@ -740,12 +853,11 @@ void TestComNetwork::childProcessBoardAnswersDiscoveryAndIdentity()
 void TestComNetwork::identityCommandsAnswerWhileTheEventLoopRuns()
 {
     // The board lives on this thread: a request that blocked the thread could never be answered.
-    auto board = startBoard();
-    QVERIFY(board);
-    ComNetwork net;
-    aimAt(net, *board);
+    LoopbackBoard link;
+    ComNetwork &net = link.net;
+    BoardSimulator *board = link.board.get();
     net.setIdentityTimeout(20000); // answers late on a loaded machine are still answers
-    QVERIFY(connectBoth(net));
+    QVERIFY(link.connectNetwork());
     QSignalSpy identity(&net, &ComNetwork::identityReply);
 
     net.getMAC();
@@ -779,19 +891,17 @@ void TestComNetwork::identityCommandsAnswerWhileTheEventLoopRuns()
     QTRY_COMPARE(identity.size(), 9);
     QVERIFY(!identityAnswer(identity, 8).ok);
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 30000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(net, finished, aborted, 30000, &reason), qPrintable(reason));
 }
 
 void TestComNetwork::silentBoardFailsTheIdentityCommandAtItsTimeOut()
 {
     BoardSimConfig config;
     config.replyDelayMs = 400;
-    auto board = startBoard(config);
-    QVERIFY(board);
-    ComNetwork net;
-    aimAt(net, *board);
+    LoopbackBoard link(config);
+    ComNetwork &net = link.net;
     net.setIdentityTimeout(100);
-    QVERIFY(connectBoth(net));
+    QVERIFY(link.connectNetwork());
     QSignalSpy identity(&net, &ComNetwork::identityReply);
     net.getSN();
     QTRY_COMPARE(identity.size(), 1);
@@ -839,16 +949,11 @@ void TestComNetwork::identityAnswersAreParsed()
     QFETCH(bool, ok);
     QFETCH(QString, value);
 
-    QTcpServer server;
-    QVERIFY(server.listen(QHostAddress(QHostAddress::LocalHost), 0));
-    ComNetwork net;
-    net.setDataPort(server.serverPort());
+    LoopbackLink link;
+    ComNetwork &net = link.net;
     // Room for the pieces below on a loaded machine; the rows that end without their answer wait it out.
     net.setIdentityTimeout(5000);
-    net.connectDevice(QHostAddress(QHostAddress::LocalHost));
-    QTRY_VERIFY(server.hasPendingConnections());
-    QTcpSocket *peer = server.nextPendingConnection();
-    QTRY_VERIFY(net.isConnected());
+    QVERIFY(link.connectData());
 
     QSignalSpy identity(&net, &ComNetwork::identityReply);
     if (command == "RS")
@@ -860,13 +965,10 @@ void TestComNetwork::identityAnswersAreParsed()
     else
         net.setSN(QStringLiteral("SN9"));
     QByteArray request;
-    QTRY_VERIFY((request += peer->readAll()).endsWith("\r\n"));
+    QTRY_VERIFY((request += link.data->takeWritten()).endsWith("\r\n"));
     QVERIFY(request.startsWith(command));
-    for (const QByteArray &piece : pieces) {
-        peer->write(piece);
-        peer->flush();
-        QTest::qWait(20);
-    }
+    for (const QByteArray &piece : pieces)
+        QVERIFY(LoopbackLink::deliver(link.data, piece));
     QTRY_COMPARE_WITH_TIMEOUT(identity.size(), 1, 30000);
     const IdentityAnswer answer = identityAnswer(identity, 0);
     QCOMPARE(answer.command, QString::fromLatin1(command));
@@ -877,7 +979,8 @@ void TestComNetwork::identityAnswersAreParsed()
 
 void TestComNetwork::identityCommandsNeedTheDataSocket()
 {
-    ComNetwork net;
+    LoopbackLink link;
+    ComNetwork &net = link.net;
     // Refused at once, not after the wait for an answer (long here, so a loaded machine cannot blur
     // the two).
     net.setIdentityTimeout(20000);
@@ -895,22 +998,18 @@ void TestComNetwork::identityCommandsNeedTheDataSocket()
 
 void TestComNetwork::endlessCommandLineIsDroppedAndLaterLinesArrive()
 {
-    LoopbackPeer loopback;
-    ComNetwork net;
+    LoopbackLink link;
+    ComNetwork &net = link.net;
     QSignalSpy replies(&net, &ComNetwork::readTelnet);
-    QVERIFY(loopback.connectTelnet(net));
-    QTcpSocket *peer = loopback.peer();
+    QVERIFY(link.connectTelnet());
 
     const QByteArray block(256 * 1024, 'x');
     qsizetype maxPending = 0;
     for (int i = 0; i < 64; ++i) {  // 16 MiB without a line end
-        peer->write(block);
-        QVERIFY(QTest::qWaitFor([&] {
-            maxPending = std::max(maxPending, net.telnetLines().pending());
-            return peer->bytesToWrite() == 0;
-        }, 5000));
+        QVERIFY(LoopbackLink::deliver(link.command, block));
+        maxPending = std::max(maxPending, net.telnetLines().pending());
     }
-    peer->write("still the same line\r\n<Idle|WPos:0,0,0>\nok\r\n");
+    QVERIFY(LoopbackLink::deliver(link.command, "still the same line\r\n<Idle|WPos:0,0,0>\nok\r\n"));
     QTRY_COMPARE(replies.size(), 1);
     QCOMPARE(replies.at(0).at(0).toString(), QStringLiteral("<Idle|WPos:0,0,0>\nok\r\n"));
     QVERIFY(maxPending <= net.telnetLines().maxLine());

@@ -78,6 +78,8 @@ private slots:
     void connectedOnlyOnceBothChannelsAreUp_data();
     void connectedOnlyOnceBothChannelsAreUp();
     void linkDropEndsTheRunningState();
+    void changingTheMethodEndsTheLink_data();
+    void changingTheMethodEndsTheLink();
     void settingsPageFollowsTheBoardCode();
     void searchTellsWhenNoBoardAnswers_data();
     void searchTellsWhenNoBoardAnswers();
@@ -386,12 +388,12 @@ void TestConnectDevicesWidget::connectedOnlyOnceBothChannelsAreUp()
         m_net->setDataPort(port);
     m_panel->methodCombo()->setCurrentIndex(1);
     QTRY_COMPARE_WITH_TIMEOUT(m_panel->deviceCombo()->count(), 1, EventTimeoutMs);
-    QSignalSpy refused(commandRefused ? m_net->getTelnetClient() : m_net->getPTcpClient(),
-                       &QAbstractSocket::errorOccurred);
+    QSignalSpy refused(m_net, &ComNetwork::linkFailed);
     m_panel->connectButton()->click();
-    QTcpSocket *other = commandRefused ? m_net->getPTcpClient() : m_net->getTelnetClient();
-    QTRY_VERIFY_WITH_TIMEOUT(!refused.isEmpty() && other->state() == QAbstractSocket::ConnectedState,
-                             EventTimeoutMs);
+    const auto otherState = [this, commandRefused] {
+        return commandRefused ? m_net->dataLinkState() : m_net->commandLinkState();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!refused.isEmpty() && otherState() == ComNetwork::LinkState::Up, EventTimeoutMs);
     const QString expected = commandRefused ? QStringLiteral("指令通道连接失败（端口%1）").arg(port)
                                             : QStringLiteral("数据通道连接失败（端口%1）").arg(port);
     QCOMPARE(m_panel->connectionLine()->text(), expected);
@@ -422,6 +424,48 @@ void TestConnectDevicesWidget::linkDropEndsTheRunningState()
     QVERIFY(lost.wait(EventTimeoutMs));
     QCOMPARE(m_panel->findChildren<QMessageBox *>().size(), 0);
     QCOMPARE(m_panel->connectionLine()->text(), QStringLiteral("网络重连失败，请重试"));
+}
+
+void TestConnectDevicesWidget::changingTheMethodEndsTheLink_data()
+{
+    QTest::addColumn<bool>("usb");
+    QTest::newRow("network, then USB chosen") << false;
+    QTest::newRow("USB, then network chosen") << true;
+}
+
+// A link of the method left behind is closed, and the two lines say so; a board that then goes
+// away changes nothing of that.
+void TestConnectDevicesWidget::changingTheMethodEndsTheLink()
+{
+    QFETCH(bool, usb);
+    startBoard(QStringLiteral("KQ-D"), usb);
+    if (usb)
+        connectUsb();
+    else
+        connectNetwork();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_panel->stateLine()->text().isEmpty(), EventTimeoutMs);
+    QVERIFY(m_panel->stateLine()->text() != QStringLiteral("状态：未连接"));
+
+    m_panel->methodCombo()->setCurrentIndex(usb ? 1 : 0);
+    QVERIFY(!m_net->isConnected());
+    QVERIFY(!m_net->isConnectedTelnet());
+    QCOMPARE(m_net->dataLinkState(), ComNetwork::LinkState::Down);
+    QCOMPARE(m_net->commandLinkState(), ComNetwork::LinkState::Down);
+    QVERIFY(!m_net->GetSPortStatus());
+    QVERIFY(!m_panel->connectionLine()->text().startsWith(QStringLiteral("设备已连接")));
+    QCOMPARE(m_panel->stateLine()->text(), QStringLiteral("状态：未连接"));
+
+    // The poll asks nobody.
+    m_commands.clear();
+    m_panel->pollTimer()->setInterval(20);
+    QSignalSpy polled(m_panel->pollTimer(), &QTimer::timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(polled.size() >= 3, EventTimeoutMs);
+    QVERIFY(!m_commands.contains("?"));
+
+    m_board.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(polled.size() >= 6, EventTimeoutMs);
+    QVERIFY(!m_panel->connectionLine()->text().startsWith(QStringLiteral("设备已连接")));
+    QCOMPARE(m_panel->stateLine()->text(), QStringLiteral("状态：未连接"));
 }
 
 // The settings page is adapted by the board's code ("DevModel"), whatever its "Model" text says.
@@ -499,7 +543,7 @@ void TestConnectDevicesWidget::wakeReconnectRunsOnceAndOnlyWhileDataLinkIsDown()
     m_net->DestroyConnection();
     m_net->DestroyTelnet();
     QTRY_VERIFY_WITH_TIMEOUT(!m_net->isConnected(), EventTimeoutMs);
-    QSignalSpy reconnected(m_net->getPTcpClient(), &QTcpSocket::connected);
+    QSignalSpy reconnected(m_net, &ComNetwork::dataLinkUp);
     emit PowerEventMonitor::instance()->displayTurnedOn();
     emit PowerEventMonitor::instance()->displayTurnedOn();
     QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnected(), EventTimeoutMs);

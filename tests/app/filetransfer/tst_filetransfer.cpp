@@ -99,6 +99,7 @@ private slots:
     void checksumsMatchTheByteLoop();
     void parserHandlesSplitsGarbageAndBadFrames_data();
     void parserHandlesSplitsGarbageAndBadFrames();
+    void damagedFramesAreToldOnceARead();
     void checksumErrorsResendSameChunkThenAbort();
     void unexpectedAcknowledgementAborts();
     void newTransferStartsOnlyWhenIdle();
@@ -246,6 +247,29 @@ void TestFileTransfer::parserHandlesSplitsGarbageAndBadFrames()
     }
     QCOMPARE(ackTexts(frames), answers);
     QCOMPARE(dataFrames(frames), chunksAdvanced);
+}
+
+// A board sending damaged frames made one warning per frame: 3.36 million in 20 s.
+void TestFileTransfer::damagedFramesAreToldOnceARead()
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+        if (type == QtWarningMsg)
+            warnings.append(msg);
+    });
+    FileTransfer ft;
+    QVERIFY(ft.SendFile(FilePacketType::MarkDiy, pattern(50), 10));
+    const QByteArray payload("abc", 3);
+    const QByteArray badLength = handFrame(4, 2, 0, payload, sumSigned(payload), 27);
+    QByteArray badTail = handFrame(4, 2, 0, payload, sumSigned(payload));
+    badTail[badTail.size() - 1] = 0;
+    const QByteArray badSum = handFrame(4, 0x80000000u, 0, payload, sumSigned(payload) + 1);
+    for (int read = 0; read < 3; ++read)
+        ft.onReadData(0, (badLength + badTail + badSum).repeated(1000));
+    qInstallMessageHandler(previous);
+    QCOMPARE(warnings.size(), 3 * 3);
+    QVERIFY2(warnings.first().contains(QStringLiteral("size error: 27 (")), qPrintable(warnings.first()));
 }
 
 void TestFileTransfer::checksumErrorsResendSameChunkThenAbort()

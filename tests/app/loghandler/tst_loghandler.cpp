@@ -48,6 +48,8 @@ private slots:
     void errorsReachDiskWithoutWaitingForFlush();
     void threadsNeverInterleaveLines();
     void reinstallAppendsToTodaysFile();
+    void repeatedWarningsAreCountedNotWritten();
+    void fullFileIsMovedAside();
     void standardOutputGetsMessagesOnlyWhenAsked();
     void exportCopiesTodaysLogOrSaysWhy_data();
     void exportCopiesTodaysLogOrSaysWhy();
@@ -201,6 +203,53 @@ void TestLogHandler::reinstallAppendsToTodaysFile()
     QCOMPARE(lines.size(), count + 1);
     QVERIFY(lines.at(count - 1).endsWith(QStringLiteral("first run")));
     QVERIFY(lines.last().endsWith(QStringLiteral("second run")));
+}
+
+// A board sending bad frames wrote 3.36 million warnings in 20 s, about 15 MB/s: one place of the
+// code writes a few a second, and the others are counted in one line.
+void TestLogHandler::repeatedWarningsAreCountedNotWritten()
+{
+    LogHandler::Get().installMessageHandler();
+    const int before = fileLines().size();
+    constexpr int kSent = 5000;
+    for (int i = 0; i < kSent; ++i)
+        qWarning("package size error: %d", i);
+    qWarning("another place");
+    LogHandler::Get().uninstallMessageHandler(); // tells what is still held, flushes
+    const QStringList lines = fileLines().mid(before);
+    int written = 0;
+    qint64 held = 0;
+    const QRegularExpression told(QStringLiteral(R"((\d+) more warnings from here in that second were not written$)"));
+    for (const QString &line : lines) {
+        if (line.contains(QStringLiteral("package size error")))
+            ++written;
+        else if (const auto m = told.match(line); m.hasMatch())
+            held += m.captured(1).toLongLong();
+    }
+    QVERIFY2(written < kSent, qPrintable(QString::number(written)));
+    QCOMPARE(written + held, qint64(kSent));
+    QVERIFY(lines.last().endsWith(QStringLiteral("another place")) || lines.at(lines.size() - 2).endsWith(QStringLiteral("another place")));
+}
+
+// Files have no size cap otherwise: the full one goes aside, the day goes on in a fresh file.
+void TestLogHandler::fullFileIsMovedAside()
+{
+    const QString full = LogHandlerPrivate::logFolder() + QLatin1Char('/') + LogHandlerPrivate::fullFileName();
+    QFile::remove(full);
+    LogHandler::Get().installMessageHandler();
+    const QString line(4096, QLatin1Char('x'));
+    const int lines = int(LogHandlerPrivate::kMaxFileBytes / 4096) + 8;
+    for (int i = 0; i < lines; ++i)
+        qDebug().noquote() << i << line;
+    qDebug() << "after the move";
+    LogHandler::Get().uninstallMessageHandler();
+    QVERIFY(QFileInfo(full).size() > LogHandlerPrivate::kMaxFileBytes - 8192);
+    QVERIFY(QFileInfo(full).size() <= LogHandlerPrivate::kMaxFileBytes);
+    QVERIFY(QFileInfo(todayPath()).size() < LogHandlerPrivate::kMaxFileBytes);
+    QVERIFY(fileLines().last().endsWith(QStringLiteral("after the move")));
+    // Both carry the day's date: the start-up clean-up deletes them alike.
+    QCOMPARE(LogHandlerPrivate::getDateFromFileName(QFileInfo(full).fileName()).date(), QDate::currentDate());
+    QFile::remove(full);
 }
 
 void TestLogHandler::standardOutputGetsMessagesOnlyWhenAsked()

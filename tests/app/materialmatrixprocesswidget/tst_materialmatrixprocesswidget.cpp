@@ -136,6 +136,8 @@ private slots:
     void newerRunCancelsTheOlderPendingRequest();
     void generationWithoutDataHidesTheDialogAndSaysWhy();
     void translatedInterfaceKeepsListsAndGradients();
+    void closeButtonSpeaksTheLanguage_data();
+    void closeButtonSpeaksTheLanguage();
     void eachPreviewClickOpensOneMoreWindow();
     void kqDBoardMarksTheMatrixThroughTheMarkPanel();
     void nextRunReplacesTheEarlierRunsShapes();
@@ -811,6 +813,27 @@ void TestMaterialMatrixProcessWidget::generationWithoutDataHidesTheDialogAndSays
     // for the reconnect and sent during a later test, whose own transfers it then held up.
     QTRY_COMPARE_WITH_TIMEOUT(generated.size(), 1, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(m_net->transfer()->isIdle(), 60000);
+}
+
+void TestMaterialMatrixProcessWidget::closeButtonSpeaksTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("de") << "de" << QStringLiteral("Schließen");
+    QTest::newRow("pt") << "pt" << QStringLiteral("Fechar");
+}
+
+// The button read "Close" in every language.
+void TestMaterialMatrixProcessWidget::closeButtonSpeaksTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, caption);
+    QTranslator language;
+    QVERIFY(language.load(QStringLiteral(":/image/Language/Language_%1.qm").arg(code)));
+    QCoreApplication::installTranslator(&language);
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&language); });
+    newWindow({1});
+    QCOMPARE(child<QPushButton>("CloseBtn")->text(), caption);
 }
 
 void TestMaterialMatrixProcessWidget::translatedInterfaceKeepsListsAndGradients()

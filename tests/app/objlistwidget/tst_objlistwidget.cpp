@@ -11,6 +11,7 @@
 #include "Gravcore.h"
 #include "LayerIni.h"
 #include "ServiceManage.h"
+#include "FileDialogLook.h"
 #include "TestEnvironment.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
 
@@ -94,6 +95,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void saveAsStartsInAFolderThatExists_data();
+    void saveAsStartsInAFolderThatExists();
 
     // selection
     void clickSelectsOneObjectAndCtrlClickWrapsATemporaryGroup();
@@ -1105,6 +1108,29 @@ void TestObjListWidget::saveAsStoresTheNameOnlyAfterASuccessfulSave()
     cancel.arm();
     m_panel->onSaveProject();
     QCOMPARE(named.size(), 2);
+}
+
+void TestObjListWidget::saveAsStartsInAFolderThatExists_data()
+{
+    QTest::addColumn<bool>("documents");
+    QTest::newRow("documents folder") << true;
+    QTest::newRow("no documents folder") << false;
+}
+
+// The save dialog shows a folder that exists and offers no file name; without a documents folder
+// it was the home folder with "Documents" as the name.
+void TestObjListWidget::saveAsStartsInAFolderThatExists()
+{
+    QFETCH(bool, documents);
+    const QString folder = QDir::homePath() + QStringLiteral("/Documents");
+    QDir(folder).removeRecursively();
+    if (documents)
+        QVERIFY(QDir().mkpath(folder));
+    FileDialogLook look;
+    m_panel->onSaveProject();
+    QCOMPARE(look.folder, documents ? folder : QDir::homePath());
+    QCOMPARE(look.offered, QString());
+    QDir(folder).removeRecursively();
 }
 
 // A name typed without ".pty" gave a file that the open dialog does not list and the loader refused.

@@ -16,8 +16,8 @@ class TestSerialTransport : public QObject
 private slots:
     void bytesFlowBothWaysInBoundedReads();
     void aMissingPortDoesNotOpen();
-    void vanishedDeviceIsLost_data();
-    void vanishedDeviceIsLost();
+    void vanishedDeviceIsClosed_data();
+    void vanishedDeviceIsClosed();
     void answersTheSimulatedBoard();
 };
 
@@ -31,7 +31,9 @@ void TestSerialTransport::bytesFlowBothWaysInBoundedReads()
     SerialTransport transport;
     transport.setPortName(board.slaveName());
     QVERIFY(!transport.isConnected());
+    QSignalSpy up(&transport, &LinkTransport::up);
     QVERIFY2(transport.open(), qPrintable(transport.errorString()));
+    QCOMPARE(up.size(), 1);  // before open returned
     QVERIFY(transport.isOpen());
     QVERIFY(transport.isConnected());
     // A serial port has no address: open is reaching the board plugged in.
@@ -68,17 +70,21 @@ void TestSerialTransport::aMissingPortDoesNotOpen()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     SerialTransport transport;
-    QSignalSpy lost(&transport, &LinkTransport::lost);
+    QSignalSpy closed(&transport, &LinkTransport::closed);
+    QSignalSpy failed(&transport, &LinkTransport::failed);
+    QSignalSpy up(&transport, &LinkTransport::up);
     transport.setPortName(dir.filePath(QStringLiteral("ttyACM0")));
     QVERIFY(!transport.open());
     QVERIFY(!transport.isOpen());
     QVERIFY(!transport.errorString().isEmpty());
     // A board that is not there is as gone as one unplugged.
-    QCOMPARE(lost.size(), 1);
-    QCOMPARE(lost.at(0).at(0).toString(), QStringLiteral("DeviceNotFoundError"));
+    QCOMPARE(closed.size(), 1);
+    QCOMPARE(closed.at(0).at(0).toString(), QStringLiteral("DeviceNotFoundError"));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(up.size(), 0);
 }
 
-void TestSerialTransport::vanishedDeviceIsLost_data()
+void TestSerialTransport::vanishedDeviceIsClosed_data()
 {
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("reason");
@@ -88,7 +94,7 @@ void TestSerialTransport::vanishedDeviceIsLost_data()
     QTest::newRow("time-out") << int(QSerialPort::TimeoutError) << QString();
 }
 
-void TestSerialTransport::vanishedDeviceIsLost()
+void TestSerialTransport::vanishedDeviceIsClosed()
 {
     QFETCH(int, error);
     QFETCH(QString, reason);
@@ -97,7 +103,7 @@ void TestSerialTransport::vanishedDeviceIsLost()
     SerialTransport transport;
     transport.setPortName(board.slaveName());
     QVERIFY(transport.open());
-    QSignalSpy lost(&transport, &LinkTransport::lost);
+    QSignalSpy lost(&transport, &LinkTransport::closed);
     // A pseudo-terminal cannot be unplugged: the port reports what the system would.
     QSerialPort *port = transport.findChild<QSerialPort *>();
     QVERIFY(port);

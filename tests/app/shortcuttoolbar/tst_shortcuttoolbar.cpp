@@ -2,11 +2,14 @@
 #include "DrawingImport.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
+#include "FileDialogLook.h"
 #include "TestEnvironment.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QDir>
 #include <QApplication>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -44,6 +47,8 @@ private slots:
     void cleanup();
 
     void startsWithOnlyApplicableButtonsEnabled();
+    void openStartsInAFolderThatExists_data();
+    void openStartsInAFolderThatExists();
     void buttonsFollowSelection_data();
     void buttonsFollowSelection();
     void undoAndRedoButtonsFollowTheStack();
@@ -99,6 +104,30 @@ void TestShortcutToolbar::init()
 void TestShortcutToolbar::cleanup()
 {
     m_bar.reset();
+}
+
+void TestShortcutToolbar::openStartsInAFolderThatExists_data()
+{
+    QTest::addColumn<bool>("documents");
+    QTest::newRow("documents folder") << true;
+    QTest::newRow("no documents folder") << false;
+}
+
+// The open dialog shows a folder that exists and offers no file name; without a documents folder
+// it was the home folder with "Documents" as the name.
+void TestShortcutToolbar::openStartsInAFolderThatExists()
+{
+    QFETCH(bool, documents);
+    const QString folder = QDir::homePath() + QStringLiteral("/Documents");
+    QDir(folder).removeRecursively();
+    if (documents)
+        QVERIFY(QDir().mkpath(folder));
+    m_bar->setProjectChooser(nullptr);
+    FileDialogLook look;
+    m_bar->openPro();
+    QCOMPARE(look.folder, documents ? folder : QDir::homePath());
+    QCOMPARE(look.offered, QString());
+    QDir(folder).removeRecursively();
 }
 
 QGraphicsItem *TestShortcutToolbar::added(const std::function<void()> &add)

@@ -149,6 +149,7 @@ private slots:
     void textContentSizeReachesThePositionBar();
     void privatePageButtonsCanBeReachedOnASmallScreen();
     void collapsedPrivateBarGivesTheCanvasBack();
+    void privateBarLeavesTheNewObjectInSight();
     void menuPagesOpenAsWindowsOfTheirOwn();
     void changeLanguage_data();
     void changeLanguage();
@@ -904,6 +905,52 @@ void TestStelvinWidget::collapsedPrivateBarGivesTheCanvasBack()
     QTest::mouseClick(hide, Qt::LeftButton);
     QVERIFY(autoPopupPrivateWidget);
     QTRY_COMPARE(bar->height(), expanded);
+    lib->sceneItemDel();
+    w->resize(before);
+}
+
+// The text page opened over the new text in the middle of the canvas; when the bar widened itself
+// for a long font name, its drag handle stayed behind, a grey band across the page's labels.
+void TestStelvinWidget::privateBarLeavesTheNewObjectInSight()
+{
+    const QSize before = w->size();
+    w->resize(1366, 738);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(autoPopupPrivateWidget);
+    Gravcore *lib = w->gravcore();
+    lib->sceneOriginal(); // earlier cases zoomed in
+    QGraphicsItem *text = nullptr;
+    const auto link = connect(lib, &Gravcore::itemAdded, this, [&text](QGraphicsItem *added) { text = added; });
+    // A line long enough to reach from the middle of the canvas under the bar.
+    lib->addTextToScene(QStringLiteral("LOT 2026-12-28 SERIAL 000042 LINE A-B-C-D-E-F"));
+    disconnect(link);
+    QVERIFY(text);
+    ObjPrivatePropertyBar *bar = w->privatePropertyBar();
+    auto *handle = w->findChild<QWidget *>(QStringLiteral("m_dragHandle"));
+    QVERIFY(handle);
+    const auto barOnCanvas = [&] {
+        return QRect(w->view()->viewport()->mapFrom(w->view(), handle->pos()),
+                     QSize(handle->width() + bar->width(), bar->height()));
+    };
+    const auto textOnCanvas = [&] { return w->view()->mapFromScene(text->sceneBoundingRect()).boundingRect(); };
+    const auto besideEachOther = [&] { return handle->geometry().right() + 1 == bar->x() && handle->y() == bar->y(); };
+    lib->setSelected(text, true);
+    QVERIFY(w->privateBarShown());
+    QTRY_VERIFY(!textOnCanvas().intersects(barOnCanvas()));
+    QVERIFY(w->view()->viewport()->rect().contains(textOnCanvas()));
+    QVERIFY(besideEachOther());
+
+    auto *fonts = bar->findChild<QComboBox *>(QStringLiteral("FontComboBox"));
+    QVERIFY(fonts && fonts->isVisibleTo(bar));
+    fonts->addItem(QStringLiteral("a-font-file-whose-name-asks-for-a-much-wider-page.ttf"));
+    fonts->setCurrentIndex(fonts->count() - 1);
+    const int narrow = bar->width();
+    bar->fitPageWidth();
+    QVERIFY(bar->width() > narrow);
+    QVERIFY(besideEachOther());
+    QTRY_VERIFY(!textOnCanvas().intersects(barOnCanvas()));
+    fonts->removeItem(fonts->count() - 1);
     lib->sceneItemDel();
     w->resize(before);
 }

@@ -21,7 +21,8 @@ class TestTcpTransport : public QObject
 
 private slots:
     void bytesFlowBothWaysInBoundedReads();
-    void peerCloseIsLostAndOpenConnectsAgain();
+    void peerCloseIsClosedAndOpenConnectsAgain();
+    void refusedConnectionFails();
     void openNeedsARememberedAddress();
     void immediateWritesLeaveAtOnce_data();
     void immediateWritesLeaveAtOnce();
@@ -33,12 +34,17 @@ void TestTcpTransport::bytesFlowBothWaysInBoundedReads()
     QTcpServer server;
     QVERIFY(server.listen(kLocal, 0));
     TcpTransport transport(server.serverPort());
-    QSignalSpy lost(&transport, &LinkTransport::lost);
+    QSignalSpy closed(&transport, &LinkTransport::closed);
+    QSignalSpy up(&transport, &LinkTransport::up);
     transport.connectTo(kLocal);
     QCOMPARE(transport.address(), kLocal);
+    QVERIFY(transport.isOpening());
+    QVERIFY(!transport.isConnected());
     QVERIFY(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 30000));
     std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
     QVERIFY(QTest::qWaitFor([&] { return transport.isConnected(); }, 30000));
+    QCOMPARE(up.size(), 1);
+    QVERIFY(!transport.isOpening());
     QVERIFY(transport.isOpen());
     QVERIFY(transport.reaches(kLocal));
     QVERIFY(!transport.reaches(QHostAddress(QStringLiteral("10.0.0.9"))));
@@ -59,10 +65,11 @@ void TestTcpTransport::bytesFlowBothWaysInBoundedReads()
     QCOMPARE(first.size(), 256 * 1024);
     QCOMPARE(transport.bytesAvailable(), sent.size() - first.size());
     QCOMPARE(first + transport.read(sent.size()), sent);
-    QVERIFY(lost.isEmpty());
+    QVERIFY(closed.isEmpty());
 }
 
-void TestTcpTransport::peerCloseIsLostAndOpenConnectsAgain()
+// A connection that was up and ends is closed, never failed; the error comes first.
+void TestTcpTransport::peerCloseIsClosedAndOpenConnectsAgain()
 {
     QTcpServer server;
     QVERIFY(server.listen(kLocal, 0));
@@ -72,10 +79,13 @@ void TestTcpTransport::peerCloseIsLostAndOpenConnectsAgain()
     std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
     QVERIFY(QTest::qWaitFor([&] { return transport.isConnected(); }, 30000));
 
-    QSignalSpy lost(&transport, &LinkTransport::lost);
+    QStringList told;
+    connect(&transport, &LinkTransport::errorOccurred, this, [&](const QString &r) { told << "error " + r; });
+    connect(&transport, &LinkTransport::failed, this, [&](const QString &r) { told << "failed " + r; });
+    connect(&transport, &LinkTransport::closed, this, [&](const QString &r) { told << "closed " + r; });
     peer->disconnectFromHost();
-    QVERIFY(lost.wait(30000));
-    QCOMPARE(lost.at(0).at(0).toString(), QString());
+    QVERIFY(QTest::qWaitFor([&] { return !told.isEmpty() && told.last().startsWith("closed"); }, 30000));
+    QCOMPARE(told, (QStringList{"error RemoteHostClosedError", "closed "}));
     transport.close();
     QVERIFY(!transport.isOpen());
     QVERIFY(!transport.isConnected());
@@ -88,6 +98,27 @@ void TestTcpTransport::peerCloseIsLostAndOpenConnectsAgain()
     transport.write("?\n");
     QVERIFY(QTest::qWaitFor([&] { return peer->bytesAvailable() >= 2; }, 30000));
     QCOMPARE(peer->readAll(), QByteArray("?\n"));
+}
+
+void TestTcpTransport::refusedConnectionFails()
+{
+    quint16 port = 0;
+    {
+        QTcpServer probe;  // a port that was free a moment ago, and is closed now
+        QVERIFY(probe.listen(kLocal, 0));
+        port = probe.serverPort();
+    }
+    TcpTransport transport(port);
+    QStringList told;
+    connect(&transport, &LinkTransport::errorOccurred, this, [&](const QString &r) { told << "error " + r; });
+    connect(&transport, &LinkTransport::failed, this, [&](const QString &r) { told << "failed " + r; });
+    connect(&transport, &LinkTransport::closed, this, [&](const QString &r) { told << "closed " + r; });
+    connect(&transport, &LinkTransport::up, this, [&] { told << "up"; });
+    transport.connectTo(kLocal);
+    QVERIFY(QTest::qWaitFor([&] { return told.size() >= 2; }, 30000));
+    QCOMPARE(told, (QStringList{"error ConnectionRefusedError", "failed ConnectionRefusedError"}));
+    QVERIFY(!transport.isOpening());
+    QVERIFY(!transport.isConnected());
 }
 
 void TestTcpTransport::openNeedsARememberedAddress()

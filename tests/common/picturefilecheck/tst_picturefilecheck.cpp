@@ -52,6 +52,21 @@ QByteArray packed(const QByteArray &plain)
     return out;
 }
 
+// An icon (type 1) or cursor (type 2) of one entry whose image is the given PNG.
+QByteArray iconOf(const QByteArray &png, quint16 type = 1)
+{
+    QByteArray out(22, '\0');
+    qToLittleEndian<quint16>(type, out.data() + 2);
+    qToLittleEndian<quint16>(1, out.data() + 4);
+    out[6] = 8;
+    out[7] = 8;
+    qToLittleEndian<quint16>(1, out.data() + 10);
+    qToLittleEndian<quint16>(32, out.data() + 12);
+    qToLittleEndian<quint32>(quint32(png.size()), out.data() + 14);
+    qToLittleEndian<quint32>(22, out.data() + 18);
+    return out + png;
+}
+
 } // namespace
 
 class TestPictureFileCheck : public QObject
@@ -87,6 +102,16 @@ private slots:
         const QByteArray manyPlain = chunk("tEXt", QByteArray("Comment\0", 8) + QByteArray(cap / 4, 'x'));
         QTest::newRow("text chunks over the cap together") << pngWith(manyPlain.repeated(5)) << QStringLiteral("过大");
         QTest::newRow("text chunks under the cap together") << pngWith(manyPlain.repeated(3)) << QString();
+        // Icons and cursors hand an embedded PNG to the same decoder: 1.7 GB and seconds for 295 bytes.
+        const QByteArray announcing = pngWith(chunk("tEXt", "abc", 1728053285));
+        QTest::newRow("icon holding a plain PNG") << iconOf(encoded("PNG")) << QString();
+        QTest::newRow("icon holding a chunk past the end") << iconOf(announcing) << QStringLiteral("损坏");
+        QTest::newRow("cursor holding a chunk past the end") << iconOf(announcing, 2) << QStringLiteral("损坏");
+        QTest::newRow("icon holding a text chunk over the cap")
+            << iconOf(pngWith(chunk("tEXt", QByteArray("Comment\0", 8) + QByteArray(cap, 'x')))) << QStringLiteral("过大");
+        // The file is searched in blocks; a signature across their border is found.
+        QTest::newRow("embedded PNG across a block border") << QByteArray((1 << 20) - 3, 'x') + announcing
+                                                             << QStringLiteral("损坏");
         QTest::newRow("large image data is the picture's own")
             << pngWith(chunk("IDAT", QByteArray(cap + 1, '\0'))) << QString();
     }
@@ -97,6 +122,19 @@ private slots:
         QFETCH(QString, problem);
         const QString why = PictureFileCheck::problem(bytes);
         QVERIFY2(problem.isEmpty() ? why.isEmpty() : why.startsWith(problem), qPrintable(why));
+    }
+
+    // The premise of the rows above: Qt's reader decodes the PNG an icon holds.
+    void iconsHandTheirPngToTheDecoder()
+    {
+        QImage image(5, 3, QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        const QImage decoded = QImage::fromData(iconOf(png));
+        QCOMPARE(decoded.size(), QSize(5, 3));
     }
 
     // A reader made from a file name opens its file only when it first reads: the check used to pass

@@ -224,11 +224,13 @@ private slots:
     // The header is read first: a picture above the library's decode limit is never decoded.
     void imagesAboveTheDecodeLimitAreRefused()
     {
+        // Charged per pixel as a picture on the canvas: a 16384 x 16384 picture took 8 s and 3.4 GB.
         const QString path = save(canvas(40, 40, Qt::black), QStringLiteral("limit.png"));
-        ImageDecodeLimit::setBytes(40 * 40 * 4 - 1);
+        const qint64 charged = 40 * 40 * ImageDecodeLimit::kWorkingBytesPerPixel;
+        ImageDecodeLimit::setBytes(charged - 1);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("exceeds the decode limit"));
         const QPainterPath refused = QImageAPI::imageToPolygons(path, 128);
-        ImageDecodeLimit::setBytes(40 * 40 * 4);
+        ImageDecodeLimit::setBytes(charged);
         const QPainterPath accepted = QImageAPI::imageToPolygons(path, 128);
         ImageDecodeLimit::setBytes(0);
         QVERIFY(refused.isEmpty());

@@ -38,6 +38,8 @@ private slots:
     void pictureBeyondDecodeLimitIsRefused();
     void refusedPictureSaysWhy_data();
     void refusedPictureSaysWhy();
+    void picturesShareTheOpensPixelBudget_data();
+    void picturesShareTheOpensPixelBudget();
 
 private:
     QString m_folder;
@@ -428,6 +430,47 @@ void TestImgShape::refusedPictureSaysWhy()
     ImageDecodeLimit::setBytes(0);
     QVERIFY2(why.isEmpty() ? problem.isEmpty() : problem.startsWith(why), qPrintable(problem));
     QCOMPARE(read, why.isEmpty());
+}
+
+void TestImgShape::picturesShareTheOpensPixelBudget_data()
+{
+    QTest::addColumn<bool>("parallel");
+    QTest::newRow("one pass") << false;
+    QTest::newRow("stretches") << true;
+}
+
+// 200 elements naming one 8192 x 8192 picture each decoded it (33 s, 7.2 GB), and 185 were then
+// told damaged: the pictures of an open share one budget, those past it are kept without pixels and
+// said to be past it, in document order.
+void TestImgShape::picturesShareTheOpensPixelBudget()
+{
+    QFETCH(bool, parallel);
+    QByteArray doc = "<?xml version=\"1.0\"?><!DOCTYPE Laser><canvas>";
+    constexpr int kPictures = 300; // enough to be read in stretches
+    for (int i = 0; i < kPictures; ++i)
+        doc += "<img x=\"" + QByteArray::number(i) + "\"><param imgPath=\"plain.png\"/></img>";
+    doc += "</canvas>";
+    ProjectLoader::Options options;
+    options.sourceFolder = m_folder;
+    options.parallel = parallel;
+    constexpr int kFit = 5;
+    options.budget[LoadBudget::Pixels] = qint64(40) * 30 * kFit + 1;
+    ProjectLoader loader(options);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("past the pixels left"));
+    ProjectLoader::Result result = loader.load(doc);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.nodes.size(), kPictures);
+    for (int i = 0; i < kPictures; ++i) {
+        const auto *shape = dynamic_cast<GraphicsImgShape *>(result.nodes.at(i).shape);
+        QVERIFY(shape);
+        QCOMPARE(shape->image().isNull(), i >= kFit);
+        QCOMPARE(shape->getFilePath(), m_folder + QStringLiteral("/plain.png")); // kept for saving
+    }
+    QCOMPARE(result.warnings.size(), kPictures - kFit);
+    for (const QString &warning : std::as_const(result.warnings))
+        QVERIFY2(warning.contains(QStringLiteral("未载入")) && !warning.contains(QStringLiteral("损坏")), qPrintable(warning));
+    QVERIFY2(result.budgetNote.contains(QStringLiteral("%1 张图片").arg(kPictures - kFit)), qPrintable(result.budgetNote));
+    result.discard();
 }
 
 VARNEX_TEST_MAIN(TestImgShape)

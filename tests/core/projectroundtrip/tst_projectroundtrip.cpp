@@ -4,6 +4,8 @@
 
 #include "drawLineObj/GraphicsLineItem.h"
 #include "drawdelayobj/GraphicsDelayShape.h"
+#include "drawImgObj/GraphicsImgShape.h"
+#include "image/ImageDecodeLimit.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/SceneStructure.h"
 #include "drawscene/DrawScene.h"
@@ -14,6 +16,7 @@
 #include "records/DrawShape.h"
 #include "vector/GraphicsPLTShape.h"
 
+#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -168,6 +171,8 @@ private slots:
     void largeDocumentIsRefusedAsTheOnePassReaderRefusesIt_data();
     void largeDocumentIsRefusedAsTheOnePassReaderRefusesIt();
     void largeDocumentLeavesOutWhatTheOnePassReaderLeavesOut();
+    void manyKindsLeftOutAreCountedAndToldShortly();
+    void picturesPastTheOpensBudgetAreToldInTheOneNote();
 
 private:
     void buildMany(DrawScene &scene, int count);
@@ -1334,6 +1339,74 @@ void TestProjectRoundTrip::largeDocumentLeavesOutWhatTheOnePassReaderLeavesOut()
         QTRY_VERIFY_WITH_TIMEOUT(task.isFinished(), 60000);
     }
     QCOMPARE(onPool.load(), qsizetype(2005));
+}
+
+// 150,000 distinct unknown elements were tallied by a linear search (55 s) and the note would have
+// held a line for each; 100,000 inside one group took 34 s.
+void TestProjectRoundTrip::manyKindsLeftOutAreCountedAndToldShortly()
+{
+    QByteArray body;
+    for (int i = 0; i < 150000; ++i)
+        body += "<u" + QByteArray::number(i) + "/>";
+    body += "<group>";
+    for (int i = 0; i < 100000; ++i)
+        body += "<g" + QByteArray::number(i) + "/>";
+    body += "<rect/></group>";
+    const QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">"
+                                + body + "</canvas>";
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("leaves out"));
+    for (const bool parallel : {false, true}) {
+        ProjectLoader::Options options;
+        options.parallel = parallel;
+        ProjectLoader loader(options);
+        ProjectLoader::Result read = loader.load(document);
+        QVERIFY(read.ok);
+        // Names of no known kind inside a group count as at top level.
+        qint64 total = 0;
+        for (const ProjectLoader::Skipped &s : std::as_const(read.skipped))
+            total += s.inGroup ? 0 : s.count;
+        QCOMPARE(total, 250000);
+        QCOMPARE(read.skipped.size(), ProjectLoader::kMaxSkippedKinds + 1);
+        QCOMPARE(read.skipped.last().element, QString());
+        QCOMPARE(read.nodes.size(), 1);
+        read.discard();
+    }
+    const QString path = pack(QStringLiteral("kinds"), document);
+    QVERIFY2(loaded(*m_view, path), qPrintable(m_view->lastError()));
+    const QStringList lines = m_view->lastSkippedNote().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 1 + 10 + 1);
+    QCOMPARE(lines.mid(1, 2), (QStringList{"“u0”元素：1 个", "“u1”元素：1 个"}));
+    QCOMPARE(lines.last(), QStringLiteral("其他元素：249990 个"));
+}
+
+// The pictures of an open share one budget (the decode limit of one picture, for all of them): the
+// open keeps the pictures past it without pixels and says so, with what it left out, in one note.
+void TestProjectRoundTrip::picturesPastTheOpensBudgetAreToldInTheOneNote()
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">"
+                                + QByteArray("<img><param imgPath=\"pic.png\"/></img>").repeated(3) + "<mystery/></canvas>";
+    const QString path = m_dir.filePath(QStringLiteral("pictures.pty"));
+    QVERIFY(ProjectContainer::pack({{QStringLiteral("pic.png"), {}, png, true}, {QStringLiteral("pictures.prj"), {}, document, true}}, path));
+    // Room for two of the three.
+    ImageDecodeLimit::setBytes(40 * 30 * ImageDecodeLimit::kWorkingBytesPerPixel * 2);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("past the pixels left"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("leaves out"));
+    const bool opened = loaded(*m_view, path);
+    ImageDecodeLimit::setBytes(0);
+    QVERIFY2(opened, qPrintable(m_view->lastError()));
+    int decoded = 0;
+    for (QGraphicsItem *item : ProjectDocument::itemsToWrite(m_scene, {}))
+        if (auto *img = dynamic_cast<GraphicsImgShape *>(item))
+            decoded += !img->image().isNull();
+    QCOMPARE(decoded, 2);
+    const QString note = m_view->lastSkippedNote();
+    QVERIFY2(note.contains(QStringLiteral("“mystery”元素：1 个")) && note.contains(QStringLiteral("1 张图片")), qPrintable(note));
 }
 
 VARNEX_TEST_MAIN(TestProjectRoundTrip)

@@ -77,6 +77,8 @@ private slots:
     void labelsCountMillimetresFromCentre_data();
     void labelsCountMillimetresFromCentre();
     void emptyRangeDrawsNoTicks();
+    void labelsAreWholeOrLeftOut_data();
+    void labelsAreWholeOrLeftOut();
     void viewWithRulersRenders();
 };
 
@@ -209,6 +211,39 @@ void TestRulers::emptyRangeDrawsNoTicks()
         }
     }
     QVERIFY(img.pixel(10, 29) != qRgb(255, 255, 255));
+}
+
+void TestRulers::labelsAreWholeOrLeftOut_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::newRow("top ruler") << true;
+    QTest::newRow("left ruler") << false;
+}
+
+// 1000 pixels over 10000 units from 20100: the labelled ticks -100 and 100 fall 10 pixels before
+// the start and 10 before the end, where their labels cannot be shown whole; -50 stands clear.
+void TestRulers::labelsAreWholeOrLeftOut()
+{
+    QFETCH(bool, horizontal);
+    QtRuleBar ruler(horizontal ? Qt::Horizontal : Qt::Vertical, nullptr);
+    ruler.resize(horizontal ? QSize(1000, 30) : QSize(30, 1000));
+    ruler.setRange(20100, 30100, 10000);
+    ruler.updatePosition(QPoint(-5, -5));
+    const QImage img = ruler.grab().toImage();
+    // The labels' band across the ruler, clear of the fine ticks at its inner edge.
+    const auto band = [horizontal](int from, int length) {
+        return horizontal ? QRect(from, 0, length, 14) : QRect(0, from, 14, length);
+    };
+    const auto ink = [&img](const QRect &area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += qGray(img.pixel(x, y)) < 160;
+        return n;
+    };
+    QCOMPARE(ink(band(0, 200)), 0);  // no tail of "-100"
+    QCOMPARE(ink(band(991, 9)), 0);  // no head of "100"
+    QVERIFY(ink(band(241, 40)) > 0); // "-50" whole
 }
 
 void TestRulers::viewWithRulersRenders()

@@ -101,6 +101,19 @@ private:
         writeFile(path, shapesFile({{'A', a}, {'T', t}, {'L', l}}, 4));
         return path;
     }
+    // The fonts folder becomes the test's own, holding DejaVu Sans and the stroke font under the
+    // names a project gives them (the TrueType font is looked for below the root too).
+    void useFontsRoot()
+    {
+        CommonApi::GlobalFontsRootPath = QFileInfo(shxFont()).absolutePath();
+        const auto copy = [](const QString &from, const QString &to) {
+            QFile f(from);
+            f.open(QIODevice::ReadOnly);
+            FontFixtures::writeFile(to, f.readAll());
+        };
+        copy(dejaVu(), CommonApi::GlobalFontsRootPath + "/ttffont/DejaVuSans.ttf");
+        copy(shxFont(), CommonApi::GlobalFontsRootPath + "/shxfont/strokes.shx");
+    }
     s_textParam shx(const QString &text)
     {
         s_textParam p;
@@ -701,18 +714,7 @@ private slots:
                 doc += "<text><param text=\"TALT\" type=\"0\" size=\"30\" fontpath=\"C:/fonts/strokes.shx\"/></text>";
         }
         doc += "</canvas>";
-        CommonApi::GlobalFontsRootPath = QFileInfo(shxFont()).absolutePath();
-        // The TrueType font is looked for below the root too.
-        FontFixtures::writeFile(CommonApi::GlobalFontsRootPath + "/ttffont/DejaVuSans.ttf", [] {
-            QFile f(dejaVu());
-            f.open(QIODevice::ReadOnly);
-            return f.readAll();
-        }());
-        FontFixtures::writeFile(CommonApi::GlobalFontsRootPath + "/shxfont/strokes.shx", [this] {
-            QFile f(shxFont());
-            f.open(QIODevice::ReadOnly);
-            return f.readAll();
-        }());
+        useFontsRoot();
         DrawScene scene;
         ProjectLoader::Result loaded = ProjectLoader().load(doc);
         QVERIFY2(loaded.ok, qPrintable(loaded.error));
@@ -724,6 +726,98 @@ private slots:
             QVERIFY(!text->getListPolygon().isEmpty());
         }
         qDeleteAll(std::exchange(loaded.items, {}));
+    }
+
+    // 60 TrueType texts of 10,000 CJK characters, each under its own cap, took 6.4 GB and crashed;
+    // 160 SHX texts of 10,000 letters took 55 s. The texts of an open share one budget: those past
+    // it are kept, with their content, without an outline, in document order however the document
+    // was read; the operator is told how many in one note.
+    void textsPastTheOpensBudgetKeepNoOutline_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("parallel");
+        QTest::newRow("TrueType, one pass") << 1 << false;
+        QTest::newRow("TrueType, stretches") << 1 << true;
+        QTest::newRow("SHX, one pass") << 0 << false;
+        QTest::newRow("SHX, stretches") << 0 << true;
+        QTest::newRow("dot matrix, stretches") << 2 << true;
+    }
+    void textsPastTheOpensBudgetKeepNoOutline()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, parallel);
+        useFontsRoot();
+        // Every row of the dot-matrix letters inked.
+        FontFixtures::writeFile(CommonApi::GlobalFontsRootPath + "/shxfont/ASC16_8",
+                                FontFixtures::ascFile(16, 8, {{'T', QByteArray(16, '\x18')}, {'A', QByteArray(16, '\x66')}, {'L', QByteArray(16, '\x60')}}));
+        const QByteArray font = type == 1 ? "DejaVuSans.ttf" : type == 0 ? "strokes.shx" : "ASC16_8";
+        const QByteArray element = "<text><param text=\"TALT\" type=\"" + QByteArray::number(type)
+                                   + "\" size=\"30\" fontpath=\"" + font + "\"/></text>";
+        constexpr int kTexts = 300;
+        const QByteArray doc = "<canvas width=\"5000\" height=\"5000\">" + element.repeated(kTexts) + "</canvas>";
+        // What one text holds, laid out without a budget, and what it is charged.
+        qint64 points = 0, perText = 0;
+        {
+            ProjectLoader::Result one = ProjectLoader().load("<canvas>" + element + "</canvas>");
+            QVERIFY(one.ok);
+            for (const QPolygonF &poly : dynamic_cast<GraphicsTextItem *>(one.nodes.first().shape)->getListPolygon())
+                points += poly.size();
+            one.discard();
+        }
+        QVERIFY(points > 0);
+        // Charged as many points as the text holds (a dot matrix: its dots' path elements).
+        perText = points;
+        ProjectLoader::Options options;
+        options.parallel = parallel;
+        // Outlines: room for ten texts and a half; SHX: a small stroke budget.
+        if (type == 0)
+            options.budget[LoadBudget::Strokes] = 1000;
+        else
+            options.budget[LoadBudget::Points] = 10 * perText + perText / 2;
+        ProjectLoader::Result read = ProjectLoader(options).load(doc);
+        QVERIFY2(read.ok, qPrintable(read.error));
+        QCOMPARE(read.nodes.size(), kTexts);
+        int full = 0, partial = 0, empty = 0;
+        for (int i = 0; i < kTexts; ++i) {
+            auto *text = dynamic_cast<GraphicsTextItem *>(read.nodes.at(i).shape);
+            QVERIFY(text);
+            QCOMPARE(text->getPTextParam()->text, QStringLiteral("TALT")); // kept for saving
+            qint64 held = 0;
+            for (const QPolygonF &poly : text->getListPolygon())
+                held += poly.size();
+            const int kind = held == points ? 0 : held == 0 ? 2 : 1;
+            // Full ones first, at most one cut short, then empty ones.
+            QVERIFY2(kind == 0 ? partial + empty == 0 : kind == 1 ? partial + empty == 0 : true, qPrintable(QString::number(i)));
+            (kind == 0 ? full : kind == 1 ? partial : empty)++;
+        }
+        if (type != 0)
+            QCOMPARE(full, 10);
+        QVERIFY(full > 0 && empty > 0);
+        const QString told = QString::number(partial + empty) + (type != 0 ? QStringLiteral(" 个文字") : QStringLiteral(" 个 SHX 文字"));
+        QVERIFY2(read.budgetNote.contains(told), qPrintable(read.budgetNote));
+        read.discard();
+    }
+
+    // One such text in a 4 x 4 array took 13 s and 5.6 GB: the copies are charged too, and an
+    // open they do not fit is refused with the reason.
+    void arrayCopiesPastTheOpensBudgetRefuseTheOpen()
+    {
+        const QByteArray text = "<text><array m_array_cols=\"4\" m_array_rows=\"4\" m_array_col_margin=\"400\" "
+                                "m_array_row_margin=\"400\" m_array_mode=\"0\"><array_offset><data0 x0=\"0\" y0=\"0\"/>"
+                                "</array_offset></array><param text=\"TALT\" type=\"1\" size=\"30\" fontpath=\""
+                                + dejaVu().toUtf8() + "\"/></text>";
+        ProjectLoader::Result free = ProjectLoader().load("<canvas>" + text + "</canvas>");
+        QVERIFY2(free.ok, qPrintable(free.error));
+        qint64 points = 0;
+        for (const QPolygonF &poly : dynamic_cast<GraphicsTextItem *>(free.nodes.first().shape)->getListPolygon())
+            points += poly.size();
+        free.discard();
+        ProjectLoader::Options options;
+        options.budget[LoadBudget::Points] = points / 2; // half of what the sixteen copies hold
+        ProjectLoader::Result refused = ProjectLoader(options).load("<canvas>" + text + "</canvas>");
+        QVERIFY(!refused.ok);
+        QVERIFY2(refused.error.contains(QStringLiteral("4 x 4 copies")), qPrintable(refused.error));
+        QVERIFY(refused.nodes.isEmpty());
     }
 
     void facadePlacesTextAtTheCentre()

@@ -1,13 +1,12 @@
-// The device link's command-line reader, fed over loopback as a board would: it hands on whole
-// lines only, loses and invents nothing, and no line it hands on is longer than the line bound.
+// The device link's command-line reader, fed over an in-memory stream as a board would: it hands on
+// whole lines only, loses and invents nothing, and no line it hands on is longer than the line bound.
 #include "FuzzSupport.h"
 
 #include "Device/ComNetwork.h"
+#include "Device/LoopbackTransport.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 namespace {
 
@@ -16,19 +15,18 @@ const QByteArray kEnd = "\x01" "fuzz-end\r\n";
 
 struct Link
 {
-    ComNetwork network;
-    QTcpServer server;
-    QTcpSocket *board = nullptr;
+    LoopbackTransport *board = new LoopbackTransport;
+    ComNetwork network{{new LoopbackTransport, board, new LoopbackTransport(LoopbackTransport::Kind::Port),
+                        new LoopbackTransport(LoopbackTransport::Kind::Port)}};
     QString received;
 
     Link()
     {
-        fuzz::require(server.listen(QHostAddress::LocalHost), "a loopback port is free");
-        network.setTelnetPort(server.serverPort());
         network.connectTelnet(QHostAddress(QHostAddress::LocalHost));
-        fuzz::require(server.waitForNewConnection(5000), "the link connects");
-        board = server.nextPendingConnection();
-        fuzz::require(network.getTelnetClient()->waitForConnected(5000), "the link is up");
+        const QDeadlineTimer deadline(5000);
+        while (!network.isConnectedTelnet() && !deadline.hasExpired())
+            QCoreApplication::processEvents();
+        fuzz::require(network.isConnectedTelnet(), "the link is up");
         QObject::connect(&network, &ComNetwork::readTelnet, [this](const QString &text) {
             fuzz::require(!text.isEmpty(), "no empty reads are handed on");
             received += text;
@@ -56,18 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray input = fuzz::bytes(data, size);
     link->received.clear();
     // The line end after the input closes whatever the input left open, so every input starts afresh.
+    // Each piece arrives in a turn of its own, as reads of a socket would bring them.
     for (const QByteArray &piece : fuzz::pieces(input + "\r\n" + kEnd)) {
-        link->board->write(piece);
-        link->board->flush();
+        link->board->send(piece);
+        QCoreApplication::processEvents();
     }
     const QString end = QString::fromLatin1(kEnd);
     const QDeadlineTimer deadline(20000);
     while (!link->received.endsWith(end)) {
         fuzz::require(!deadline.hasExpired(), "the reader hands on the last line");
-        // The board side may still hold bytes that did not fit into the socket.
-        if (link->board->bytesToWrite() > 0)
-            link->board->waitForBytesWritten(10);
-        link->network.getTelnetClient()->waitForReadyRead(10);
         // Lines are handed on from the event loop, a bounded share per turn.
         QCoreApplication::processEvents();
     }

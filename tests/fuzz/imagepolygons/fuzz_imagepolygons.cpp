@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QSize announced = QImageReader(&buffer).size();
     fuzz::require(announced.isValid(), "a traced file announces its size");
 #if VARNEX_FUZZ_CHECK_BOUNDS
-    fuzz::require(ImageDecodeLimit::allows(announced, 4), "only files within the decode limit are traced");
+    fuzz::require(ImageDecodeLimit::allows(announced, ImageDecodeLimit::kWorkingBytesPerPixel), "only files within the decode limit are traced");
 #endif
     int subpaths = 0;
     for (int i = 0; i < traced.elementCount(); ++i) {

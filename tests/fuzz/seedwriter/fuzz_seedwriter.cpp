@@ -41,8 +41,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QtEndian>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+#include <zlib.h>
 
 namespace {
 
@@ -55,6 +57,44 @@ void put(const QString &reader, const QString &name, const QByteArray &data)
     QFile file(folder + QLatin1Char('/') + name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size())
         fuzz::fail("seed files can be written");
+}
+
+// An 8-bit grey PNG, white with a dark square in its corner, deflated row by row.
+QByteArray widePng(int width, int height)
+{
+    const auto chunk = [](const char *type, const QByteArray &data) {
+        QByteArray out(4, '\0');
+        qToBigEndian<quint32>(quint32(data.size()), out.data());
+        const QByteArray body = QByteArray(type, 4) + data;
+        QByteArray crc(4, '\0');
+        qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))),
+                              crc.data());
+        return out + body + crc;
+    };
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(quint32(width), header.data());
+    qToBigEndian<quint32>(quint32(height), header.data() + 4);
+    header[8] = 8; // bit depth; colour type 0 (grey)
+    z_stream z{};
+    deflateInit(&z, 1);
+    QByteArray packed;
+    QByteArray out(1 << 16, '\0');
+    const QByteArray white = QByteArray(1, '\0') + QByteArray(width, '\xff');
+    QByteArray dark = white;
+    dark.replace(1, 64, QByteArray(64, '\0'));
+    for (int y = 0; y <= height; ++y) {
+        const QByteArray &row = y < 64 ? dark : white;
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(row.constData()));
+        z.avail_in = y < height ? uInt(row.size()) : 0;
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(out.data());
+            z.avail_out = uInt(out.size());
+            deflate(&z, y < height ? Z_NO_FLUSH : Z_FINISH);
+            packed.append(out.constData(), out.size() - qsizetype(z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", packed) + chunk("IEND", QByteArray());
 }
 
 QByteArray readAll(const QString &path)
@@ -384,6 +424,26 @@ int main(int argc, char **argv)
     const QByteArray document = projectDocument(true);
     put("projectloader", "shapes.prj", document);
     put("projectloader", "flat.prj", projectDocument(false));
+    // Hostile projects, each bound by the open's one budget now: TrueType texts of dense CJK glyphs
+    // past the outline points (each under its own cap), SHX texts whose strokes were joined and
+    // dot-matrix texts whose line box was measured in quadratic time, and 30,000 kinds of unknown
+    // elements tallied by a linear search.
+    {
+        const auto texts = [](int count, const QString &text, int type, const char *font) {
+            QByteArray doc = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"50000\" height=\"50000\">\n";
+            for (int i = 0; i < count; ++i)
+                doc += "<text x=\"" + QByteArray::number(5000 + 500 * i) + "\" y=\"25000\"><param text=\"" + text.toUtf8()
+                       + "\" type=\"" + QByteArray::number(type) + "\" size=\"40\" fontpath=\"" + font + "\"/></text>\n";
+            return doc + "</canvas>\n";
+        };
+        put("projectloader", "hostile-truetype-cjk-4-texts.prj", texts(4, QString(3000, QChar(0x9F98)), 1, "NotoSansCJK-Regular.ttf"));
+        put("projectloader", "hostile-shx-20-texts-of-10000-letters.prj", texts(20, QString(10000, QLatin1Char('W')), 0, "futural.shx"));
+        put("projectloader", "hostile-dot-matrix-2-texts-of-10000-letters.prj", texts(2, QString(10000, QLatin1Char('W')), 2, "ASC16_8"));
+        QByteArray kinds = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">";
+        for (int i = 0; i < 30000; ++i)
+            kinds += "<u" + QByteArray::number(i) + "/>";
+        put("projectloader", "hostile-30000-unknown-kinds.prj", kinds + "<rect/></canvas>");
+    }
     writeContainers(document);
 
     // Stroke fonts of every kind with arcs, subshapes and big-font ranges; dot-matrix records.
@@ -570,6 +630,9 @@ int main(int argc, char **argv)
             put("imagepolygons", QLatin1String(name), readAll(path));
         }
     }
+
+    // A grey picture of 16384 x 16384 in 1.2 MB, one dark square in it: tracing it took 8 s and 3.4 GB.
+    put("imagepolygons", "hostile-grey-16384.png", widePng(16384, 16384));
 
     // Relief-service envelopes: the first byte picks the call the reply answers.
     {

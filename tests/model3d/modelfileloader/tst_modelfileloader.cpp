@@ -398,6 +398,24 @@ private slots:
         QTest::newRow("binary glTF nodes 20000 deep") << "deep.glb" << glb(chain(20000, false)) << "nested";
         QTest::newRow("glTF node its own descendant") << "cycle.gltf" << chain(3, true) << "descendant";
         QTest::newRow("glTF nodes 50 deep") << "fifty.gltf" << chain(50, false) << "";
+        // The check reads the JSON as the library does: past any white space, up to a NUL, and
+        // refuses what it cannot read or reads otherwise (a repeated key: Qt keeps the last, the
+        // library the first).
+        QTest::newRow("glTF 20000 deep after 32 spaces") << "spaces.gltf" << QByteArray(32, ' ') + chain(20000, false) << "nested";
+        QByteArray repeated = chain(20000, false);
+        repeated.insert(repeated.size() - 1, ",\"nodes\":[{}]");
+        QTest::newRow("glTF repeated nodes key") << "twice.gltf" << repeated << "repeated key";
+        QTest::newRow("glTF 20000 deep, NUL, trailing bytes") << "tail.gltf" << chain(20000, false) + "\0}x" << "nested";
+        QTest::newRow("glTF 20000 deep, trailing bytes") << "junk.gltf" << chain(20000, false) + "}x" << "JSON";
+        QByteArray invalid = chain(20000, false);
+        invalid.insert(1, "\"extras\":\"\xff\xfe\",");
+        QTest::newRow("glTF 20000 deep, invalid UTF-8") << "utf8.gltf" << invalid << "JSON";
+        QByteArray dictionary = "{\"asset\":{\"version\":\"1.0\"},\"nodes\":{";
+        for (int i = 0; i < 20000; ++i)
+            dictionary += (i ? ",\"n" : "\"n") + QByteArray::number(i) + "\":{\"children\":[\"n" + QByteArray::number(i + 1) + "\"]}";
+        QTest::newRow("glTF 1 nodes 20000 deep") << "one.gltf" << dictionary + ",\"n20000\":{}}}" << "nested";
+        QTest::newRow("JSON arrays 100000 deep") << "arrays.gltf" << QByteArray(100000, '[') << "JSON";
+        QTest::newRow("glTF nodes 50 deep, NUL padded") << "padded.gltf" << chain(50, false) + QByteArray(3, '\0') << "";
         QTest::newRow("face of 30000 corners") << "wide.obj" << face(30000) << "corners";
         QTest::newRow("face of 200 corners") << "round.obj" << face(200) << "";
     }
@@ -410,8 +428,8 @@ private slots:
         ModelFileLoader loader;
         const bool loaded = loader.load(path(name));
         if (refusal.isEmpty()) {
-            QVERIFY2(!loader.lastError().contains("nested") && !loader.lastError().contains("corners"),
-                     qPrintable(loader.lastError()));
+            for (const char *refusal : {"nested", "corners", "JSON", "repeated"})
+                QVERIFY2(!loader.lastError().contains(refusal), qPrintable(loader.lastError()));
         } else {
             QVERIFY(!loaded);
             QVERIFY2(loader.lastError().contains(refusal), qPrintable(loader.lastError()));

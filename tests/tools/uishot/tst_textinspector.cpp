@@ -1,14 +1,57 @@
+#include "LayoutInspector.h"
 #include "TestEnvironment.h"
 #include "TextInspector.h"
+#include "TwinTexts.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+
+namespace {
+// A panel of the program's own: its controls follow its mode, its texts come from its context.
+class ModePanel : public QWidget
+{
+    Q_OBJECT
+};
+
+// Translations of the context "ModePanel" as a language file would give them.
+class PanelLanguage : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "ModePanel") != 0)
+            return QString();
+        const QString text = QString::fromUtf8(source);
+        if (text == QStringLiteral("字体") || text == QStringLiteral("字体类型"))
+            return QStringLiteral("Schriftart");
+        if (text == QStringLiteral("毫米"))
+            return QStringLiteral("mm");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+QList<TextInspector::Finding> ofKind(const QList<TextInspector::Finding> &all, TextInspector::Finding::Kind kind)
+{
+    QList<TextInspector::Finding> found = all;
+    found.removeIf([kind](const TextInspector::Finding &f) { return f.kind != kind; });
+    return found;
+}
+} // namespace
 
 class TestTextInspector : public QObject
 {
@@ -21,6 +64,12 @@ private slots:
     void leftovers();
     void translationsRead();
     void catalogRead();
+    void coveredTexts_data();
+    void coveredTexts();
+    void tabBarScrolledAwayIsCovered();
+    void controlsOutsideTheirMode();
+    void picturesShownAlone();
+    void twinTextsOnOnePanel();
 
 private:
     static QList<TextInspector::Finding> clipped(QWidget *root)
@@ -202,6 +251,176 @@ void TestTextInspector::catalogRead()
     QVERIFY(rule.readCatalog(catalog));
     QVERIFY(!rule.isLeftover(QStringLiteral("彩度(&S):")));
     QVERIFY(rule.isLeftover(QStringLiteral("选择")));
+}
+
+void TestTextInspector::coveredTexts_data()
+{
+    QTest::addColumn<QString>("sheet"); // the other widget's style sheet, empty: it paints nothing
+    QTest::addColumn<bool>("above");
+    QTest::addColumn<int>("x"); // where the other widget stands over the label's text
+    QTest::addColumn<bool>("covered");
+    QTest::newRow("grey band across the text") << "background: rgb(240,240,240);" << true << 30 << true;
+    QTest::newRow("band beside the text") << "background: rgb(240,240,240);" << true << 150 << false;
+    QTest::newRow("band beneath the label") << "background: rgb(240,240,240);" << false << 30 << false;
+    QTest::newRow("see-through holder") << "" << true << 30 << false;
+}
+
+// A label whose text another widget of the window paints over, as the drag handle of the
+// property bar stood over its labels.
+void TestTextInspector::coveredTexts()
+{
+    QFETCH(QString, sheet);
+    QFETCH(bool, above);
+    QFETCH(int, x);
+    QFETCH(bool, covered);
+    QWidget window;
+    auto *label = new QLabel(QStringLiteral("Fonte do texto"), &window);
+    label->setObjectName(QStringLiteral("label"));
+    label->setGeometry(10, 10, 200, 24);
+    auto *band = new QWidget(&window);
+    band->setObjectName(QStringLiteral("band"));
+    band->setAttribute(Qt::WA_StyledBackground);
+    band->setStyleSheet(sheet);
+    band->setGeometry(x, 0, 4, 60);
+    if (!above)
+        band->lower();
+    window.resize(300, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<TextInspector::Finding> found = ofKind(LayoutInspector::covered(&window), TextInspector::Finding::Covered);
+    QCOMPARE(found.size(), covered ? 1 : 0);
+    if (covered) {
+        QCOMPARE(found[0].where, QStringLiteral("QLabel#label"));
+        QVERIFY2(found[0].text.contains(QStringLiteral("QWidget#band")), qPrintable(found[0].describe()));
+    }
+}
+
+// Tabs pushed out of their scroll area's view by the rows above them cannot be reached: they count
+// as covered, all or half; rows scrolled away are not.
+void TestTextInspector::tabBarScrolledAwayIsCovered()
+{
+    QWidget window;
+    auto *area = new QScrollArea(&window);
+    area->setGeometry(0, 0, 300, 200);
+    auto *content = new QWidget;
+    content->resize(280, 230);
+    auto *row = new QLabel(QStringLiteral("Kamera öffnen"), content);
+    row->setGeometry(10, 10, 200, 24);
+    auto *tabs = new QTabBar(content);
+    tabs->setObjectName(QStringLiteral("tabs"));
+    tabs->addTab(QStringLiteral("Markierung"));
+    tabs->addTab(QStringLiteral("Objekte"));
+    tabs->setGeometry(0, 190, 280, 36);
+    area->setWidget(content);
+    window.resize(300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<TextInspector::Finding> found = ofKind(LayoutInspector::covered(&window), TextInspector::Finding::Covered);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found[0].where, QStringLiteral("QTabBar#tabs"));
+    QVERIFY2(found[0].text.contains(QStringLiteral("Markierung / Objekte")), qPrintable(found[0].describe()));
+    // Scrolled down: the tabs are whole, the row above them scrolled away is no finding.
+    area->ensureWidgetVisible(tabs, 0, 0);
+    QVERIFY(ofKind(LayoutInspector::covered(&window), TextInspector::Finding::Covered).isEmpty());
+}
+
+void TestTextInspector::controlsOutsideTheirMode()
+{
+    ModePanel panel;
+    auto *modes = new QComboBox(&panel);
+    modes->setObjectName(QStringLiteral("modes"));
+    modes->addItems({QStringLiteral("Flach"), QStringLiteral("Walze"), QStringLiteral("Greifer")});
+    auto *diameter = new QLabel(QStringLiteral("Durchmesser"), &panel);
+    diameter->setObjectName(QStringLiteral("diameter"));
+    diameter->move(0, 40);
+    // A panel of another class inside keeps its own controls of the same name.
+    auto *inner = new ModePanel;
+    inner->setParent(&panel);
+    inner->setObjectName(QStringLiteral("inner"));
+    inner->move(150, 0);
+    (new QLabel(QStringLiteral("Durchmesser"), inner))->setObjectName(QStringLiteral("diameterOfInner"));
+    panel.resize(300, 100);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const QList<LayoutInspector::ModeRule> rules{
+        {QStringLiteral("ModePanel"),
+         [](QWidget *p) {
+             auto *box = qobject_cast<QComboBox *>(LayoutInspector::ownedChild(p, QStringLiteral("modes")));
+             return box ? box->currentIndex() : -1;
+         },
+         {{{QStringLiteral("diameter")}, {1, 2}}}}};
+    QCOMPARE(LayoutInspector::ownedChild(&panel, QStringLiteral("diameter")), diameter);
+    QVERIFY(!LayoutInspector::ownedChild(&panel, QStringLiteral("diameterOfInner")));
+    QList<TextInspector::Finding> found = LayoutInspector::outOfMode(&panel, rules);
+    QCOMPARE(found.size(), 1); // the inner panel holds no control of that name
+    QCOMPARE(found[0].kind, TextInspector::Finding::OutOfMode);
+    QCOMPARE(found[0].where, QStringLiteral("QLabel#diameter"));
+    modes->setCurrentIndex(2);
+    QVERIFY(LayoutInspector::outOfMode(&panel, rules).isEmpty());
+    modes->setCurrentIndex(0);
+    diameter->hide();
+    QVERIFY(LayoutInspector::outOfMode(&panel, rules).isEmpty());
+}
+
+void TestTextInspector::picturesShownAlone()
+{
+    QWidget window;
+    QPixmap picture(16, 16);
+    picture.fill(Qt::blue);
+    auto *alone = new QToolButton(&window);
+    alone->setObjectName(QStringLiteral("alone"));
+    alone->setText(QStringLiteral("Preenchimento"));
+    alone->setIcon(QIcon(picture));
+    alone->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    auto *captioned = new QToolButton(&window);
+    captioned->setText(QStringLiteral("Matriz"));
+    captioned->setIcon(QIcon(picture));
+    captioned->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    captioned->move(60, 0);
+    window.resize(200, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<TextInspector::Finding> found = LayoutInspector::picturesAlone(&window);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found[0].where, QStringLiteral("QToolButton#alone"));
+}
+
+// Two labels of one panel whose different sources the language translates alike cannot be told
+// apart; one source shown twice can.
+void TestTextInspector::twinTextsOnOnePanel()
+{
+    auto *language = new PanelLanguage(qApp);
+    QCoreApplication::installTranslator(language);
+    TwinTexts *twins = TwinTexts::install(qApp);
+    QVERIFY(twins);
+    const auto cleanup = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(twins);
+        QCoreApplication::removeTranslator(language);
+        delete twins;
+        delete language;
+    });
+    ModePanel panel;
+    const auto label = [&panel](const char *name, const char *source, int y) {
+        auto *l = new QLabel(QCoreApplication::translate("ModePanel", source), &panel);
+        l->setObjectName(QLatin1String(name));
+        l->move(0, y);
+        return l;
+    };
+    QLabel *kind = label("kind", "字体类型", 0);
+    QLabel *font = label("font", "字体", 30);
+    label("unitA", "毫米", 60);
+    label("unitB", "毫米", 90);
+    panel.resize(200, 120);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(kind->text(), font->text());
+    QList<TextInspector::Finding> found = twins->inspect(&panel);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found[0].kind, TextInspector::Finding::Twin);
+    QVERIFY2(found[0].text.contains(QStringLiteral("\"字体\", \"字体类型\"")), qPrintable(found[0].describe()));
+    // "mm" three times from one source: no twins.
+    font->setText(QCoreApplication::translate("ModePanel", "毫米"));
+    QVERIFY(twins->inspect(&panel).isEmpty());
 }
 
 VARNEX_TEST_MAIN(TestTextInspector)

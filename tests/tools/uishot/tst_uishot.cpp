@@ -138,11 +138,11 @@ void TestUiShot::listNamesTheWindows()
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), QStringList({"main", "tip", "about", "message", "projectskipped", "jobrefused", "title", "input", "disclaimer", "rangeslider", "connect",
                           "visionmessage", "objlist", "domain", "viscoradvanceparam", "layers", "topbar", "toppropertybar",
-                          "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer", "markpanel", "drawtoolbar",
+                          "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer", "markpanel", "markbatch", "drawtoolbar",
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
-                          "colorpalette", "previewselector", "propbar", "propbarcode", "propbarbarcode", "propbarbarcodebad", "propbarcolour", "propbardelay", "propbarround", "datemapping", "propbarimage", "devicehub",
+                          "colorpalette", "previewselector", "propbar", "propbarcode", "propbarbarcode", "propbarcodetext", "propbarbarcodebad", "propbarcolour", "propbardelay", "propbarround", "datemapping", "propbarimage", "devicehub",
                           "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materiallibrary", "librarymerge", "quitmaterials", "viscorrection",
-                          "viscorrection-picks", "viscorrection-pure", "viscorrection-detect", "mirrorparam", "inner3d", "materialtest", "matrixpreview", "cameramirrorcorrection", "varlist", "textelements", "textelementsserial", "textelementsdate", "textelementsfile", "reliefaccount", "reliefregister", "relieforders", "relieforderlist", "reliefdetail", "vision", "ports", "colourtable", "colourparams", "colourmarking", "relief3d", "relief3d-image", "markcamera", "visionconfig", "powermap", "pulsemap", "wifi", "fieldcorrection", "inner3d-service", "fontcanvas", "textfonts", "textshxfonts"}));
+                          "viscorrection-picks", "viscorrection-pure", "viscorrection-detect", "mirrorparam", "inner3d", "materialtest", "matrixpreview", "cameramirrorcorrection", "varlist", "textelements", "textelementsserial", "textelementsdate", "textelementsfile", "reliefaccount", "reliefregister", "relieforders", "relieforderlist", "reliefdetail", "vision", "ports", "colourtable", "colourparams", "colourmarking", "relief3d", "relief3d-image", "markcamera", "visionconfig", "powermap", "pulsemap", "wifi", "fieldcorrection", "inner3d-service", "fontcanvas", "textfonts", "textshxfonts", "saveas", "openproject"}));
 }
 
 void TestUiShot::devicePagesShowTheirForms_data()
