@@ -278,20 +278,118 @@ inline void drawClutter(cv::Mat &frame, cv::Size templSize, cv::RNG &rng, int co
     }
 }
 
+// How the clean copies of a scene were printed: all alike, or a group of them fainter, bolder or
+// softer than the one the template is cut from (all still clean parts an operator wants found).
+enum class Print {
+    Even,          // every copy as the template
+    LighterColumn, // four columns; the last one with starved ink: thinner strokes, nearer the paper
+    FlatterColumn, // four columns; the last one's print at 60 % of its contrast about its mid grey
+    TwoInks,       // every other copy with its ink spread by about a pixel
+    FewerEdges,    // every third copy out of focus: weaker, fewer edges
+    Alone,         // the clean copies only, no damaged ones, in a frame of just their cells
+};
+
+inline const char *printName(Print p)
+{
+    switch (p) {
+    case Print::Even:
+        return "";
+    case Print::LighterColumn:
+        return "lighter column";
+    case Print::FlatterColumn:
+        return "flatter column";
+    case Print::TwoInks:
+        return "two inks";
+    case Print::FewerEdges:
+        return "fewer edges";
+    case Print::Alone:
+        return "alone";
+    }
+    return "";
+}
+
+namespace detail {
+
+inline int columnsOf(Print print, int total)
+{
+    if (print == Print::LighterColumn || print == Print::FlatterColumn)
+        return 4;
+    return int(std::ceil(std::sqrt(double(total))));
+}
+
+// How far the fainter, bolder and softer prints depart from the template's.
+constexpr double kStarvedInk = 0.4;       // lighter column: weight of the thinned strokes
+constexpr double kLighterContrast = 0.7;  // lighter column: share of the ink's contrast to the paper
+constexpr double kFlatterContrast = 0.6;  // flatter column: share of the contrast about the middle grey
+constexpr double kSpreadInk = 0.65;       // two inks: weight of the spread strokes
+constexpr double kBlur = 1.3;             // fewer edges: sigma of the blur
+
+// The clean copy i of a scene, printed as the scene's print says.
+inline cv::Mat printedCopy(Kind kind, const Sample &sample, Print print, int i, int columns)
+{
+    const cv::Mat &t = sample.image;
+    cv::Mat out;
+    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3));
+    // Dark ink on light paper (light engraving on metal): spreading ink is an erosion of the grey
+    // levels, starved ink a dilation.
+    const bool darkInk = kind != Kind::Machined;
+    if ((print == Print::LighterColumn || print == Print::FlatterColumn) && i % columns == columns - 1) {
+        double lo = 0, hi = 0;
+        cv::minMaxLoc(t, &lo, &hi);
+        // Lighter: starved ink, thinner and nearer the paper's grey; flatter: the whole print nearer
+        // its middle grey.
+        cv::Mat base = t;
+        if (print == Print::LighterColumn) {
+            cv::Mat thin;
+            if (darkInk)
+                cv::dilate(t, thin, kernel);
+            else
+                cv::erode(t, thin, kernel);
+            base = cv::Mat(); // t is the template's own image
+            cv::addWeighted(t, 1.0 - kStarvedInk, thin, kStarvedInk, 0.0, base);
+        }
+        const double anchor = print == Print::LighterColumn ? double(sample.background) : (lo + hi) / 2.0;
+        const double factor = print == Print::LighterColumn ? kLighterContrast : kFlatterContrast;
+        base.convertTo(out, CV_8U, factor, anchor * (1.0 - factor));
+        return out;
+    }
+    if (print == Print::TwoInks && i % 2 == 1) {
+        cv::Mat spread;
+        if (darkInk)
+            cv::erode(t, spread, kernel);
+        else
+            cv::dilate(t, spread, kernel);
+        cv::addWeighted(t, 1.0 - kSpreadInk, spread, kSpreadInk, 0.0, out);
+        return out;
+    }
+    if (print == Print::FewerEdges && i % 3 == 2) {
+        cv::GaussianBlur(t, out, cv::Size(0, 0), kBlur);
+        return out;
+    }
+    return t;
+}
+
+} // namespace detail
+
 // A frame of cells on a grid, each holding one copy at a random angle and sub-pixel centre: the clean
-// copies under gains spread over 0.8-1.2, then one damaged copy of each kind. The rest of the frame
-// is cluttered; the copies lie on top, whole.
-inline Scene makeScene(Kind kind, cv::Size templSize, int cleanCount, unsigned seed, double noiseSigma = 4.0)
+// copies under gains spread over 0.8-1.2 (printed as print says), then one damaged copy of each kind
+// (none for Print::Alone, whose frame is just the cells). The rest of the frame is cluttered; the
+// copies lie on top, whole.
+inline Scene makeScene(Kind kind, cv::Size templSize, int cleanCount, unsigned seed, double noiseSigma = 4.0,
+                       Print print = Print::Even)
 {
     cv::RNG rng(seed);
     const Sample sample = makeTemplate(kind, templSize, seed);
-    const int total = cleanCount + 3;
-    const int columns = int(std::ceil(std::sqrt(double(total))));
+    const int total = cleanCount + (print == Print::Alone ? 0 : 3);
+    const int columns = detail::columnsOf(print, total);
     const int rows = (total + columns - 1) / columns;
     const int diagonal = int(std::ceil(std::hypot(templSize.width, templSize.height)));
     const int cell = diagonal + std::max(12, diagonal / 3);
     Scene scene;
-    cv::Mat canvas(std::max(480, rows * cell), std::max(640, columns * cell), CV_8UC1);
+    // A pair alone is a close-up: the frame holds just its cells.
+    const bool closeUp = print == Print::Alone;
+    cv::Mat canvas(closeUp ? rows * cell : std::max(480, rows * cell), closeUp ? columns * cell : std::max(640, columns * cell),
+                   CV_8UC1);
     {
         cv::Mat background(canvas.size(), CV_32F);
         rng.fill(background, cv::RNG::NORMAL, 0, 14);
@@ -314,7 +412,8 @@ inline Scene makeScene(Kind kind, cv::Size templSize, int cleanCount, unsigned s
         copy.pose.angle = rng.uniform(-180.0, 180.0);
         copy.pose.gain = copy.clean ? 0.8 + 0.4 * (cleanCount > 1 ? double(i) / (cleanCount - 1) : 0.5) : 1.0;
         scene.copies.push_back(copy);
-        parts.push_back(copy.clean ? sample.image : damaged(kind, sample, copy.damage, seed + 17 * unsigned(i)));
+        parts.push_back(copy.clean ? detail::printedCopy(kind, sample, print, i, columns)
+                                   : damaged(kind, sample, copy.damage, seed + 17 * unsigned(i)));
     }
     cv::Mat frame;
     canvas.convertTo(frame, CV_32F);
@@ -355,6 +454,8 @@ struct Tally
     double worstAngle = 0.0;
     std::vector<int> missed;   // indices of clean copies not found
     std::vector<int> returned; // indices of damaged copies returned
+    std::vector<double> scores; // per copy, the score of its hit (-1 where none)
+    std::vector<double> centreErrors; // per copy, its hit's centre error (-1 where none)
 };
 
 template<class Hit>
@@ -363,6 +464,8 @@ Tally tally(const Scene &scene, cv::Size templSize, const std::vector<Hit> &hits
     Tally t;
     const double reach = std::max(3.0, std::min(templSize.width, templSize.height) / 5.0);
     std::vector<bool> used(hits.size(), false);
+    t.scores.assign(scene.copies.size(), -1.0);
+    t.centreErrors.assign(scene.copies.size(), -1.0);
     for (size_t c = 0; c < scene.copies.size(); ++c) {
         const Copy &copy = scene.copies[c];
         t.cleanExpected += copy.clean;
@@ -373,6 +476,8 @@ Tally tally(const Scene &scene, cv::Size templSize, const std::vector<Hit> &hits
             if (used[i] || distance > reach || turn > 10.0)
                 continue;
             used[i] = found = true;
+            t.scores[c] = hits[i].score;
+            t.centreErrors[c] = distance;
             if (copy.clean) {
                 ++t.cleanFound;
                 t.worstCentre = std::max(t.worstCentre, distance);

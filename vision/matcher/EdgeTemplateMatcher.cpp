@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <unordered_map>
 
 #include <opencv2/core/hal/intrin.hpp>
@@ -24,8 +25,24 @@ constexpr qsizetype kMaxScreened = 20000;
 // Fewest features a coarsest level may have.
 constexpr qsizetype kMinCoarseFeatures = 12;
 // Largest template whose hits are finished on its grey levels; larger ones hold edges enough to place
-// their angle.
-constexpr size_t kMaxGreyFitArea = 128 * 128;
+// their angle on the full size (its refinement follows a few hundred of them).
+constexpr size_t kMaxGreyFitArea = 80 * 80;
+// Samples of the grey fit, at most about (every stride-th pixel both ways).
+constexpr double kGreyFitSamples = 2048.0;
+// Shortest side of the half-size level on which a hit failing the full size is scored again.
+constexpr int kMinRescueSide = 32;
+// Share of the minimum a hit must reach on the full size to be scored again there.
+constexpr float kRescueShare = 0.8f;
+// The defect comparison raises a faint patch's contrast to the template's by at most this factor.
+constexpr double kMaxDefectGain = 3.0;
+// How far the refinement may move a pose from where the full-size search placed it, in pixels.
+constexpr float kRefineWalk = 2.0f;
+// Features the refinement follows: a few hundred place a pose as well as all.
+constexpr qsizetype kRefineFeatures = 256;
+constexpr qsizetype kRefineFeaturesSmall = 64;
+// Features on which a local search ranks its poses, and how many of the best it then scores with all.
+constexpr qsizetype kLocalFeatures = 128;
+constexpr size_t kLocalRescored = 6;
 
 // A template feature turned to one angle: offset from the pose centre and unit direction.
 struct TurnedFeature
@@ -45,6 +62,21 @@ std::vector<TurnedFeature> turnFeatures(const QList<EdgeFeature> &features, floa
     return out;
 }
 
+// The gradient maps of a level as the scorers read them.
+struct LevelView
+{
+    const float *gx = nullptr;
+    const float *gy = nullptr;
+    const float *magnitude = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+LevelView viewOf(const EdgeTemplateMatcher::SearchLevel &level)
+{
+    return {level.gx.constData(), level.gy.constData(), level.magnitude.constData(), level.width, level.height};
+}
+
 struct SimilarityRule
 {
     float minMagnitude;
@@ -57,15 +89,15 @@ SimilarityRule ruleFor(int level, int topLevel)
     return level == topLevel ? SimilarityRule {0.5f, 0.3f, 0.15f} : SimilarityRule {1.0f, 0.5f, 0.3f};
 }
 
-float similarityOf(const EdgeTemplateMatcher::SearchLevel &search, const std::vector<TurnedFeature> &features,
+float similarityOf(const LevelView &search, const std::vector<TurnedFeature> &features,
                    float x, float y, float earlyStopScore, const SimilarityRule &rule)
 {
     const int n = static_cast<int>(features.size());
     if (n == 0)
         return 0.0f;
-    const float *gx = search.gx.constData();
-    const float *gy = search.gy.constData();
-    const float *mag = search.magnitude.constData();
+    const float *gx = search.gx;
+    const float *gy = search.gy;
+    const float *mag = search.magnitude;
     const float stopBound = earlyStopScore * n;
     float sum = 0.0f;
     int agreeing = 0;
@@ -101,9 +133,8 @@ constexpr int kBlockSide = 8;
 // A level's maps, and per pose of a square the sum of agreements and the number of agreeing features.
 struct BlockTally
 {
-    explicit BlockTally(const EdgeTemplateMatcher::SearchLevel &search)
-        : w(search.width), h(search.height), gxs(search.gx.constData()), gys(search.gy.constData()),
-          mags(search.magnitude.constData())
+    explicit BlockTally(const LevelView &search)
+        : w(search.width), h(search.height), gxs(search.gx), gys(search.gy), mags(search.magnitude)
     {
     }
     const int w, h;
@@ -126,7 +157,7 @@ struct BlockTally
     }
 };
 
-void similarityBlock(const EdgeTemplateMatcher::SearchLevel &search, const std::vector<TurnedFeature> &features,
+void similarityBlock(const LevelView &search, const std::vector<TurnedFeature> &features,
                      int cx, int cy, int radius, const SimilarityRule &rule, float *scores, float beat = -1.0f)
 {
     const int side = 2 * radius + 1;
@@ -239,7 +270,7 @@ struct SpreadDirections
 
 // Only gradients of at least minMagnitude are spread: the weak ones of noise and flat areas would
 // otherwise fill every mask.
-SpreadDirections spreadDirections(const EdgeTemplateMatcher::SearchLevel &level, float minMagnitude, int radius)
+SpreadDirections spreadDirections(const LevelView &level, float minMagnitude, int radius)
 {
     SpreadDirections out;
     const int w = level.width, h = level.height;
@@ -248,9 +279,9 @@ SpreadDirections spreadDirections(const EdgeTemplateMatcher::SearchLevel &level,
     const size_t count = static_cast<size_t>(w) * static_cast<size_t>(std::max(0, h));
     std::vector<uint16_t> own(count, 0), rows(count, 0);
     out.mask.assign(count, 0);
-    const float *gx = level.gx.constData();
-    const float *gy = level.gy.constData();
-    const float *m = level.magnitude.constData();
+    const float *gx = level.gx;
+    const float *gy = level.gy;
+    const float *m = level.magnitude;
     for (size_t i = 0; i < count; ++i)
         if (m[i] >= minMagnitude && m[i] >= 1e-6f)
             own[i] = static_cast<uint16_t>(1u << sectorOf(gx[i], gy[i]));
@@ -400,121 +431,171 @@ CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAn
     const int bands = (gridRows + bandRows - 1) / bandRows;
     std::vector<std::vector<QList<eMatchResult>>> found(static_cast<size_t>(bands),
                                                         std::vector<QList<eMatchResult>>(angles.size()));
-    std::vector<float> bestOf(static_cast<size_t>(bands), 0.0f);
-    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range &range) {
+    // Bands are worked in groups: first each band's byte maps, side by side, then the band's rows
+    // for a few angles at a time, so that a level of few bands still keeps every thread busy.
+    struct BandMap
+    {
         std::vector<uint8_t> map, missing;
-        std::vector<uint16_t> sums(static_cast<size_t>(columns + 8)), trail(sums.size()), open(sums.size());
-        std::vector<uint16_t> line(static_cast<size_t>(cols) * step);
-        std::vector<uint8_t> lineMissing(line.size());
-        for (int band = range.start; band < range.end; ++band) {
-            const int y0 = band * bandRows * step;
-            const int y1 = std::min(h, (band + 1) * bandRows * step); // grid rows y0 <= y < y1
-            const int top = y0 - reach - 1;
-            const int rows = (y1 - 1 + reach) - top + 1;
-            const auto at = [&](int layer, int r) { return (static_cast<size_t>(layer) * rows + r) * cols; };
-            map.assign(static_cast<size_t>(kSectors) * step * rows * cols, 0);
-            missing.assign(static_cast<size_t>(step) * rows * cols, 1);
-            for (int r = 0; r < rows; ++r) {
-                // Outside the level a feature is skipped, as without a direction; just left of or
-                // above it, a pose's truncated position may still read column or row 0, so the
-                // bytes are those of that pixel, and the feature may be skipped.
-                const int py = top + r;
-                if (py < -1 || py >= h)
-                    continue;
-                const uint16_t *mask = spread.mask.data() + static_cast<size_t>(std::max(0, py)) * w;
-                std::fill(line.begin(), line.end(), 0);
-                std::fill(lineMissing.begin(), lineMissing.end(), 1);
-                for (int px = -1; px < w; ++px) {
-                    const size_t index = static_cast<size_t>(px + pad);
-                    line[index] = mask[std::max(0, px)];
-                    lineMissing[index] = px < 0 || py < 0 || line[index] == 0;
-                }
-                for (int u = 0; u < step; ++u) {
-                    uint8_t *none = missing.data() + at(u, r);
-                    for (int k = 0; k < cols; ++k)
-                        none[k] = k * step + u < static_cast<int>(line.size()) ? lineMissing[size_t(k * step + u)] : 1;
-                    for (int sector = 0; sector < kSectors; ++sector) {
-                        const auto &lo = bytes[size_t(sector)][0];
-                        const auto &hi = bytes[size_t(sector)][1];
-                        uint8_t *dst = map.data() + at(sector * step + u, r);
-                        for (int k = 0, x = u; x < static_cast<int>(line.size()); ++k, x += step)
-                            dst[k] = std::max(lo[line[size_t(x)] & 0xff], hi[line[size_t(x)] >> 8]);
+        int y0 = 0, y1 = 0, top = 0, rows = 0;
+    };
+    const int group = std::max(1, 2 * cv::getNumThreads());
+    constexpr int kAnglesPerTask = 4;
+    const int angleChunks = (static_cast<int>(angles.size()) + kAnglesPerTask - 1) / kAnglesPerTask;
+    std::vector<float> bestOf(static_cast<size_t>(bands) * static_cast<size_t>(angleChunks), 0.0f);
+    std::vector<BandMap> maps(static_cast<size_t>(std::min(group, bands)));
+    for (int first = 0; first < bands; first += group) {
+        const int count = std::min(group, bands - first);
+        cv::parallel_for_(cv::Range(0, count), [&](const cv::Range &range) {
+            std::vector<uint16_t> line(static_cast<size_t>(cols) * step);
+            std::vector<uint8_t> lineMissing(line.size());
+            for (int g = range.start; g < range.end; ++g) {
+                BandMap &bm = maps[static_cast<size_t>(g)];
+                const int band = first + g;
+                bm.y0 = band * bandRows * step;
+                bm.y1 = std::min(h, (band + 1) * bandRows * step); // grid rows y0 <= y < y1
+                bm.top = bm.y0 - reach - 1;
+                bm.rows = (bm.y1 - 1 + reach) - bm.top + 1;
+                const int top = bm.top, rows = bm.rows;
+                std::vector<uint8_t> &map = bm.map, &missing = bm.missing;
+                const auto at = [&](int layer, int r) { return (static_cast<size_t>(layer) * rows + r) * cols; };
+                map.assign(static_cast<size_t>(kSectors) * step * rows * cols, 0);
+                missing.assign(static_cast<size_t>(step) * rows * cols, 1);
+                for (int r = 0; r < rows; ++r) {
+                    // Outside the level a feature is skipped, as without a direction; just left of or
+                    // above it, a pose's truncated position may still read column or row 0, so the
+                    // bytes are those of that pixel, and the feature may be skipped.
+                    const int py = top + r;
+                    if (py < -1 || py >= h)
+                        continue;
+                    const uint16_t *mask = spread.mask.data() + static_cast<size_t>(std::max(0, py)) * w;
+                    std::fill(line.begin(), line.end(), 0);
+                    std::fill(lineMissing.begin(), lineMissing.end(), 1);
+                    for (int px = -1; px < w; ++px) {
+                        const size_t index = static_cast<size_t>(px + pad);
+                        line[index] = mask[std::max(0, px)];
+                        lineMissing[index] = px < 0 || py < 0 || line[index] == 0;
+                    }
+                    for (int u = 0; u < step; ++u) {
+                        uint8_t *none = missing.data() + at(u, r);
+                        for (int k = 0; k < cols; ++k)
+                            none[k] = k * step + u < static_cast<int>(line.size()) ? lineMissing[size_t(k * step + u)] : 1;
+                        // The map is all zeros already: only pixels with a direction in reach
+                        // are written.
+                        uint8_t *layers = map.data() + at(u, r);
+                        const size_t layerStride = static_cast<size_t>(step) * rows * cols;
+                        for (int k = 0, x = u; x < static_cast<int>(line.size()); ++k, x += step) {
+                            const uint16_t bits = line[size_t(x)];
+                            if (bits == 0)
+                                continue;
+                            for (int sector = 0; sector < kSectors; ++sector)
+                                layers[sector * layerStride + k] =
+                                    std::max(bytes[size_t(sector)][0][bits & 0xff], bytes[size_t(sector)][1][bits >> 8]);
+                        }
                     }
                 }
             }
-            float best = 0.0f;
-            for (size_t ai = 0; ai < angles.size(); ++ai) {
-                const CoarseAngle &a = angles[ai];
-                QList<eMatchResult> &list = found[size_t(band)][ai];
-                for (int y = y0; y < y1; y += step) {
-                    // Features in reverse order: the skipped features after the last one with a
-                    // direction count in full.
-                    std::fill(sums.begin(), sums.end(), 0);
-                    std::fill(trail.begin(), trail.end(), 0);
-                    std::fill(open.begin(), open.end(), 1);
-                    for (int i = n - 1; i >= 0; --i) {
-                        const Reads &r = reads[ai][size_t(i)];
-                        const auto source = [&](const Read &read, const uint8_t *&src, const uint8_t *&none) {
-                            const int row = y + read.dy - top;
-                            src = map.data() + at(a.sectors[size_t(i)] * step + read.u, row) + read.column;
-                            none = missing.data() + at(read.u, row) + read.column;
-                        };
-                        const uint8_t *src = nullptr, *none = nullptr;
-                        source(r.at[0], src, none);
-                        uint16_t *acc = sums.data();
-                        uint16_t *after = trail.data();
-                        uint16_t *still = open.data();
-                        if (r.count == 1) {
-                            for (int k = 0; k < columns; k += 8) {
+        });
+        cv::parallel_for_(cv::Range(0, count * angleChunks), [&](const cv::Range &range) {
+            std::vector<uint16_t> sums(static_cast<size_t>(columns + 8)), trail(sums.size()), open(sums.size());
+            for (int task = range.start; task < range.end; ++task) {
+                const BandMap &bm = maps[static_cast<size_t>(task / angleChunks)];
+                const int band = first + task / angleChunks;
+                const int chunk = task % angleChunks;
+                const int y0 = bm.y0, y1 = bm.y1, top = bm.top, rows = bm.rows;
+                const std::vector<uint8_t> &map = bm.map, &missing = bm.missing;
+                const auto at = [&](int layer, int r) { return (static_cast<size_t>(layer) * rows + r) * cols; };
+                float best = 0.0f;
+                const size_t aEnd = std::min(angles.size(), static_cast<size_t>(chunk + 1) * kAnglesPerTask);
+                for (size_t ai = static_cast<size_t>(chunk) * kAnglesPerTask; ai < aEnd; ++ai) {
+                    const CoarseAngle &a = angles[ai];
+                    QList<eMatchResult> &list = found[size_t(band)][ai];
+                    for (int y = y0; y < y1; y += step) {
+                        // Features in reverse order: the skipped features after the last one with a
+                        // direction count in full.
+                        std::fill(sums.begin(), sums.end(), 0);
+                        std::fill(trail.begin(), trail.end(), 0);
+                        std::fill(open.begin(), open.end(), 1);
+                        // Once no pose of the row has only skipped features behind it, the trailing
+                        // counts stay as they are.
+                        bool tracking = true;
+                        for (int i = n - 1; i >= 0; --i) {
+                            if (tracking && (n - 1 - i) % 4 == 3)
+                                tracking = std::any_of(open.begin(), open.begin() + columns, [](uint16_t v) { return v != 0; });
+                            const Reads &r = reads[ai][size_t(i)];
+                            const auto source = [&](const Read &read, const uint8_t *&src, const uint8_t *&none) {
+                                const int row = y + read.dy - top;
+                                src = map.data() + at(a.sectors[size_t(i)] * step + read.u, row) + read.column;
+                                none = missing.data() + at(read.u, row) + read.column;
+                            };
+                            const uint8_t *src = nullptr, *none = nullptr;
+                            source(r.at[0], src, none);
+                            uint16_t *acc = sums.data();
+                            uint16_t *after = trail.data();
+                            uint16_t *still = open.data();
+                            if (r.count == 1) {
+                                if (!tracking) {
+                                    for (int k = 0; k < columns; k += 8) {
 #if CV_SIMD128
-                                const cv::v_uint16x8 counting = cv::v_load(still + k) & cv::v_load_expand(none + k);
-                                cv::v_store(acc + k, cv::v_load(acc + k) + cv::v_load_expand(src + k));
-                                cv::v_store(after + k, cv::v_load(after + k) + counting);
-                                cv::v_store(still + k, counting);
+                                        cv::v_store(acc + k, cv::v_load(acc + k) + cv::v_load_expand(src + k));
 #else
-                                for (int j = 0; j < 8; ++j) {
-                                    acc[k + j] = static_cast<uint16_t>(acc[k + j] + src[k + j]);
-                                    still[k + j] = static_cast<uint16_t>(still[k + j] & none[k + j]);
-                                    after[k + j] = static_cast<uint16_t>(after[k + j] + still[k + j]);
-                                }
+                                        for (int j = 0; j < 8; ++j)
+                                            acc[k + j] = static_cast<uint16_t>(acc[k + j] + src[k + j]);
 #endif
+                                    }
+                                    continue;
+                                }
+                                for (int k = 0; k < columns; k += 8) {
+#if CV_SIMD128
+                                    const cv::v_uint16x8 counting = cv::v_load(still + k) & cv::v_load_expand(none + k);
+                                    cv::v_store(acc + k, cv::v_load(acc + k) + cv::v_load_expand(src + k));
+                                    cv::v_store(after + k, cv::v_load(after + k) + counting);
+                                    cv::v_store(still + k, counting);
+#else
+                                    for (int j = 0; j < 8; ++j) {
+                                        acc[k + j] = static_cast<uint16_t>(acc[k + j] + src[k + j]);
+                                        still[k + j] = static_cast<uint16_t>(still[k + j] & none[k + j]);
+                                        after[k + j] = static_cast<uint16_t>(after[k + j] + still[k + j]);
+                                    }
+#endif
+                                }
+                                continue;
                             }
-                            continue;
+                            // Either pixel may be read: the larger byte, and skipped if either is.
+                            std::array<const uint8_t *, 4> srcs {}, nones {};
+                            for (int j = 0; j < r.count; ++j)
+                                source(r.at[size_t(j)], srcs[size_t(j)], nones[size_t(j)]);
+                            for (int k = 0; k < columns; ++k) {
+                                uint8_t byte = 0, skipped = 0;
+                                for (int j = 0; j < r.count; ++j) {
+                                    byte = std::max(byte, srcs[size_t(j)][k]);
+                                    skipped |= nones[size_t(j)][k];
+                                }
+                                acc[k] = static_cast<uint16_t>(acc[k] + byte);
+                                still[k] = static_cast<uint16_t>(still[k] & skipped);
+                                after[k] = static_cast<uint16_t>(after[k] + still[k]);
+                            }
                         }
-                        // Either pixel may be read: the larger byte, and skipped if either is.
-                        std::array<const uint8_t *, 4> srcs {}, nones {};
-                        for (int j = 0; j < r.count; ++j)
-                            source(r.at[size_t(j)], srcs[size_t(j)], nones[size_t(j)]);
                         for (int k = 0; k < columns; ++k) {
-                            uint8_t byte = 0, skipped = 0;
-                            for (int j = 0; j < r.count; ++j) {
-                                byte = std::max(byte, srcs[size_t(j)][k]);
-                                skipped |= nones[size_t(j)][k];
-                            }
-                            acc[k] = static_cast<uint16_t>(acc[k] + byte);
-                            still[k] = static_cast<uint16_t>(still[k] & skipped);
-                            after[k] = static_cast<uint16_t>(after[k] + still[k]);
+                            const double sum = sums[size_t(k)];
+                            if (sum <= keepBound || sum + static_cast<double>(scale) * trail[size_t(k)] <= stopBound)
+                                continue;
+                            const float x = static_cast<float>(k * step);
+                            const float score =
+                                similarityOfSpread(spread, a.turned, a.sectors, x, static_cast<float>(y), stopScore, rule);
+                            best = std::max(best, score);
+                            if (score > keepScore)
+                                list.append({x, static_cast<float>(y), a.angle, score});
                         }
-                    }
-                    for (int k = 0; k < columns; ++k) {
-                        const double sum = sums[size_t(k)];
-                        if (sum <= keepBound || sum + static_cast<double>(scale) * trail[size_t(k)] <= stopBound)
-                            continue;
-                        const float x = static_cast<float>(k * step);
-                        const float score =
-                            similarityOfSpread(spread, a.turned, a.sectors, x, static_cast<float>(y), stopScore, rule);
-                        best = std::max(best, score);
-                        if (score > keepScore)
-                            list.append({x, static_cast<float>(y), a.angle, score});
                     }
                 }
+                bestOf[static_cast<size_t>(band) * angleChunks + chunk] = best;
             }
-            bestOf[size_t(band)] = best;
-        }
-    });
+        });
+    }
     out.poses = static_cast<long long>(angles.size()) * gridRows * static_cast<long long>(columns);
+    for (const float b : bestOf)
+        out.best = std::max(out.best, b);
     for (int band = 0; band < bands; ++band) {
-        out.best = std::max(out.best, bestOf[size_t(band)]);
         for (size_t ai = 0; ai < angles.size(); ++ai)
             out.perAngle[ai].append(found[size_t(band)][ai]);
     }
@@ -523,12 +604,11 @@ CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAn
 
 // The agreement of a feature with the gradients interpolated between the four pixels from i00
 // (weights ax, ay): whether it counts, and how much.
-inline bool subpixelAgreement(const EdgeTemplateMatcher::SearchLevel &search, size_t i00, float ax, float ay,
+inline bool subpixelAgreement(const LevelView &search, size_t i00, float ax, float ay,
                               const TurnedFeature &f, float &agreement)
 {
     const int w = search.width;
-    const auto lerp = [&](const QList<float> &map) {
-        const float *m = map.constData();
+    const auto lerp = [&](const float *m) {
         return (1 - ax) * (1 - ay) * m[i00] + ax * (1 - ay) * m[i00 + 1] + (1 - ax) * ay * m[i00 + w]
                + ax * ay * m[i00 + w + 1];
     };
@@ -547,7 +627,7 @@ inline bool subpixelAgreement(const EdgeTemplateMatcher::SearchLevel &search, si
 // calculateSimilaritySubpixel on turned features. A pose that can no longer score above beat
 // (its sum with every remaining feature agreeing fully, or too few features left to agree) gives
 // 0 at once: callers keep only poses that score strictly higher, so they keep the same ones.
-float similaritySubpixelOf(const EdgeTemplateMatcher::SearchLevel &search, const std::vector<TurnedFeature> &features,
+float similaritySubpixelOf(const LevelView &search, const std::vector<TurnedFeature> &features,
                            float x, float y, float beat)
 {
     const int n = static_cast<int>(features.size());
@@ -588,7 +668,7 @@ float similaritySubpixelOf(const EdgeTemplateMatcher::SearchLevel &search, const
 // similaritySubpixelOf (without giving up) for a square of poses around (cx, cy), as
 // similarityBlock does: a row of poses whose pixels lie side by side is scored four at a time, with
 // the same operations and in the same feature order as one pose at a time.
-void similaritySubpixelBlock(const EdgeTemplateMatcher::SearchLevel &search,
+void similaritySubpixelBlock(const LevelView &search,
                              const std::vector<TurnedFeature> &features, int cx, int cy, int radius, float *scores,
                              float beat = -1.0f)
 {
@@ -661,6 +741,156 @@ void similaritySubpixelBlock(const EdgeTemplateMatcher::SearchLevel &search,
     for (int j = 0; j < side; ++j)
         for (int k = 0; k < side; ++k)
             scores[j * side + k] = n == 0 || t.agreeing[j][k] < n * 0.5f ? 0.0f : t.sums[j][k] / n;
+}
+
+// Half the size (integer division) as the mean of each 2 x 2 block: the pyramid of the template, of
+// the search image and of a compared patch. An odd last row or column is left out, so that every
+// pixel of a level lies exactly under its four of the level below.
+cv::Mat halved(const cv::Mat &image)
+{
+    const int w = image.cols / 2, h = image.rows / 2;
+    cv::Mat out(h, w, CV_8UC1);
+    if (w > 0 && h > 0)
+        cv::resize(image(cv::Rect(0, 0, 2 * w, 2 * h)), out, out.size(), 0, 0, cv::INTER_AREA);
+    return out;
+}
+
+QImage imageOf(const cv::Mat &grey)
+{
+    return QImage(grey.data, grey.cols, grey.rows, static_cast<qsizetype>(grey.step), QImage::Format_Grayscale8);
+}
+
+// A level's gradient maps (as computeGradients gives them), worked out by tiles where a search reads
+// them: the finer levels of a large frame are read only around the candidates. The maps live in the
+// matcher's storage from call to call (fresh pages cost more than the tiles on a large frame), left
+// uninitialised, so only the tiles ever worked out take memory.
+class LazyGradients
+{
+public:
+    static constexpr int kTile = 32;
+
+    void reset(const cv::Mat &grey, EdgeTemplateMatcher::MapStorage &storage)
+    {
+        image = grey;
+        w = grey.cols;
+        h = grey.rows;
+        const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
+        if (storage.capacity < 3 * count) {
+            storage.values = std::make_unique_for_overwrite<float[]>(3 * count);
+            storage.capacity = 3 * count;
+        }
+        gx = storage.values.get();
+        gy = gx + count;
+        mag = gy + count;
+        tilesX = (w + kTile - 1) / kTile;
+        tilesY = (h + kTile - 1) / kTile;
+        ready.assign(static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY), 0);
+        nonZero = 0;
+        largest = 0.0f;
+    }
+
+    LevelView view() const { return {gx, gy, mag, w, h}; }
+
+    void computeAll() { ensure({cv::Rect(0, 0, w, h)}); }
+
+    // Every pixel of the boxes (clipped to the level) has its gradients afterwards. The missing tiles
+    // of a row of tiles are worked out as runs side by side.
+    void ensure(const std::vector<cv::Rect> &boxes)
+    {
+        std::vector<uint8_t> wanted(ready.size(), 0);
+        bool any = false;
+        for (const cv::Rect &box : boxes) {
+            const cv::Rect r = box & cv::Rect(0, 0, w, h);
+            if (r.empty())
+                continue;
+            for (int ty = r.y / kTile; ty <= (r.y + r.height - 1) / kTile; ++ty)
+                for (int tx = r.x / kTile; tx <= (r.x + r.width - 1) / kTile; ++tx) {
+                    const size_t t = static_cast<size_t>(ty) * tilesX + tx;
+                    if (!ready[t]) {
+                        wanted[t] = 1;
+                        any = true;
+                    }
+                }
+        }
+        if (!any)
+            return;
+        std::vector<cv::Rect> runs;
+        for (int ty = 0; ty < tilesY; ++ty)
+            for (int tx = 0; tx < tilesX;) {
+                const size_t t = static_cast<size_t>(ty) * tilesX + tx;
+                if (!wanted[t]) {
+                    ++tx;
+                    continue;
+                }
+                int end = tx;
+                while (end < tilesX && wanted[static_cast<size_t>(ty) * tilesX + end]) {
+                    ready[static_cast<size_t>(ty) * tilesX + end] = 1;
+                    ++end;
+                }
+                const int x0 = tx * kTile, y0 = ty * kTile;
+                runs.emplace_back(x0, y0, std::min(end * kTile, w) - x0, std::min(kTile, h - y0));
+                tx = end;
+            }
+        std::vector<int> counts(runs.size(), 0);
+        std::vector<float> maxima(runs.size(), 0.0f);
+        cv::parallel_for_(cv::Range(0, static_cast<int>(runs.size())), [&](const cv::Range &range) {
+            for (int i = range.start; i < range.end; ++i)
+                computeRun(runs[static_cast<size_t>(i)], counts[static_cast<size_t>(i)], maxima[static_cast<size_t>(i)]);
+        });
+        for (size_t i = 0; i < runs.size(); ++i) {
+            nonZero += counts[i];
+            largest = std::max(largest, maxima[i]);
+        }
+    }
+
+    long long nonZero = 0; // over the tiles worked out so far
+    float largest = 0.0f;
+
+private:
+    void computeRun(const cv::Rect &r, int &count, float &maximum) const
+    {
+        cv::Mat mx = cv::Mat(h, w, CV_32F, gx)(r), my = cv::Mat(h, w, CV_32F, gy)(r), mm = cv::Mat(h, w, CV_32F, mag)(r);
+        if (w < 3 || h < 3) {
+            mx.setTo(0);
+            my.setTo(0);
+            mm.setTo(0);
+            return;
+        }
+        // The run's neighbours in the image give its border rows and columns their filter input.
+        const cv::Mat src = image(r);
+        cv::Sobel(src, mx, CV_32F, 1, 0, 3);
+        cv::Sobel(src, my, CV_32F, 0, 1, 3);
+        // Border pixels of the level have no full neighbourhood: they stay 0.
+        for (cv::Mat *m : {&mx, &my}) {
+            if (r.x == 0)
+                m->col(0).setTo(0);
+            if (r.x + r.width == w)
+                m->col(r.width - 1).setTo(0);
+            if (r.y == 0)
+                m->row(0).setTo(0);
+            if (r.y + r.height == h)
+                m->row(r.height - 1).setTo(0);
+        }
+        cv::magnitude(mx, my, mm);
+        count = cv::countNonZero(mm);
+        double top = 0.0;
+        cv::minMaxLoc(mm, nullptr, &top);
+        maximum = static_cast<float>(top);
+    }
+
+    cv::Mat image;
+    int w = 0, h = 0, tilesX = 0, tilesY = 0;
+    float *gx = nullptr, *gy = nullptr, *mag = nullptr;
+    std::vector<uint8_t> ready;
+};
+
+// The farthest any feature of a level lies from its centre, rounded up.
+int featureReach(const TemplateLevel &level)
+{
+    float farthest = 0.0f;
+    for (const EdgeFeature &f : level.features)
+        farthest = std::max(farthest, std::hypot(f.x, f.y));
+    return static_cast<int>(std::ceil(farthest));
 }
 
 bool byScore(const eMatchResult &a, const eMatchResult &b)
@@ -881,8 +1111,7 @@ bool EdgeTemplateMatcher::createTemplate(const QImage &templateImage, float gamm
         templatePyramid.append(level);
         levelImages.append(gray);
         if (j < numLevels - 1)
-            gray = gray.scaled(gray.width() / 2, gray.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                       .convertToFormat(QImage::Format_Grayscale8);
+            gray = imageOf(halved(grayMatOf(gray))).copy();
     }
     // A coarsest level with only a few features scores thousands of chance poses near 1 and keeps a
     // random 200 of them: such levels are dropped, even below the usual level count.
@@ -931,7 +1160,7 @@ float EdgeTemplateMatcher::calculateSimilarity(const SearchLevel &searchLevel, c
                                                float x, float y, float angle, float earlyStopScore, int level,
                                                int topLevel)
 {
-    return similarityOf(searchLevel, turnFeatures(templateLevel.features, angle), x, y, earlyStopScore,
+    return similarityOf(viewOf(searchLevel), turnFeatures(templateLevel.features, angle), x, y, earlyStopScore,
                         ruleFor(level, topLevel));
 }
 
@@ -939,7 +1168,7 @@ float EdgeTemplateMatcher::calculateSimilaritySubpixel(const SearchLevel &search
                                                        const TemplateLevel &templateLevel, float x, float y,
                                                        float angle)
 {
-    return similaritySubpixelOf(searchLevel, turnFeatures(templateLevel.features, angle), x, y, -1.0f);
+    return similaritySubpixelOf(viewOf(searchLevel), turnFeatures(templateLevel.features, angle), x, y, -1.0f);
 }
 
 void EdgeTemplateMatcher::preScreening(QList<eMatchResult> &candidates, float minDistance, int width, int height)
@@ -994,9 +1223,30 @@ void EdgeTemplateMatcher::preScreening(QList<eMatchResult> &candidates, float mi
     candidates = kept;
 }
 
-void EdgeTemplateMatcher::refineSubpixel(const SearchLevel &searchLevel, const TemplateLevel &templateLevel,
-                                         eMatchResult &candidate)
+namespace {
+
+// The pattern search of refineSubpixel. Poses farther than maxWalk pixels from the start in x or y
+// are not visited: the maps need be known only that far around it. With at most searched features,
+// the search follows an even selection of that many features, and the pose it ends on is scored with
+// all of them: the candidate takes it when that beats its starting score.
+//
+// A candidate none of whose first pass's poses scores hopeless or more is left as it is: the
+// refinement's next passes look only closer around the best of those. With climb, the search starts
+// from the interpolated score of the start instead of its level score, and the candidate takes the
+// pose it ends on only when that beats its level score.
+void refinePose(const LevelView &search, const QList<EdgeFeature> &all, eMatchResult &candidate, float maxWalk,
+                qsizetype searched = std::numeric_limits<qsizetype>::max(), float hopeless = -1.0f,
+                bool climb = false)
 {
+    QList<EdgeFeature> thinned;
+    const bool thin = all.size() > searched;
+    if (thin) {
+        thinned.reserve(searched);
+        for (qsizetype i = 0; i < searched; ++i)
+            thinned.append(all[i * all.size() / searched]);
+    }
+    const QList<EdgeFeature> &features = thin ? thinned : all;
+    const float x0 = candidate.x, y0 = candidate.y;
     float bx = candidate.x, by = candidate.y, ba = candidate.angle, best = candidate.score;
     float sx = 0.5f, sy = 0.5f, sa = 0.5f;
     // The few angles of a pass, turned once.
@@ -1007,15 +1257,22 @@ void EdgeTemplateMatcher::refineSubpixel(const SearchLevel &searchLevel, const T
                 return t.second;
         if (turned.size() >= 8)
             turned.clear();
-        turned.emplace_back(angle, turnFeatures(templateLevel.features, angle));
+        turned.emplace_back(angle, turnFeatures(features, angle));
         return turned.back().second;
     };
+    // The climb follows the interpolated scores from the start's own: the level's score of the
+    // start (agreements from 0.5 counted, not 0.7) often lies above every interpolated score near
+    // it, and would keep the search from leaving the start at all.
+    if (thin || climb)
+        best = similaritySubpixelOf(search, turnedAt(ba), bx, by, -1.0f);
     for (int pass = 0; pass < 5; ++pass) {
         bool improved = false;
         for (float y = by - sy; y <= by + sy; y += sy) {
             for (float x = bx - sx; x <= bx + sx; x += sx) {
+                if (std::fabs(x - x0) > maxWalk || std::fabs(y - y0) > maxWalk)
+                    continue;
                 for (float a = ba - sa; a <= ba + sa; a += sa) {
-                    const float score = similaritySubpixelOf(searchLevel, turnedAt(a), x, y, best);
+                    const float score = similaritySubpixelOf(search, turnedAt(a), x, y, std::max(best, hopeless));
                     if (score > best) {
                         best = score;
                         bx = x;
@@ -1026,6 +1283,8 @@ void EdgeTemplateMatcher::refineSubpixel(const SearchLevel &searchLevel, const T
                 }
             }
         }
+        if (pass == 0 && best < hopeless)
+            return;
         if (!improved) {
             sx *= 0.5f;
             sy *= 0.5f;
@@ -1034,10 +1293,22 @@ void EdgeTemplateMatcher::refineSubpixel(const SearchLevel &searchLevel, const T
                 break;
         }
     }
+    if (thin)
+        best = similaritySubpixelOf(search, turnFeatures(all, ba), bx, by, -1.0f);
+    if ((thin || climb) && !(best > candidate.score))
+        return;
     candidate.x = bx;
     candidate.y = by;
     candidate.angle = ba;
     candidate.score = best;
+}
+
+} // namespace
+
+void EdgeTemplateMatcher::refineSubpixel(const SearchLevel &searchLevel, const TemplateLevel &templateLevel,
+                                         eMatchResult &candidate)
+{
+    refinePose(viewOf(searchLevel), templateLevel.features, candidate, std::numeric_limits<float>::infinity());
 }
 
 namespace {
@@ -1131,14 +1402,22 @@ struct GreyFit
 
 // The pose of a hit finished on the grey fit: a search along x, y and angle from steps of a quarter
 // pixel and half a degree down to a sixteenth of those, within a pixel and two degrees of the start.
-void polishPose(const GreyFit &fit, eMatchResult &hit)
+// The steps down to a quarter of the first are taken on the coarse fit (fewer samples), the last
+// two halvings on the fine one.
+void polishPose(const GreyFit &coarse, const GreyFit &fine, eMatchResult &hit)
 {
     const float start[3] = {hit.x, hit.y, hit.angle};
     const float reach[3] = {1.0f, 1.0f, 2.0f};
     float pose[3] = {hit.x, hit.y, hit.angle};
     float steps[3] = {0.25f, 0.25f, 0.5f};
-    double best = fit(pose[0], pose[1], pose[2]);
+    const GreyFit *fitting = &coarse;
+    double best = coarse(pose[0], pose[1], pose[2]);
     for (int pass = 0; pass < 40 && steps[2] >= 0.5f / 16; ++pass) {
+        if (fitting != &fine && steps[2] < 0.5f / 4) {
+            fitting = &fine;
+            best = fine(pose[0], pose[1], pose[2]);
+        }
+        const GreyFit &fit = *fitting;
         int bestAxis = -1;
         float bestValue = 0.0f;
         double bestFit = best;
@@ -1196,41 +1475,58 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
     searchGray = gray.isNull() ? cv::Mat() : grayMatOf(gray).clone();
 
     const int levels = std::min<int>(numLevels, static_cast<int>(templatePyramid.size()));
-    std::vector<SearchLevel> search;
-    search.reserve(static_cast<size_t>(levels));
-    for (int i = 0; i < levels; ++i) {
-        SearchLevel level;
-        computeGradients(gray, level.gx, level.gy, level.magnitude);
-        level.width = gray.width();
-        level.height = gray.height();
-        int nonZero = 0;
-        float largest = 0.0f;
-        for (float m : std::as_const(level.magnitude)) {
-            nonZero += m > 0;
-            largest = std::max(largest, m);
-        }
-        qDebug() << "搜索图第" << i << "层: 尺寸" << level.width << "x" << level.height << "非零梯度" << nonZero
-                 << "最大幅值" << largest;
-        search.push_back(std::move(level));
-        if (i + 1 < levels)
-            gray = gray.scaled(gray.width() / 2, gray.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                       .convertToFormat(QImage::Format_Grayscale8);
+    // The grey levels, each half the one below; the coarsest level's gradients in full, the finer
+    // ones' around the candidates as the search reaches them.
+    std::vector<cv::Mat> greys(static_cast<size_t>(std::max(levels, 1)));
+    greys[0] = searchGray.empty() ? cv::Mat(0, 0, CV_8UC1) : searchGray;
+    for (int i = 1; i < levels; ++i)
+        greys[static_cast<size_t>(i)] = halved(greys[static_cast<size_t>(i) - 1]);
+    std::vector<LazyGradients> search(static_cast<size_t>(levels));
+    if (levelMaps.size() < static_cast<size_t>(levels))
+        levelMaps.resize(static_cast<size_t>(levels));
+    for (int i = 0; i < levels; ++i)
+        search[static_cast<size_t>(i)].reset(greys[static_cast<size_t>(i)], levelMaps[static_cast<size_t>(i)]);
+    const auto logLevel = [&](int i) {
+        const LazyGradients &g = search[static_cast<size_t>(i)];
+        qDebug() << "搜索图第" << i << "层: 尺寸" << g.view().width << "x" << g.view().height << "非零梯度" << g.nonZero
+                 << "最大幅值" << g.largest;
+    };
+    if (levels > 0) {
+        search.back().computeAll();
+        logLevel(levels - 1);
     }
 
     const int topLevel = levels - 1;
     QList<eMatchResult> handedDown;
     for (int lvl = topLevel; lvl >= 0; --lvl) {
         const TemplateLevel &templ = templatePyramid[lvl];
-        const SearchLevel &level = search[static_cast<size_t>(lvl)];
+        const LevelView level = search[static_cast<size_t>(lvl)].view();
+        if (lvl < topLevel) {
+            // The local search reads within its range and the features' reach of each candidate; on
+            // the full-size level the refinement walks up to kRefineWalk from the pose found there,
+            // reading the pixel beyond.
+            const int range = lvl == 0 ? 2 : 3;
+            const int margin = featureReach(templ) + range + 2 + (lvl == 0 ? static_cast<int>(kRefineWalk) + 2 : 0);
+            std::vector<cv::Rect> boxes;
+            boxes.reserve(static_cast<size_t>(handedDown.size()));
+            for (const eMatchResult &c : std::as_const(handedDown)) {
+                const int cx = static_cast<int>(2 * c.x), cy = static_cast<int>(2 * c.y);
+                boxes.emplace_back(cx - margin, cy - margin, 2 * margin + 1, 2 * margin + 1);
+            }
+            search[static_cast<size_t>(lvl)].ensure(boxes);
+            logLevel(lvl);
+        }
         qDebug() << "\n--- 搜索第" << lvl << "层 ---";
         qDebug() << "模板特征点数:" << templ.features.size();
         qDebug() << "搜索图尺寸:" << level.width << "x" << level.height;
         const SimilarityRule rule = ruleFor(lvl, topLevel);
         QList<eMatchResult> found;
-        // Candidates closer than a tenth of the level merge in the pre-screening; on a level many
-        // times the template's size, that would merge neighbouring parts.
-        const int screenWidth = std::min(level.width, 5 * templ.width);
-        const int screenHeight = std::min(level.height, 5 * templ.height);
+        // Candidates closer than a tenth of the level merge in the pre-screening: the distance
+        // follows the template's size instead (a tenth of five times it), since on a level many
+        // times the template's size a tenth would merge neighbouring parts, and on a close-up of a
+        // few parts it would keep dozens of candidates on each.
+        const int screenWidth = 5 * templ.width;
+        const int screenHeight = 5 * templ.height;
         if (lvl == topLevel) {
             const int shorter = std::min(templ.width, templ.height);
             const int partStep = shorter >= 32 ? 4 : std::max(1, shorter / 8);
@@ -1238,12 +1534,14 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             const int spreadRadius = std::max(1, partStep / 2);
             const int step = 2 * spreadRadius + 1;
             const int featureCount = static_cast<int>(templ.features.size());
-            // A turn by half a step moves no feature farther than the spread reaches: finer steps
-            // would only find the same poses again (and on a small template cost the most).
+            // A turn by half a step moves the farthest feature by one and a half times the spread's
+            // reach: its nearer features still agree, and the placement below turns the grid pose
+            // half a step either way. Finer steps found the same poses again, at up to twice the
+            // cost of the whole search on a template of a few hundred features.
             float farthest = 0.0f;
             for (const EdgeFeature &f : templ.features)
                 farthest = std::max(farthest, std::hypot(f.x, f.y));
-            const int turnStep = farthest > 0.0f ? static_cast<int>(2.0f * spreadRadius / farthest * 180.0f / kPi) : 0;
+            const int turnStep = farthest > 0.0f ? static_cast<int>(3.0f * spreadRadius / farthest * 180.0f / kPi) : 0;
             const int angleStep = std::clamp(turnStep, featureCount < 20 ? 10 : (featureCount < 60 ? 5 : 2), 10);
             qDebug() << "顶层模式: 全图粗搜索 step=" << step << "angleStep=" << angleStep << "(短边" << shorter
                      << "特征点" << featureCount << ")";
@@ -1291,13 +1589,16 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             const SimilarityRule placing = ruleFor(lvl, lvl + 1);
             const int reach = spreadRadius;
             const int angleReach = std::max(1, angleStep / 2);
+            // Above the full size the level below searches 5 degrees either way in steps of 2: the
+            // placement need not be finer.
+            const int placeStep = lvl > 0 ? 2 : 1;
             cv::parallel_for_(cv::Range(0, static_cast<int>(found.size())), [&](const cv::Range &r) {
                 for (int i = r.start; i < r.end; ++i) {
                     eMatchResult &c = found[i];
                     eMatchResult best {c.x, c.y, c.angle, 0.0f};
                     const int cx = static_cast<int>(c.x), cy = static_cast<int>(c.y), side = 2 * reach + 1;
                     float scores[kBlockSide * kBlockSide];
-                    for (int da = -angleReach; da <= angleReach; ++da) {
+                    for (int da = -(angleReach / placeStep) * placeStep; da <= angleReach; da += placeStep) {
                         const float angle = c.angle + static_cast<float>(da);
                         const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
                         // A square that can no longer beat the best pose so far, or the threshold below
@@ -1332,8 +1633,12 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                 qDebug() << "  截断后候选数:" << found.size();
             }
         } else {
-            const float angleStep = lvl == 0 ? 1.0f : 2.0f;
-            const float angleRange = lvl == 0 ? 1.0f : 5.0f;
+            // Placed on a coarsest level of a few pixels, a small template's angle is known only to
+            // within the coarse scan's largest step: the full size right below it searches that far
+            // in the other levels' steps, and the refinement walks the last degree.
+            const bool belowSmallTop = lvl == 0 && topLevel == 1;
+            const float angleStep = lvl == 0 && !belowSmallTop ? 1.0f : 2.0f;
+            const float angleRange = belowSmallTop ? 10.0f : (lvl == 0 ? 1.0f : 5.0f);
             const int range = lvl == 0 ? 2 : 3;
             float threshold = minScore;
             if (lvl == topLevel - 1)
@@ -1344,6 +1649,11 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                 threshold = 0.7f * minScore;
             qDebug() << "精细模式: 局部搜索 step=" << 1 << "angleStep=" << angleStep << "searchRange=" << range
                      << "上层候选数:" << handedDown.size();
+            const bool thin = templ.features.size() > kLocalFeatures;
+            QList<EdgeFeature> thinned;
+            if (thin)
+                for (qsizetype k = 0; k < kLocalFeatures; ++k)
+                    thinned.append(templ.features[k * templ.features.size() / kLocalFeatures]);
             std::vector<QList<eMatchResult>> perParent(static_cast<size_t>(handedDown.size()));
             std::vector<float> bestPerParent(perParent.size(), 0.0f);
             std::vector<long long> visitsPerParent(perParent.size(), 0);
@@ -1353,8 +1663,11 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                     const int cx = static_cast<int>(2 * c.x), cy = static_cast<int>(2 * c.y);
                     const int side = 2 * range + 1;
                     float scores[kBlockSide * kBlockSide];
+                    // The poses of a template of many features are ranked on an even selection of
+                    // them; the best few are scored with all, as every pose would be otherwise.
+                    std::vector<eMatchResult> ranked;
                     for (float angle = c.angle - angleRange; angle <= c.angle + angleRange; angle += angleStep) {
-                        const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
+                        const std::vector<TurnedFeature> turned = turnFeatures(thin ? thinned : templ.features, angle);
                         similarityBlock(level, turned, cx, cy, range, rule, scores);
                         for (int dy = -range; dy <= range; ++dy)
                             for (int dx = -range; dx <= range; ++dx) {
@@ -1364,12 +1677,30 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                                 if (x < 0 || y < 0 || x >= level.width || y >= level.height)
                                     continue;
                                 const float score = scores[(dy + range) * side + dx + range];
+                                if (thin) {
+                                    if (score > 0.0f)
+                                        ranked.push_back({static_cast<float>(x), static_cast<float>(y), angle, score});
+                                    continue;
+                                }
                                 bestPerParent[static_cast<size_t>(i)] =
                                     std::max(bestPerParent[static_cast<size_t>(i)], score);
                                 if (score > threshold)
                                     perParent[static_cast<size_t>(i)].append(
                                         {static_cast<float>(x), static_cast<float>(y), angle, score});
                             }
+                    }
+                    if (!thin)
+                        continue;
+                    const size_t few = std::min(ranked.size(), kLocalRescored);
+                    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(few), ranked.end(),
+                                      byScore);
+                    for (size_t k = 0; k < few; ++k) {
+                        eMatchResult pose = ranked[k];
+                        pose.score = similarityOf(level, turnFeatures(templ.features, pose.angle), pose.x, pose.y, 0.0f,
+                                                  rule);
+                        bestPerParent[static_cast<size_t>(i)] = std::max(bestPerParent[static_cast<size_t>(i)], pose.score);
+                        if (pose.score > threshold)
+                            perParent[static_cast<size_t>(i)].append(pose);
                     }
                 }
             });
@@ -1390,8 +1721,11 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             qDebug() << "  筛选后候选数:" << found.size();
         }
         const int depth = topLevel - lvl;
+        // The deeper levels' caps alone would hand fewer candidates down than the hits asked for:
+        // every level keeps room for twice the count (a hundred when all are asked for) and a few.
         static const int caps[] = {200, 150, 100, 50, 25, 20};
-        const int cap = caps[std::min(depth, 5)];
+        const int wanted = maxCount > 0 ? maxCount : 100;
+        const int cap = std::max(caps[std::min(depth, 5)], 2 * wanted + 10);
         if (found.size() > cap) {
             keepBest(found, cap);
             qDebug() << "  截断后候选数:" << found.size();
@@ -1404,12 +1738,62 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         qDebug() << "开始亚像素精化...";
     {
         const TemplateLevel &templ = templatePyramid.first();
-        const SearchLevel &level = search.front();
+        const LevelView level = search.front().view();
         std::vector<eMatchResult> work(handedDown.begin(), handedDown.end());
+        // A small template's pose is finished on its grey levels: its refinement need only find the
+        // score's hill, on fewer features.
+        const bool greyFinished = !templateFullGray.empty() && templateFullGray.total() <= kMaxGreyFitArea;
+        const qsizetype searched = greyFinished ? kRefineFeaturesSmall : kRefineFeatures;
         cv::parallel_for_(cv::Range(0, static_cast<int>(work.size())), [&](const cv::Range &r) {
             for (int i = r.start; i < r.end; ++i)
-                refineSubpixel(level, templ, work[static_cast<size_t>(i)]);
+                refinePose(level, templ.features, work[static_cast<size_t>(i)], kRefineWalk, searched,
+                           0.6f * minScore, true);
         });
+        // A copy out of focus loses the full size's fine edges, not the half size's: one that just
+        // fails there is scored again on the level above (where that still holds a part of some
+        // size).
+        const TemplateLevel &half = templatePyramid[std::min(1, levels - 1)];
+        if (levels > 2 && std::min(half.width, half.height) >= kMinRescueSide) {
+            std::vector<size_t> failed;
+            // Only near misses: clutter and turned duplicates score far lower.
+            for (size_t i = 0; i < work.size(); ++i)
+                if (work[i].score < minScore && work[i].score >= kRescueShare * minScore)
+                    failed.push_back(i);
+            std::vector<cv::Rect> boxes;
+            const int margin = featureReach(half) + static_cast<int>(kRefineWalk) + 3;
+            for (const size_t i : failed)
+                boxes.emplace_back(static_cast<int>(work[i].x / 2) - margin, static_cast<int>(work[i].y / 2) - margin,
+                                   2 * margin + 1, 2 * margin + 1);
+            search[1].ensure(boxes);
+            const LevelView upper = search[1].view();
+            // Its half size must agree as a sharp copy's full size does, halfway from the minimum to
+            // a full score: a copy lacking a part (its text) fails the full size for want of those
+            // edges and agrees on the half size only about as well.
+            const float rescueScore = 0.5f * (1.0f + minScore);
+            {
+                std::vector<cv::Rect> full;
+                const int m0 = featureReach(templ) + 4 * static_cast<int>(kRefineWalk) + 6;
+                for (const size_t i : failed)
+                    full.emplace_back(static_cast<int>(work[i].x) - m0, static_cast<int>(work[i].y) - m0, 2 * m0 + 1, 2 * m0 + 1);
+                search[0].ensure(full);
+            }
+            cv::parallel_for_(cv::Range(0, static_cast<int>(failed.size())), [&](const cv::Range &r) {
+                for (int k = r.start; k < r.end; ++k) {
+                    eMatchResult &result = work[failed[static_cast<size_t>(k)]];
+                    eMatchResult onHalf {result.x * 0.5f, result.y * 0.5f, result.angle, 0.0f};
+                    refinePose(upper, half.features, onHalf, kRefineWalk, kRefineFeatures, -1.0f, true);
+                    if (onHalf.score < rescueScore)
+                        continue;
+                    // Placed on the full size's interpolated scores from there, scored as on the
+                    // half size.
+                    eMatchResult onFull {onHalf.x * 2.0f, onHalf.y * 2.0f, onHalf.angle, 0.0f};
+                    refinePose(level, templ.features, onFull, kRefineWalk, kRefineFeatures, -1.0f, true);
+                    result = onFull.score > 0.0f ? eMatchResult {onFull.x, onFull.y, onFull.angle, onHalf.score}
+                                                 : eMatchResult {onHalf.x * 2.0f, onHalf.y * 2.0f, onHalf.angle,
+                                                                 onHalf.score};
+                }
+            });
+        }
         for (const eMatchResult &result : work) {
             if (result.score < minScore) {
                 qDebug() << "  精化后分数不足，丢弃: score=" << result.score << "<" << minScore;
@@ -1446,12 +1830,15 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
     // The similarity is too flat in the angle to place a small template to a fraction of a degree:
     // such hits' poses are finished on the grey fit (their scores stay those of the refinement).
     if (!templateFullGray.empty() && templateFullGray.total() <= kMaxGreyFitArea) {
-        const int stride = std::max(1, static_cast<int>(std::ceil(std::sqrt(templateFullGray.total() / 4096.0))));
-        const GreyFit fit(templateFullGray, searchGray, stride);
+        const auto strideFor = [&](double samples) {
+            return std::max(1, static_cast<int>(std::ceil(std::sqrt(templateFullGray.total() / samples))));
+        };
+        const GreyFit coarse(templateFullGray, searchGray, strideFor(kGreyFitSamples / 4));
+        const GreyFit fine(templateFullGray, searchGray, strideFor(kGreyFitSamples));
         eMatchResult *hits = results.data();
         cv::parallel_for_(cv::Range(0, static_cast<int>(results.size())), [&](const cv::Range &r) {
             for (int i = r.start; i < r.end; ++i)
-                polishPose(fit, hits[i]);
+                polishPose(coarse, fine, hits[i]);
         });
     }
     if (maxDefectRatio > 0 && !templateGray.empty())
@@ -1478,10 +1865,23 @@ void EdgeTemplateMatcher::compareWithTemplate(const cv::Mat &patch8, const cv::M
     const int ks = k < 12 ? 11 : (k % 2 == 1 ? k : k + 1);
     const cv::Size box(ks, ks);
 
-    // Grey term: local deviations from the local mean, compared relative to their local spread.
+    // A patch of less contrast than the template (a fainter print, dimmer light) is carried over to
+    // the template's grey levels by the least-squares fit of the template on it: it is the same part.
+    // A blank or blotted area varies little and hardly moves the fit, so it still differs. A patch
+    // of more contrast is compared as it is.
     cv::Mat w, t, wMean, tMean, sW, sT;
     patch8.convertTo(w, CV_32F);
     t8.convertTo(t, CV_32F);
+    {
+        const double meanW = cv::mean(w)[0], meanT = cv::mean(t)[0];
+        const cv::Mat cw = w - meanW;
+        const double varW = cw.dot(cw);
+        const double gain = varW > 1e-6 ? cw.dot(t - meanT) / varW : 1.0;
+        if (gain > 1.0) {
+            const double a = std::min(gain, kMaxDefectGain);
+            w.convertTo(w, CV_32F, a, meanT - a * meanW);
+        }
+    }
     cv::boxFilter(w, wMean, CV_32F, box);
     cv::boxFilter(t, tMean, CV_32F, box);
     const cv::Mat dW = w - wMean;
@@ -1496,8 +1896,8 @@ void EdgeTemplateMatcher::compareWithTemplate(const cv::Mat &patch8, const cv::M
 
     // Edge term.
     cv::Mat wx, wy, tx, ty, mW, mT;
-    cv::Sobel(patch8, wx, CV_32F, 1, 0, 3);
-    cv::Sobel(patch8, wy, CV_32F, 0, 1, 3);
+    cv::Sobel(w, wx, CV_32F, 1, 0, 3);
+    cv::Sobel(w, wy, CV_32F, 0, 1, 3);
     cv::Sobel(t8, tx, CV_32F, 1, 0, 3);
     cv::Sobel(t8, ty, CV_32F, 0, 1, 3);
     cv::magnitude(wx, wy, mW);
@@ -1514,7 +1914,12 @@ void EdgeTemplateMatcher::compareWithTemplate(const cv::Mat &patch8, const cv::M
     e = cv::min(e, 1.0);
     g = cv::min(g * 0.5, 1.0);
     const cv::Mat combined = 0.35 * g + 0.65 * e;
-    ratio = static_cast<double>(cv::countNonZero(combined > 0.35)) / static_cast<double>(combined.total());
+    // The outermost ring of pixels compares the part's outline with whatever surrounds the copy, a
+    // fraction of a pixel off: on a small template's few pixels that alone exceeded the share. It is
+    // left out of the count where an inside remains.
+    const cv::Rect inner(1, 1, combined.cols - 2, combined.rows - 2);
+    const cv::Mat counted = inner.width > 0 && inner.height > 0 ? combined(inner) : combined;
+    ratio = static_cast<double>(cv::countNonZero(counted > 0.35)) / static_cast<double>(counted.total());
     const double brightness = std::fabs(cv::mean(patch8)[0] - cv::mean(t8)[0]) / 255.0;
     allowed = maxDefectRatio + 0.25 * brightness;
 }
@@ -1528,29 +1933,37 @@ QList<eMatchResult> EdgeTemplateMatcher::filterDefects(const QList<eMatchResult>
         t8 = templateGray;
     const int tw = templatePyramid.first().width;
     const int th = templatePyramid.first().height;
+    // The hits side by side; kept and logged in their order.
+    std::vector<double> ratios(static_cast<size_t>(hits.size())), allowances(ratios.size());
+    cv::parallel_for_(cv::Range(0, static_cast<int>(hits.size())), [&](const cv::Range &range) {
+        for (int i = range.start; i < range.end; ++i) {
+            const eMatchResult &hit = hits[i];
+            // Template pixel (u, v) lies at offset (u - tw/2, v - th/2) from the pose centre, as its
+            // features do. The patch is cut at full resolution and halved as the template was, so
+            // that both sides of the comparison went through the same resampling.
+            const double radian = hit.angle * kPi / 180.0;
+            const double c = std::cos(radian), s = std::sin(radian);
+            const double ox = -tw * 0.5, oy = -th * 0.5;
+            const cv::Matx23d toSearch(c, -s, hit.x + ox * c - oy * s, s, c, hit.y + ox * s + oy * c);
+            cv::Mat patch(th, tw, CV_8UC1);
+            cv::warpAffine(searchGray, patch, toSearch, patch.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP,
+                           cv::BORDER_CONSTANT, cv::Scalar(0));
+            while (patch.cols > t8.cols || patch.rows > t8.rows)
+                patch = halved(patch);
+            if (patch.cols != t8.cols || patch.rows != t8.rows)
+                patch = grayMatOf(imageOf(patch)
+                                      .scaled(t8.cols, t8.rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                      .convertToFormat(QImage::Format_Grayscale8))
+                            .clone();
+            compareWithTemplate(patch, t8, maxDefectRatio, ratios[static_cast<size_t>(i)],
+                                allowances[static_cast<size_t>(i)]);
+        }
+    });
     QList<eMatchResult> kept;
-    for (const eMatchResult &hit : hits) {
-        // Template pixel (u, v) lies at offset (u - tw/2, v - th/2) from the pose centre, as its
-        // features do. The patch is cut at full resolution and halved as the template was, so that
-        // both sides of the comparison went through the same resampling.
-        const double radian = hit.angle * kPi / 180.0;
-        const double c = std::cos(radian), s = std::sin(radian);
-        const double ox = -tw * 0.5, oy = -th * 0.5;
-        const cv::Matx23d toSearch(c, -s, hit.x + ox * c - oy * s, s, c, hit.y + ox * s + oy * c);
-        QImage patch(tw, th, QImage::Format_Grayscale8);
-        cv::Mat full = grayMatOf(patch);
-        cv::warpAffine(searchGray, full, toSearch, full.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP,
-                       cv::BORDER_CONSTANT, cv::Scalar(0));
-        while (patch.width() > t8.cols || patch.height() > t8.rows)
-            patch = patch.scaled(patch.width() / 2, patch.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                        .convertToFormat(QImage::Format_Grayscale8);
-        if (patch.width() != t8.cols || patch.height() != t8.rows)
-            patch = patch.scaled(t8.cols, t8.rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                        .convertToFormat(QImage::Format_Grayscale8);
-        double ratio = 0, allowed = 0;
-        compareWithTemplate(grayMatOf(patch), t8, maxDefectRatio, ratio, allowed);
+    for (qsizetype i = 0; i < hits.size(); ++i) {
+        const double ratio = ratios[static_cast<size_t>(i)], allowed = allowances[static_cast<size_t>(i)];
         if (ratio <= allowed) {
-            kept.append(hit);
+            kept.append(hits[i]);
         } else {
             qDebug() << "  缺陷过滤: 综合差异占比" << ratio << ">" << allowed << "(原始阈值" << maxDefectRatio
                      << "+亮度补偿" << allowed - maxDefectRatio << ")";

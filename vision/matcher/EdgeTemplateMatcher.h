@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include <opencv2/core.hpp>
@@ -53,6 +54,13 @@ public:
         SearchLevel &operator=(SearchLevel &&other) noexcept;
         SearchLevel(const SearchLevel &) = delete;
         SearchLevel &operator=(const SearchLevel &) = delete;
+    };
+
+    // Gradient maps of one search level, kept from one match to the next.
+    struct MapStorage
+    {
+        std::unique_ptr<float[]> values;
+        size_t capacity = 0;
     };
 
     EdgeTemplateMatcher();
@@ -105,4 +113,5 @@ private:
     cv::Mat templateGray;     // last template level examined (normally the coarsest)
     cv::Mat templateFullGray; // full-resolution template, for the grey comparison of a pose
     cv::Mat searchGray;       // grey search image of the latest match
+    std::vector<MapStorage> levelMaps;
 };

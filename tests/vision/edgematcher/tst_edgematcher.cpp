@@ -43,6 +43,7 @@ private slots:
     void everyPlacedPartIsFoundAtItsPose_data();
     void everyPlacedPartIsFoundAtItsPose();
     void countLimitAndNearbyDuplicates();
+    void countBeyondTheDeeperLevelsCaps();
     void preScreeningKeepsTheBestOfEachNeighbourhood_data();
     void preScreeningKeepsTheBestOfEachNeighbourhood();
     void defectComparison_data();
@@ -64,20 +65,22 @@ void TestEdgeMatcher::levelCountFollowsTheTemplateArea_data()
 {
     QTest::addColumn<cv::Size>("size");
     QTest::addColumn<int>("levels");
-    // The 8 x 8 level of a 32 x 32 template and the 8 x 4 of a 33 x 17 one hold too few features
-    // to be searched first.
-    QTest::newRow("32x32") << cv::Size(32, 32) << 2;
-    QTest::newRow("33x17") << cv::Size(33, 17) << 2;
-    QTest::newRow("64x64") << cv::Size(64, 64) << 3;
-    QTest::newRow("128x128") << cv::Size(128, 128) << 3;
-    QTest::newRow("129x128") << cv::Size(129, 128) << 4;
-    QTest::newRow("1000x1000") << cv::Size(1000, 1000) << 6;
+    QTest::addColumn<int>("grayWidth"); // of templateGray: the last level examined
+    // The 8 x 8 level of a 32 x 32 template holds too few features to be searched first and is
+    // dropped; the 8 x 4 of a 33 x 17 one holds none and ends the pyramid.
+    QTest::newRow("32x32") << cv::Size(32, 32) << 2 << 16;
+    QTest::newRow("33x17") << cv::Size(33, 17) << 2 << 8;
+    QTest::newRow("64x64") << cv::Size(64, 64) << 3 << 16;
+    QTest::newRow("128x128") << cv::Size(128, 128) << 3 << 32;
+    QTest::newRow("129x128") << cv::Size(129, 128) << 4 << 16;
+    QTest::newRow("1000x1000") << cv::Size(1000, 1000) << 6 << 31;
 }
 
 void TestEdgeMatcher::levelCountFollowsTheTemplateArea()
 {
     QFETCH(cv::Size, size);
     QFETCH(int, levels);
+    QFETCH(int, grayWidth);
     EdgeTemplateMatcher matcher;
     QVERIFY(matcher.createTemplate(toQImage(checker(size)), 0.4f));
     QCOMPARE(matcher.levelCount(), levels);
@@ -87,8 +90,7 @@ void TestEdgeMatcher::levelCountFollowsTheTemplateArea()
         QVERIFY(!matcher.levels()[i].features.isEmpty());
     if (levels > 1)
         QVERIFY(matcher.levels().last().features.size() >= 12);
-    // templateGray is the coarsest level.
-    QCOMPARE(matcher.templateGrayImage().cols, matcher.levels().last().width);
+    QCOMPARE(matcher.templateGrayImage().cols, grayWidth);
 }
 
 void TestEdgeMatcher::uniformTemplateHasOneLevelWithoutFeatures()
@@ -225,6 +227,27 @@ void TestEdgeMatcher::countLimitAndNearbyDuplicates()
     QCOMPARE(best.size(), qsizetype(1));
     const QList<eMatchResult> all = matcher.match(toQImage(frame), 0.7f, 0, 0.2f, 0.0f);
     QCOMPARE(best.first().score, all.first().score);
+}
+
+// A template of five levels handed at most 25 candidates down to the full size: asked for 40 of 30
+// parts, 25 came back.
+void TestEdgeMatcher::countBeyondTheDeeperLevelsCaps()
+{
+    const cv::Size size(330, 200); // five levels
+    const cv::Mat templ = matchscene::texturedTemplate(size);
+    std::vector<matchscene::Placement> placements;
+    for (int i = 0; i < 30; ++i)
+        placements.push_back({{(i % 6) * 350.0 + 175.3, (i / 6) * 220.0 + 110.6}, (i % 5) * 0.8 - 1.6});
+    const cv::Mat frame = matchscene::scene(cv::Size(6 * 350, 5 * 220), templ, placements, 3.0);
+    EdgeTemplateMatcher matcher;
+    matcher.createTemplate(toQImage(templ), 0.4f);
+    QCOMPARE(matcher.levelCount(), 5);
+    const QList<eMatchResult> hits = matcher.match(toQImage(frame), 0.85f, 40, 0.2f, 0.0f);
+    QCOMPARE(hits.size(), qsizetype(30));
+    for (const matchscene::Placement &p : placements)
+        QVERIFY2(std::any_of(hits.begin(), hits.end(),
+                             [&](const eMatchResult &h) { return std::hypot(h.x - p.center.x, h.y - p.center.y) < 1.0; }),
+                 qPrintable(QString("part at (%1, %2)").arg(p.center.x).arg(p.center.y)));
 }
 
 void TestEdgeMatcher::preScreeningKeepsTheBestOfEachNeighbourhood_data()

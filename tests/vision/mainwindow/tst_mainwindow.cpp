@@ -148,6 +148,8 @@ private:
 
 void TestMainWindow::initTestCase()
 {
+    // Matching and frame correction run as tasks of the global pool.
+    TestEnvironment::threadedPool();
     qputenv("VARNEX_TEST_CAMERAS", "@" + camerasFile().toUtf8());
     declareCameras(QByteArray());
     const cv::Mat templ = matchscene::texturedTemplate(kTemplSize);
@@ -637,26 +639,47 @@ void TestMainWindow::testRunAtTheDefaultsFindsEveryCleanCopy_data()
     QTest::addColumn<int>("clean");
     QTest::addColumn<int>("seed");
     QTest::addColumn<bool>("checkDamaged");
+    QTest::addColumn<int>("print");
     const int label = int(matchtruth::Kind::Label), machined = int(matchtruth::Kind::Machined);
     const int faint = int(matchtruth::Kind::LowContrast);
+    using P = matchtruth::Print;
+    const int even = int(P::Even);
     // The edge search lost turned copies on its coarse grid, and all but a few copies of small
     // templates; the correlation placed small templates only to its top level's grids.
-    QTest::newRow("edge, label 160x100") << 1 << label << QSize(160, 100) << 10 << 104 << true;
-    QTest::newRow("edge, label 300x200") << 1 << label << QSize(300, 200) << 8 << 105 << false;
-    QTest::newRow("edge, label 33x17") << 1 << label << QSize(33, 17) << 12 << 102 << true;
-    QTest::newRow("edge, label 24x16") << 1 << label << QSize(24, 16) << 12 << 101 << true;
-    QTest::newRow("correlation, label 160x100") << 0 << label << QSize(160, 100) << 10 << 104 << false;
-    QTest::newRow("correlation, machined 64x64") << 0 << machined << QSize(64, 64) << 12 << 107 << false;
-    QTest::newRow("correlation, label 33x17") << 0 << label << QSize(33, 17) << 12 << 102 << true;
+    QTest::newRow("edge, label 160x100") << 1 << label << QSize(160, 100) << 10 << 104 << true << even;
+    QTest::newRow("edge, label 300x200") << 1 << label << QSize(300, 200) << 8 << 105 << false << even;
+    QTest::newRow("edge, label 33x17") << 1 << label << QSize(33, 17) << 12 << 102 << true << even;
+    QTest::newRow("edge, label 24x16") << 1 << label << QSize(24, 16) << 12 << 101 << true << even;
+    QTest::newRow("correlation, label 160x100") << 0 << label << QSize(160, 100) << 10 << 104 << false << even;
+    QTest::newRow("correlation, machined 64x64") << 0 << machined << QSize(64, 64) << 12 << 107 << false << even;
+    QTest::newRow("correlation, label 33x17") << 0 << label << QSize(33, 17) << 12 << 102 << true << even;
     // Small templates' angles were known only to a fraction of their coarse angle steps.
-    QTest::newRow("correlation, label 24x16") << 0 << label << QSize(24, 16) << 12 << 101 << true;
-    QTest::newRow("edge, machined 64x64") << 1 << machined << QSize(64, 64) << 12 << 107 << false;
+    QTest::newRow("correlation, label 24x16") << 0 << label << QSize(24, 16) << 12 << 101 << true << even;
+    QTest::newRow("edge, machined 64x64") << 1 << machined << QSize(64, 64) << 12 << 107 << false << even;
     // A faint print kept too little of its structure on the top level the area alone chose.
-    QTest::newRow("correlation, low-contrast 120x80") << 0 << faint << QSize(120, 80) << 12 << 109 << false;
-    QTest::newRow("correlation, low-contrast 240x160") << 0 << faint << QSize(240, 160) << 8 << 110 << false;
+    QTest::newRow("correlation, low-contrast 120x80") << 0 << faint << QSize(120, 80) << 12 << 109 << false << even;
+    QTest::newRow("correlation, low-contrast 240x160") << 0 << faint << QSize(240, 160) << 8 << 110 << false << even;
     // One reduction further down the border blending still pulled faint copies under the threshold.
-    QTest::newRow("correlation, low-contrast 120x80, seed 205") << 0 << faint << QSize(120, 80) << 12 << 205 << true;
-    QTest::newRow("correlation, low-contrast 240x160, seed 205") << 0 << faint << QSize(240, 160) << 8 << 205 << false;
+    QTest::newRow("correlation, low-contrast 120x80, seed 205") << 0 << faint << QSize(120, 80) << 12 << 205 << true << even;
+    QTest::newRow("correlation, low-contrast 240x160, seed 205") << 0 << faint << QSize(240, 160) << 8 << 205 << false << even;
+    // A group printed otherwise than the template: the defect check took a fainter print for a
+    // damaged one, or a small part's outline a fraction of a pixel off for a defect; the edge search
+    // lost one of a close-up pair of small parts (its coarsest level a few pixels across) or placed
+    // it degrees off.
+    QTest::newRow("edge, label 100x60, lighter column") << 1 << label << QSize(100, 60) << 16 << 113 << true
+                                                      << int(P::LighterColumn);
+    QTest::newRow("correlation, label 160x100, lighter column") << 0 << label << QSize(160, 100) << 12 << 112
+                                                              << false << int(P::LighterColumn);
+    QTest::newRow("edge, machined 200x150, flatter column") << 1 << machined << QSize(200, 150) << 12 << 115 << false
+                                                          << int(P::FlatterColumn);
+    QTest::newRow("edge, label 90x60, two inks") << 1 << label << QSize(90, 60) << 12 << 116 << true << int(P::TwoInks);
+    QTest::newRow("edge, label 100x70, fewer edges") << 1 << label << QSize(100, 70) << 12 << 118 << true
+                                                   << int(P::FewerEdges);
+    // Copies out of focus fell under the minimum on the full size's fine edges.
+    QTest::newRow("edge, low-contrast 160x100, fewer edges") << 1 << faint << QSize(160, 100) << 12 << 119 << false
+                                                           << int(P::FewerEdges);
+    QTest::newRow("edge, low-contrast 40x26 pair") << 1 << faint << QSize(40, 26) << 2 << 136 << true << int(P::Alone);
+    QTest::newRow("edge, machined 24x24 pair") << 1 << machined << QSize(24, 24) << 2 << 125 << true << int(P::Alone);
 }
 
 // A ground-truth scene beside an upright copy that the template is cut from; the window's defaults
@@ -669,8 +692,10 @@ void TestMainWindow::testRunAtTheDefaultsFindsEveryCleanCopy()
     QFETCH(int, clean);
     QFETCH(int, seed);
     QFETCH(bool, checkDamaged);
+    QFETCH(int, print);
     const cv::Size size(templSize.width(), templSize.height());
-    const matchtruth::Scene truth = matchtruth::makeScene(matchtruth::Kind(kind), size, clean, unsigned(seed));
+    const matchtruth::Scene truth =
+        matchtruth::makeScene(matchtruth::Kind(kind), size, clean, unsigned(seed), 4.0, matchtruth::Print(print));
     const int strip = size.width + 40;
     cv::Mat grey(truth.frame.rows, truth.frame.cols + strip, CV_8UC1, cv::Scalar(100));
     truth.frame.copyTo(grey(cv::Rect(strip, 0, truth.frame.cols, truth.frame.rows)));
