@@ -3,18 +3,25 @@
 // pasted and deleted; a contour offset of a 20,000-point outline next to a bare Clipper offset; a
 // 100 x 100 array preview next to a plain scene of 10,000 path items (build and paint).
 // Prints one table row per case: best of N runs in ms, and the ratio (goal: 1.5 or less).
-//   bench_editing [runs, default 3] [shapes, default 2000]
+// Then many hatched squares (80,000 unless told) taken off and put on the canvas through the calls
+// the delete and paste buttons and the undo and redo actions make: the GUI thread's longest stall
+// in each, its ratio to the longest stall of selecting all of them in the same run (goal: at most
+// 100 ms each).
+//   bench_editing [runs, default 3] [shapes, default 2000] [squares, default 80000; 0 for none]
 #include "Gravcore.h"
 #include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/SceneStructure.h"
 #include "drawscene/DrawScene.h"
 #include "vector/GraphicsPLTShape.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGraphicsPathItem>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
 #include <QUndoStack>
 #include <QtMath>
 
@@ -106,6 +113,133 @@ void row(const char *name, double ours, double plain, double goal = 1.5)
 
 const QPointF kStep(250, -120);
 
+// The GUI thread's longest stall from the call of step until the work it left to later turns is
+// done and the event loop has turned a few times more: the call itself is one stall, then each
+// stretch between two turns of a timer that fires on every pass.
+double longestStall(const std::function<void()> &step)
+{
+    static const qint64 shown = qEnvironmentVariableIntValue("BENCH_STALLS") * 1000000LL;
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    qint64 last = clock.nsecsElapsed();
+    qint64 longest = last;
+    if (shown > 0 && last >= shown)
+        std::fprintf(stderr, "  stall %.1f ms in the call\n", last / 1e6);
+    int idleTurns = 0;
+    QEventLoop loop;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        if (shown > 0 && now - last >= shown)
+            std::fprintf(stderr, "  stall %.1f ms at %.1f ms\n", (now - last) / 1e6, now / 1e6);
+        last = now;
+        idleTurns = SceneStructure::writing() ? 0 : idleTurns + 1;
+        if (idleTurns > 3)
+            loop.quit();
+    });
+    tick.start(0);
+    loop.exec();
+    return longest / 1e6;
+}
+
+// Squares with a hatch, a grid of them as a large job lays them out.
+struct Squares
+{
+    Gravcore core;
+    QUndoStack stack;
+    DrawScene *scene = nullptr;
+    QList<QGraphicsItem *> items;
+
+    explicit Squares(int count)
+    {
+        core.setUndoStack(&stack);
+        scene = static_cast<DrawScene *>(core.CreateGraphicsView()->scene());
+        const QRectF area = scene->workAreaRect();
+        QPainterPath square;
+        square.addRect(QRectF(0, 0, 40, 40));
+        const int perRow = 400;
+        for (int i = 0; i < count; ++i) {
+            auto *s = new GraphicsPLTShape(QString(), true, square);
+            QList<fillParam> fills = s->getFillParams();
+            fills[0].enableFill = true;
+            fills[0].dist = 4.0f;
+            s->setFillParams(fills);
+            s->genItemByParam();
+            s->setPos(area.left() + 60 + (i % perRow) * 50, area.top() + 60 + (i / perRow) * 50);
+            items.append(s);
+        }
+        // As a project's open fills the canvas: cleared first, the order of the top level noted.
+        scene->clear();
+        GraphicsItem::changedMany(scene, items.size());
+        for (QGraphicsItem *item : std::as_const(items))
+            scene->addItem(item);
+        SceneStructure::joinedInOrder(scene, items);
+    }
+    ~Squares() { stack.clear(); }
+
+    // As the object list's Ctrl+A selects every row, top first.
+    double selectAll()
+    {
+        QList<QGraphicsItem *> objects = core.topLevelObjects();
+        std::reverse(objects.begin(), objects.end());
+        return longestStall([&] { core.selectObjects(objects, true); });
+    }
+};
+
+struct LargeStalls
+{
+    double selectAll = 1e300, del = 1e300, undoDel = 1e300, redoDel = 1e300;
+    double copy = 1e300, paste = 1e300, undoPaste = 1e300, redoPaste = 1e300;
+};
+
+void largeSelections(int runs, int count)
+{
+    std::printf("\n%d hatched squares: longest GUI stall, best of %d, ms, and its ratio to selecting all\n", count, runs);
+    LargeStalls b;
+    for (int r = 0; r < runs; ++r) {
+        LargeStalls s;
+        {
+            Squares c(count);
+            s.selectAll = c.selectAll();
+            s.del = longestStall([&] { c.core.sceneItemDel(); });
+            s.undoDel = longestStall([&] { c.stack.undo(); });
+            s.redoDel = longestStall([&] { c.stack.redo(); });
+        }
+        {
+            Squares c(count);
+            s.selectAll = std::min(s.selectAll, c.selectAll());
+            s.copy = longestStall([&] { c.core.itemCopy(); });
+            QGraphicsItem *group = c.core.selectedItems().firstKey();
+            s.paste = longestStall([&] { c.core.itemPaste(group); });
+            s.undoPaste = longestStall([&] { c.stack.undo(); });
+            s.redoPaste = longestStall([&] { c.stack.redo(); });
+        }
+        b.selectAll = std::min(b.selectAll, s.selectAll);
+        b.del = std::min(b.del, s.del);
+        b.undoDel = std::min(b.undoDel, s.undoDel);
+        b.redoDel = std::min(b.redoDel, s.redoDel);
+        b.copy = std::min(b.copy, s.copy);
+        b.paste = std::min(b.paste, s.paste);
+        b.undoPaste = std::min(b.undoPaste, s.undoPaste);
+        b.redoPaste = std::min(b.redoPaste, s.redoPaste);
+    }
+    const auto line = [&](const char *name, double ms) {
+        std::printf("%-34s %10.2f %10.2f %8.2f %s\n", name, ms, b.selectAll, ms / b.selectAll, ms <= 100 ? "ok" : "OVER");
+        std::fflush(stdout);
+    };
+    std::printf("%-34s %10s %10s %8s\n", "operation", "stall ms", "select all", "ratio");
+    line("select all (reference)", b.selectAll);
+    line("delete", b.del);
+    line("undo of the delete", b.undoDel);
+    line("redo of the delete", b.redoDel);
+    line("copy", b.copy);
+    line("paste", b.paste);
+    line("undo of the paste", b.undoPaste);
+    line("redo of the paste", b.redoPaste);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -114,6 +248,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 3;
     g_shapes = argc > 2 ? qMax(10, atoi(argv[2])) : 2000;
+    const int squares = argc > 3 ? qMax(0, atoi(argv[3])) : 80000;
 
     std::printf("%-34s %10s %10s %8s\n", "case", "ours ms", "plain ms", "ratio");
 
@@ -330,5 +465,8 @@ int main(int argc, char *argv[])
         });
         row("array preview 100 x 100", ours, direct);
     }
+
+    if (squares > 0)
+        largeSelections(runs, squares);
     return 0;
 }
