@@ -1,6 +1,7 @@
 #include "commands/ItemStateCommand.h"
 
 #include "drawobj/SceneStructure.h"
+#include "drawview/SlicedWork.h"
 
 #include <QGraphicsScene>
 #include <QSet>
@@ -27,6 +28,8 @@ void ItemStateCommand::setStates(QList<ItemState> before, QList<ItemState> after
 
 ItemStateCommand::~ItemStateCommand()
 {
+    // Whatever is still under way ends first: which items are out of the scene is then known.
+    settle();
     QHash<QGraphicsItem *, bool> beforeIn;
     for (const ItemState &s : std::as_const(m_before)) {
         if (s.alive())
@@ -62,12 +65,49 @@ bool ItemStateCommand::allAlive() const
     return true;
 }
 
+void ItemStateCommand::makeOnPush(std::function<void()> done)
+{
+    m_applied = false;
+    m_madeOnPush = std::move(done);
+}
+
+void ItemStateCommand::settle()
+{
+    if (m_turns)
+        m_turns->settle();
+}
+
+void ItemStateCommand::apply(const QList<ItemState> &states, std::function<void()> done)
+{
+    settle();
+    if (states.size() < ItemState::slicedRestoreFrom) {
+        ItemState::restore(states, m_restore);
+        if (done)
+            done();
+        return;
+    }
+    SceneStructure::beforeChange();
+    m_restoration = std::make_unique<ItemState::Restoration>(states, m_restore);
+    m_restored = std::move(done);
+    if (!m_turns) {
+        // Regroups: the selection and the top level read meanwhile are the restored ones.
+        m_turns = std::make_unique<SlicedWork>(
+            SlicedWork::Kind::Regroups, [this](const QDeadlineTimer &deadline) { return m_restoration->step(deadline); },
+            [this] {
+                m_restoration.reset();
+                if (const std::function<void()> then = std::exchange(m_restored, {}))
+                    then();
+            });
+    }
+    m_turns->start(ItemState::restoreSliceMs);
+}
+
 void ItemStateCommand::undo()
 {
     SceneStructure::beforeChange();
     if (!allAlive())
         setObsolete(true);
-    ItemState::restore(m_before, m_restore);
+    apply(m_before);
 }
 
 void ItemStateCommand::redo()
@@ -79,5 +119,5 @@ void ItemStateCommand::redo()
     }
     if (!allAlive())
         setObsolete(true);
-    ItemState::restore(m_after, m_restore);
+    apply(m_after, std::exchange(m_madeOnPush, {}));
 }

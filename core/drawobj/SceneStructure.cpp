@@ -254,7 +254,9 @@ void SceneStructure::replacedInOrder(QGraphicsScene *scene, const QList<QGraphic
     }
     // The items that stayed keep their places, the joined ones come after them: Qt's own order of
     // its top-level list where Z values are equal.
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    const auto below = [](const auto &a, const auto &b) { return a.first < b.first; };
+    if (!std::is_sorted(keyed.cbegin(), keyed.cend(), below))
+        std::stable_sort(keyed.begin(), keyed.end(), below);
     QList<QGraphicsItem *> order;
     order.reserve(qsizetype(keyed.size()));
     bool oneZ = true;
@@ -269,13 +271,14 @@ void SceneStructure::joinedOnTop(QGraphicsScene *scene, QGraphicsItem *item)
 {
     if (!scene || kept.scene != scene)
         return;
-    // Qt stacks it above the others only where its Z value is not below theirs.
+    // Qt stacks it above the others only where its Z value is not below theirs: the order is by
+    // Z value first, so the last one has the highest.
     const double z = item->zValue();
-    if (!kept.items.isEmpty() && (!kept.oneZ || z < kept.items.constLast()->zValue())) {
+    if (!kept.items.isEmpty() && z < kept.items.constLast()->zValue()) {
         kept = {};
         return;
     }
-    kept.oneZ = kept.items.isEmpty() || z == kept.items.constLast()->zValue();
+    kept.oneZ = kept.items.isEmpty() || (kept.oneZ && z == kept.items.constLast()->zValue());
     kept.items.append(item);
     kept.changes = changes();
 }

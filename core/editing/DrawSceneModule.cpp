@@ -530,10 +530,23 @@ void DrawSceneModule::deleteSelected()
     after.reserve(topLevel.size());
     for (QGraphicsItem *item : std::as_const(topLevel))
         after.append(ItemState::outOfScene(item));
-    ItemState::restore(after);
-    push(new ItemStateCommand(tr("删除"), std::move(before), std::move(after)));
-    m_scene->update();
-    emit selectionChanged();
+    auto *command = new ItemStateCommand(tr("删除"), std::move(before), std::move(after));
+    const QPointer<DrawSceneModule> self(this);
+    const auto done = [self] {
+        if (!self)
+            return;
+        self->m_scene->update();
+        emit self->selectionChanged();
+    };
+    if (!m_stack) {
+        ItemState::restore(command->after());
+        delete command; // the change stays; the items it took out go with it
+        done();
+        return;
+    }
+    // Many items leave over several turns, fenced; the selection is told of once they are out.
+    command->makeOnPush(done);
+    m_stack->push(command);
 }
 
 void DrawSceneModule::groupSelected(bool keep)

@@ -6,6 +6,7 @@
 #include "drawobj/ShapeEditState.h"
 #include "services/PoolWork.h"
 
+#include <QDeadlineTimer>
 #include <QGraphicsScene>
 #include <QHash>
 #include <QSet>
@@ -277,6 +278,15 @@ QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState:
 }
 } // namespace
 
+QGraphicsItem *ItemState::aboveIfPlaced() const
+{
+    if (!alive() || !inScene() || m_aboveGuard.isNull() || !m_above)
+        return nullptr;
+    if (m_above->parentItem() != m_item->parentItem() || m_above->scene() != m_item->scene())
+        return nullptr;
+    return m_above;
+}
+
 bool ItemState::sameAs(const ItemState &other) const
 {
     if (m_item != other.m_item || m_scene != other.m_scene || m_parent != other.m_parent
@@ -309,13 +319,8 @@ void restackTopLevel(QGraphicsScene *scene, const QHash<QGraphicsItem *, QGraphi
         last = item;
     }
     QSet<QGraphicsItem *> placed;
-    std::function<void(QGraphicsItem *)> place = [&](QGraphicsItem *item) {
-        if (placed.contains(item))
-            return;
-        placed.insert(item);
+    const auto move = [&](QGraphicsItem *item) {
         QGraphicsItem *above = neighbour.value(item);
-        if (neighbour.contains(above))
-            place(above);
         if (next.value(item) == above)
             return;
         item->stackBefore(above);
@@ -335,20 +340,67 @@ void restackTopLevel(QGraphicsScene *scene, const QHash<QGraphicsItem *, QGraphi
             next.insert(q, item);
         }
     };
-    for (auto it = neighbour.cbegin(); it != neighbour.cend(); ++it)
-        place(it.key());
+    // Each item after its neighbour, neighbours first: a chain of them is followed up, then
+    // placed from its top down (a chain may be as long as the top level).
+    std::vector<QGraphicsItem *> chain;
+    for (auto it = neighbour.cbegin(); it != neighbour.cend(); ++it) {
+        for (QGraphicsItem *at = it.key(); at && !placed.contains(at);) {
+            placed.insert(at);
+            chain.push_back(at);
+            QGraphicsItem *above = neighbour.value(at);
+            at = neighbour.contains(above) ? above : nullptr;
+        }
+        for (auto up = chain.crbegin(); up != chain.crend(); ++up)
+            move(*up);
+        chain.clear();
+    }
+}
+} // namespace
+
+namespace {
+// Whether the top-level items of the states are in place already: they are the top of the scene's
+// known order, in the states' order, and each was right below the next of them (the last below
+// none). Items brought back on top in the order they were recorded in are, and telling so reads
+// no map of the whole top level.
+bool inPlaceOnTop(const QList<ItemState> &states)
+{
+    QGraphicsScene *scene = nullptr;
+    QList<QGraphicsItem *> items;
+    for (const ItemState &s : states) {
+        if (!s.alive() || !s.inScene())
+            continue;
+        if (s.item()->parentItem() || s.item()->scene() != s.scene() || (scene && s.scene() != scene))
+            return false;
+        scene = s.scene();
+        items.append(s.item());
+    }
+    if (!scene || !SceneStructure::isKept(scene))
+        return false;
+    const QList<QGraphicsItem *> order = ItemState::topLevelStacking(scene);
+    if (order.size() < items.size() || !std::equal(items.cbegin(), items.cend(), order.cend() - items.size()))
+        return false;
+    qsizetype at = 0;
+    for (const ItemState &s : states) {
+        if (!s.alive() || !s.inScene())
+            continue;
+        ++at;
+        QGraphicsItem *above = s.aboveIfPlaced();
+        if (above && (at == items.size() || above != items.at(at)))
+            return false;
+    }
+    return true;
 }
 } // namespace
 
 void ItemState::restoreStacking(const QList<ItemState> &states)
 {
     SceneStructure::beforeChange();
+    if (states.size() >= GraphicsItem::kRepaintWholeFrom && inPlaceOnTop(states))
+        return;
     QHash<QGraphicsScene *, QHash<QGraphicsItem *, QGraphicsItem *>> topLevel;
     QHash<QGraphicsItem *, const ItemState *> members;
     for (const ItemState &s : states) {
-        if (!s.alive() || !s.inScene() || s.m_aboveGuard.isNull() || !s.m_above)
-            continue;
-        if (s.m_above->parentItem() != s.m_item->parentItem() || s.m_above->scene() != s.m_item->scene())
+        if (!s.aboveIfPlaced())
             continue;
         if (s.m_item->parentItem())
             members.insert(s.m_item, &s);
@@ -361,88 +413,181 @@ void ItemState::restoreStacking(const QList<ItemState> &states)
     // Members of a group: few siblings, Qt's restacking is cheap. An item goes right below its
     // neighbour once that neighbour is in place itself.
     QSet<QGraphicsItem *> placed;
-    std::function<void(const ItemState &)> place = [&](const ItemState &s) {
-        if (placed.contains(s.m_item))
-            return;
-        placed.insert(s.m_item);
-        if (const ItemState *next = members.value(s.m_above))
-            place(*next);
-        s.m_item->stackBefore(s.m_above);
-        SceneStructure::itemRestacked();
-        GraphicsItemGroup::childRestacked(s.m_item);
-    };
+    std::vector<const ItemState *> chain;
     for (const ItemState &s : states) {
-        if (members.contains(s.m_item))
-            place(s);
+        if (!members.contains(s.m_item))
+            continue;
+        for (const ItemState *at = &s; at && !placed.contains(at->m_item); at = members.value(at->m_above)) {
+            placed.insert(at->m_item);
+            chain.push_back(at);
+        }
+        for (auto up = chain.crbegin(); up != chain.crend(); ++up) {
+            (*up)->m_item->stackBefore((*up)->m_above);
+            SceneStructure::itemRestacked();
+            GraphicsItemGroup::childRestacked((*up)->m_item);
+        }
+        chain.clear();
     }
 }
 
 void ItemState::restore(const QList<ItemState> &states, Restore what)
 {
     SceneStructure::beforeChange();
-    // Items coming into a scene first, so that members can join groups that come back with them;
-    // items leaving last, so that the members a group keeps leave with it and the others are out.
-    for (const ItemState &s : states) {
-        if (!s.alive() || !s.inScene())
-            continue;
-        if (!s.m_item->parentItem() && s.m_item->scene() != s.m_scene) {
+    Restoration(states, what).step(QDeadlineTimer(QDeadlineTimer::Forever));
+}
+
+ItemState::Restoration::Restoration(QList<ItemState> states, Restore what) : m_states(std::move(states)), m_what(what)
+{
+}
+
+bool ItemState::Restoration::step(const QDeadlineTimer &deadline)
+{
+    // The states of the phase from m_at on, a few between looks at the deadline: false when it
+    // came first.
+    constexpr qsizetype kStep = 64;
+    const auto run = [&](auto &&restoreOne) {
+        while (m_at < m_states.size()) {
+            const qsizetype end = std::min(m_states.size(), m_at + kStep);
+            for (; m_at < end; ++m_at)
+                restoreOne(m_states.at(m_at));
+            if (m_at < m_states.size() && deadline.hasExpired())
+                return false;
+        }
+        m_at = 0;
+        return true;
+    };
+    const Restore what = m_what;
+    // Each step asks for the whole scene's repaint first: Qt then notes no changed box of each
+    // item (nor works through them between the steps).
+    for (qsizetype i = m_at; i < m_states.size() && m_phase != Phase::Done; ++i) {
+        const ItemState &s = m_states.at(i);
+        if (QGraphicsScene *scene = s.inScene() ? s.scene() : s.alive() ? s.m_item->scene() : nullptr) {
+            GraphicsItem::changedMany(scene, m_states.size());
+            break;
+        }
+    }
+    // The known top-level order follows the items that join or leave the top level, so that
+    // placing them and what is painted between the steps need no walk of every item. It is
+    // found first, once, when it is not known.
+    QGraphicsScene *levelScene = nullptr;
+    for (qsizetype i = m_at; i < m_states.size() && m_phase != Phase::Done; ++i) {
+        const ItemState &s = m_states.at(i);
+        if (s.alive() && !s.m_item->parentItem()) {
+            levelScene = s.inScene() ? s.scene() : s.m_item->scene();
+            if (levelScene)
+                break;
+        }
+    }
+    if (m_phase == Phase::Joining && m_at == 0 && levelScene && m_states.size() >= GraphicsItem::kRepaintWholeFrom)
+        ItemState::topLevelStacking(levelScene);
+    switch (m_phase) {
+    case Phase::Joining:
+        // Items coming into a scene first, so that members can join groups that come back with
+        // them; items leaving last, so that the members a group keeps leave with it and the others
+        // are out.
+        if (!run([](const ItemState &s) {
+                if (!s.alive() || !s.inScene())
+                    return;
+                if (!s.m_item->parentItem() && s.m_item->scene() != s.m_scene) {
+                    if (s.m_item->scene())
+                        s.m_item->scene()->removeItem(s.m_item);
+                    // An item joining last is on top of a known top-level order (as the walk
+                    // finds it, shown and with a box): restacking them all needs no walk then.
+                    const bool known = SceneStructure::isKept(s.m_scene);
+                    s.m_scene->addItem(s.m_item);
+                    if (known && s.m_item->isVisible() && !s.m_item->boundingRect().isEmpty())
+                        SceneStructure::joinedOnTop(s.m_scene, s.m_item);
+                }
+            }))
+            return false;
+        m_phase = Phase::Parents;
+        [[fallthrough]];
+    case Phase::Parents:
+        if (!run([](const ItemState &s) {
+                if (!s.alive() || !s.inScene() || s.m_followParent)
+                    return;
+                QGraphicsItem *parent = s.m_parentGuard.isNull() ? nullptr : s.m_parent;
+                QGraphicsItem *current = s.m_item->parentItem();
+                if (current == parent)
+                    return;
+                if (dynamic_cast<QGraphicsItemGroup *>(current))
+                    leaveGroups({s.m_item});
+                else if (current)
+                    s.m_item->setParentItem(nullptr);
+                if (s.m_item->scene() != s.m_scene) {
+                    if (s.m_item->scene())
+                        s.m_item->scene()->removeItem(s.m_item);
+                    s.m_scene->addItem(s.m_item);
+                }
+                if (auto *group = dynamic_cast<QGraphicsItemGroup *>(parent))
+                    group->addToGroup(s.m_item);
+                else if (parent)
+                    s.m_item->setParentItem(parent);
+            }))
+            return false;
+        m_phase = Phase::Placing;
+        [[fallthrough]];
+    case Phase::Placing:
+        if (!run([what](const ItemState &s) {
+                if (!s.alive() || !s.inScene())
+                    return;
+                s.m_item->setTransform(s.m_transform);
+                s.m_item->setRotation(s.m_rotation);
+                s.m_item->setZValue(s.m_z);
+                s.m_item->setPos(s.m_pos - GraphicsItemGroup::temporaryOffset(s.m_item->parentItem()));
+                if (what == Restore::Placement)
+                    return;
+                if (s.m_shape) {
+                    if (GraphicsBaseShape *shape = shapeOf(s.m_item))
+                        shape->restoreEditState(*s.m_shape);
+                } else if (QObject *object = asObject(s.m_item)) {
+                    object->setProperty("keep", s.m_keep);
+                }
+            }))
+            return false;
+        m_phase = Phase::Stacking;
+        [[fallthrough]];
+    case Phase::Stacking:
+        restoreStacking(m_states);
+        m_phase = Phase::Leaving;
+        if (deadline.hasExpired())
+            return false;
+        [[fallthrough]];
+    case Phase::Leaving: {
+        const bool known = SceneStructure::isKept(levelScene);
+        const QList<QGraphicsItem *> level = known ? ItemState::topLevelStacking(levelScene) : QList<QGraphicsItem *>();
+        QList<QGraphicsItem *> left; // of the known level
+        const bool whole = run([&](const ItemState &s) {
+            if (!s.alive() || s.inScene())
+                return;
+            if (known && !s.m_item->parentItem() && s.m_item->scene() == levelScene)
+                left.append(s.m_item);
+            s.m_item->setSelected(false);
+            if (dynamic_cast<QGraphicsItemGroup *>(s.m_item->parentItem()))
+                leaveGroups({s.m_item});
+            else if (s.m_item->parentItem())
+                s.m_item->setParentItem(nullptr);
             if (s.m_item->scene())
                 s.m_item->scene()->removeItem(s.m_item);
-            s.m_scene->addItem(s.m_item);
-        }
+        });
+        if (known)
+            SceneStructure::replacedInOrder(levelScene, level, left, {});
+        if (!whole)
+            return false;
     }
-    for (const ItemState &s : states) {
-        if (!s.alive() || !s.inScene() || s.m_followParent)
-            continue;
-        QGraphicsItem *parent = s.m_parentGuard.isNull() ? nullptr : s.m_parent;
-        QGraphicsItem *current = s.m_item->parentItem();
-        if (current == parent)
-            continue;
-        if (dynamic_cast<QGraphicsItemGroup *>(current))
-            leaveGroups({s.m_item});
-        else if (current)
-            s.m_item->setParentItem(nullptr);
-        if (s.m_item->scene() != s.m_scene) {
-            if (s.m_item->scene())
-                s.m_item->scene()->removeItem(s.m_item);
-            s.m_scene->addItem(s.m_item);
-        }
-        if (auto *group = dynamic_cast<QGraphicsItemGroup *>(parent))
-            group->addToGroup(s.m_item);
-        else if (parent)
-            s.m_item->setParentItem(parent);
+        m_phase = Phase::Handles;
+        [[fallthrough]];
+    case Phase::Handles:
+        // Groups derive their box from the members: place their handles anew.
+        if (!run([](const ItemState &s) {
+                if (s.alive() && s.m_item->type() == GraphicsItemGroup::Type)
+                    static_cast<GraphicsItemGroup *>(s.m_item)->updatehandles();
+            }))
+            return false;
+        m_phase = Phase::Done;
+        [[fallthrough]];
+    case Phase::Done:
+        break;
     }
-    for (const ItemState &s : states) {
-        if (!s.alive() || !s.inScene())
-            continue;
-        s.m_item->setTransform(s.m_transform);
-        s.m_item->setRotation(s.m_rotation);
-        s.m_item->setZValue(s.m_z);
-        s.m_item->setPos(s.m_pos - GraphicsItemGroup::temporaryOffset(s.m_item->parentItem()));
-        if (what == Restore::Placement)
-            continue;
-        if (s.m_shape) {
-            if (GraphicsBaseShape *shape = shapeOf(s.m_item))
-                shape->restoreEditState(*s.m_shape);
-        } else if (QObject *object = asObject(s.m_item)) {
-            object->setProperty("keep", s.m_keep);
-        }
-    }
-    restoreStacking(states);
-    for (const ItemState &s : states) {
-        if (!s.alive() || s.inScene())
-            continue;
-        s.m_item->setSelected(false);
-        if (dynamic_cast<QGraphicsItemGroup *>(s.m_item->parentItem()))
-            leaveGroups({s.m_item});
-        else if (s.m_item->parentItem())
-            s.m_item->setParentItem(nullptr);
-        if (s.m_item->scene())
-            s.m_item->scene()->removeItem(s.m_item);
-    }
-    // Groups derive their box from the members: place their handles anew.
-    for (const ItemState &s : states) {
-        if (s.alive() && s.m_item->type() == GraphicsItemGroup::Type)
-            static_cast<GraphicsItemGroup *>(s.m_item)->updatehandles();
-    }
+    return true;
 }

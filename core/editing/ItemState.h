@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QDeadlineTimer;
 class QGraphicsScene;
 struct ShapeEditState;
 
@@ -34,6 +35,9 @@ public:
     QPointF pos() const { return m_pos; }
     // Place among its siblings, bottom first, when the stacking was recorded; -1 otherwise.
     qsizetype stackRank() const { return m_rank; }
+    // The recorded sibling above, while it lives and is a sibling of the item in the same scene:
+    // what restoreStacking places the item below.
+    QGraphicsItem *aboveIfPlaced() const;
     // Same scene, parent, placement and geometry.
     bool sameAs(const ItemState &other) const;
 
@@ -55,6 +59,28 @@ public:
     enum class Restore { Whole, Placement };
     // Puts the items back into these states; members join groups in list order.
     static void restore(const QList<ItemState> &states, Restore what = Restore::Whole);
+    // restore over several calls, each doing a share until its deadline, in the order restore
+    // does it all (restore is one such call without a deadline). Between the calls the items
+    // stand part way: the caller keeps everything else from meeting them so.
+    class Restoration
+    {
+    public:
+        Restoration(QList<ItemState> states, Restore what);
+        // Goes on until the deadline, at least a few items; true once every state is restored.
+        bool step(const QDeadlineTimer &deadline);
+        const QList<ItemState> &states() const { return m_states; }
+
+    private:
+        enum class Phase { Joining, Parents, Placing, Stacking, Leaving, Handles, Done };
+        QList<ItemState> m_states;
+        Restore m_what;
+        Phase m_phase = Phase::Joining;
+        qsizetype m_at = 0; // the next state of the phase
+    };
+    // Many states are restored over several turns of the event loop (ItemStateCommand), slices of
+    // at most this long; fewer in one go.
+    static inline int restoreSliceMs = 10;
+    static inline qsizetype slicedRestoreFrom = 8000;
     // Puts the items back at their recorded places in the stacking order only.
     static void restoreStacking(const QList<ItemState> &states);
 
