@@ -29,7 +29,7 @@ void ItemStateCommand::setStates(QList<ItemState> before, QList<ItemState> after
 ItemStateCommand::~ItemStateCommand()
 {
     // Whatever is still under way ends first: which items are out of the scene is then known.
-    settle();
+    finish();
     QHash<QGraphicsItem *, bool> beforeIn;
     for (const ItemState &s : std::as_const(m_before)) {
         if (s.alive())
@@ -65,41 +65,72 @@ bool ItemStateCommand::allAlive() const
     return true;
 }
 
-void ItemStateCommand::makeOnPush(std::function<void()> done)
+void ItemStateCommand::makeOnPush(std::vector<Step> steps, bool sliced, std::function<void()> done)
 {
     m_applied = false;
-    m_madeOnPush = std::move(done);
+    m_madeOnPush = std::move(steps);
+    m_slicedOnPush = sliced;
+    m_doneOnPush = std::move(done);
 }
 
-void ItemStateCommand::settle()
+void ItemStateCommand::finish()
 {
     if (m_turns)
         m_turns->settle();
 }
 
-void ItemStateCommand::apply(const QList<ItemState> &states, std::function<void()> done)
+ItemStateCommand::Step ItemStateCommand::restoringStates(const QList<ItemState> *states)
 {
-    settle();
-    if (states.size() < ItemState::slicedRestoreFrom) {
-        ItemState::restore(states, m_restore);
-        if (done)
-            done();
+    // Made when the step first runs: earlier steps may have set the states.
+    auto restoration = std::make_shared<std::unique_ptr<ItemState::Restoration>>();
+    return [this, states, restoration](const QDeadlineTimer &deadline) {
+        if (!*restoration) {
+            SceneStructure::beforeChange();
+            *restoration = std::make_unique<ItemState::Restoration>(*states, m_restore);
+        }
+        return (*restoration)->step(deadline);
+    };
+}
+
+ItemStateCommand::Step ItemStateCommand::restoring()
+{
+    return restoringStates(&m_after);
+}
+
+void ItemStateCommand::run(std::vector<Step> steps, bool sliced, std::function<void()> done)
+{
+    finish();
+    m_steps = std::move(steps);
+    m_stepAt = 0;
+    m_done = std::move(done);
+    const auto end = [this] {
+        m_steps.clear();
+        m_stepAt = 0;
+        if (const std::function<void()> then = std::exchange(m_done, {}))
+            then();
+    };
+    if (!sliced) {
+        runTurn(QDeadlineTimer(QDeadlineTimer::Forever));
+        end();
         return;
     }
-    SceneStructure::beforeChange();
-    m_restoration = std::make_unique<ItemState::Restoration>(states, m_restore);
-    m_restored = std::move(done);
-    if (!m_turns) {
-        // Regroups: the selection and the top level read meanwhile are the restored ones.
-        m_turns = std::make_unique<SlicedWork>(
-            SlicedWork::Kind::Regroups, [this](const QDeadlineTimer &deadline) { return m_restoration->step(deadline); },
-            [this] {
-                m_restoration.reset();
-                if (const std::function<void()> then = std::exchange(m_restored, {}))
-                    then();
-            });
-    }
+    // Regroups: the selection and the top level read meanwhile are the finished ones.
+    if (!m_turns)
+        m_turns = std::make_unique<SlicedWork>(SlicedWork::Kind::Regroups,
+                                               [this](const QDeadlineTimer &deadline) { return runTurn(deadline); }, end);
     m_turns->start(ItemState::restoreSliceMs);
+}
+
+bool ItemStateCommand::runTurn(const QDeadlineTimer &deadline)
+{
+    while (m_stepAt < m_steps.size()) {
+        if (!m_steps[m_stepAt](deadline))
+            return false;
+        ++m_stepAt;
+        if (m_stepAt < m_steps.size() && deadline.hasExpired())
+            return false;
+    }
+    return true;
 }
 
 void ItemStateCommand::undo()
@@ -107,7 +138,7 @@ void ItemStateCommand::undo()
     SceneStructure::beforeChange();
     if (!allAlive())
         setObsolete(true);
-    apply(m_before);
+    run({restoringStates(&m_before)}, m_before.size() >= ItemState::slicedRestoreFrom, {});
 }
 
 void ItemStateCommand::redo()
@@ -117,7 +148,11 @@ void ItemStateCommand::redo()
         m_applied = false;
         return;
     }
+    if (!m_madeOnPush.empty()) {
+        run(std::exchange(m_madeOnPush, {}), m_slicedOnPush, std::exchange(m_doneOnPush, {}));
+        return;
+    }
     if (!allAlive())
         setObsolete(true);
-    apply(m_after, std::exchange(m_madeOnPush, {}));
+    run({restoringStates(&m_after)}, m_after.size() >= ItemState::slicedRestoreFrom, {});
 }

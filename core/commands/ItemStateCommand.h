@@ -6,15 +6,18 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class SlicedWork;
 
 // One edit of shapes and user groups, recorded as their states before and after: undo and redo
 // put the recorded states back without regenerating anything. The edit itself is already done
-// when the command is pushed. Items that the command takes out of the scene (or brings in) and
-// that are out of it when the command dies are deleted with it. Many states are put back over
-// several turns of the event loop (ItemState::slicedRestoreFrom), fenced: input, every change of
-// the canvas and every reading of it finish them first.
+// when the command is pushed, or its first redo (the push) makes it (makeOnPush). Items that the
+// command takes out of the scene (or brings in) and that are out of it when the command dies are
+// deleted with it. Many states are put back over several turns of the event loop
+// (ItemState::slicedRestoreFrom), and an edit made on push may be too: fenced, so that input,
+// every change of the canvas (another undo too) and every reading of the selection or the items
+// finish it first.
 class ItemStateCommand : public QUndoCommand
 {
 public:
@@ -30,29 +33,39 @@ public:
     // For an edit that only moved the items: undo and redo put back where they are, and leave
     // what was edited in them since (a layer, a fill) as it is.
     void setMovesOnly() { m_restore = ItemState::Restore::Placement; }
-    // For an edit not made yet: its first redo (the push) makes it, then calls done once it is
-    // whole (over several turns when it is large).
-    void makeOnPush(std::function<void()> done);
-    // Whether states are still being put back over turns.
-    bool isRestoring() const { return m_restoration != nullptr; }
+    // A share of work until the deadline: true once it is done.
+    using Step = std::function<bool(const QDeadlineTimer &)>;
+    // For an edit not made yet: its first redo (the push) makes it in these steps, in turns of
+    // the event loop when sliced, then calls done. The steps may set the states; restoring() is a
+    // step that puts back the after states as they stand when it first runs.
+    void makeOnPush(std::vector<Step> steps, bool sliced, std::function<void()> done = {});
+    Step restoring();
+    void setStates(QList<ItemState> before, QList<ItemState> after);
+    // Whether work of the command is still under way over turns.
+    bool isBusy() const { return m_stepAt < m_steps.size(); }
+    // Does the rest of it now.
+    void finish();
 
 protected:
     // For commands that make their change in their first redo.
     ItemStateCommand(const QString &text, QUndoCommand *parent);
-    void setStates(QList<ItemState> before, QList<ItemState> after);
     bool m_applied = true; // the change is in the scene already
 
 private:
     bool allAlive() const;
-    // Puts the states back, over turns when there are many of them; then done, when given.
-    void apply(const QList<ItemState> &states, std::function<void()> done = {});
-    void settle();
+    // Runs the steps, over turns when sliced, then done.
+    void run(std::vector<Step> steps, bool sliced, std::function<void()> done);
+    bool runTurn(const QDeadlineTimer &deadline);
+    Step restoringStates(const QList<ItemState> *states);
 
     QList<ItemState> m_before;
     QList<ItemState> m_after;
     ItemState::Restore m_restore = ItemState::Restore::Whole;
-    std::function<void()> m_madeOnPush;
-    std::unique_ptr<ItemState::Restoration> m_restoration; // under way over turns
-    std::function<void()> m_restored;                      // called once it is whole
+    std::vector<Step> m_madeOnPush;
+    bool m_slicedOnPush = false;
+    std::function<void()> m_doneOnPush;
+    std::vector<Step> m_steps; // under way over turns
+    size_t m_stepAt = 0;
+    std::function<void()> m_done; // called once they are done
     std::unique_ptr<SlicedWork> m_turns;
 };

@@ -267,6 +267,12 @@ void SceneStructure::replacedInOrder(QGraphicsScene *scene, const QList<QGraphic
     kept = {scene, changes(), order, wasWhole, oneZ};
 }
 
+void SceneStructure::keptThrough(QGraphicsScene *scene, const QList<QGraphicsItem *> &order)
+{
+    if (scene && kept.scene == scene && kept.items.size() == order.size() && kept.items.constData() == order.constData())
+        kept.changes = changes();
+}
+
 void SceneStructure::joinedOnTop(QGraphicsScene *scene, QGraphicsItem *item)
 {
     if (!scene || kept.scene != scene)

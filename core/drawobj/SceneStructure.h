@@ -86,6 +86,9 @@ public:
         if (s_regroupers.load(std::memory_order_relaxed) > 0)
             finishWriters(true);
     }
+    // The known order `order` (topLevelItems while isKept) holds still after changes that moved
+    // no top-level item (children of them died, say).
+    static void keptThrough(QGraphicsScene *scene, const QList<QGraphicsItem *> &order);
     // The kept top-level order (isKept before the change) once `item` has joined the top level
     // last, or once the `count` bottom-most items have left it: no item there is read.
     static void joinedOnTop(QGraphicsScene *scene, QGraphicsItem *item);

@@ -251,38 +251,96 @@ void DrawSceneModule::edit(const QString &text, const QList<QGraphicsItem *> &it
 
 void DrawSceneModule::dissolve(QGraphicsItem *group)
 {
+    for (const ItemStateCommand::Step &step : dissolving(group))
+        step(QDeadlineTimer(QDeadlineTimer::Forever));
+}
+
+std::vector<ItemStateCommand::Step> DrawSceneModule::dissolving(QGraphicsItem *group)
+{
     if (!ItemState::isTemporaryGroup(group))
-        return;
-    // Members leave where they are in the scene, wherever the group was moved to; they leave in
-    // the order they were stacked in before the group gathered them, so that few need restacking
-    // afterwards.
-    const QList<ItemState> places = m_gathered.take(group);
-    const QList<QGraphicsItem *> level = m_gatheredLevel.take(group);
-    QList<QGraphicsItem *> members = ItemState::members(group);
-    // Members that were the whole top level are in place once they leave in its order: nothing
-    // was above them. The order is compared by identity only (some may have died since).
-    if (members != level) {
-        QHash<QGraphicsItem *, qsizetype> rank;
-        rank.reserve(places.size() + level.size());
-        for (qsizetype i = 0; i < places.size(); ++i)
-            rank.insert(places.at(i).item(), places.at(i).stackRank());
-        for (qsizetype i = 0; i < level.size(); ++i)
-            rank.insert(level.at(i), i);
-        std::stable_sort(members.begin(), members.end(), [&](QGraphicsItem *a, QGraphicsItem *b) {
-            return rank.value(a, -1) < rank.value(b, -1);
-        });
-    }
-    // A known top-level order follows the members out, so that restoring their stacking needs no
-    // walk of every item.
-    const bool known = SceneStructure::isKept(m_scene);
-    const QList<QGraphicsItem *> before = known ? ItemState::topLevelStacking(m_scene) : QList<QGraphicsItem *>();
-    asGroup(group)->dropHandles(); // the group is deleted below
-    GraphicsItem::changedMany(m_scene, members.size());
-    release(group, members);
-    if (known)
-        SceneStructure::replacedInOrder(m_scene, before, {group}, members);
-    ItemState::restoreStacking(places);
-    asGroup(group)->deleteLater();
+        return {};
+    struct Dissolving
+    {
+        QPointer<GraphicsItemGroup> group;
+        QList<ItemState> places;
+        QList<QGraphicsItem *> members;
+        qsizetype left = 0;
+    };
+    auto d = std::make_shared<Dissolving>();
+    d->group = asGroup(group);
+    const auto prepare = [this, d](const QDeadlineTimer &) {
+        GraphicsItemGroup *group = d->group;
+        if (!group)
+            return true;
+        // Members leave where they are in the scene, wherever the group was moved to; they leave
+        // in the order they were stacked in before the group gathered them, so that few need
+        // restacking afterwards.
+        d->places = m_gathered.take(group);
+        const QList<QGraphicsItem *> level = m_gatheredLevel.take(group);
+        d->members = ItemState::members(group);
+        // Members that were the whole top level are in place once they leave in its order:
+        // nothing was above them. The order is compared by identity only (some may have died
+        // since).
+        if (d->members != level) {
+            QHash<QGraphicsItem *, qsizetype> rank;
+            rank.reserve(d->places.size() + level.size());
+            for (qsizetype i = 0; i < d->places.size(); ++i)
+                rank.insert(d->places.at(i).item(), d->places.at(i).stackRank());
+            for (qsizetype i = 0; i < level.size(); ++i)
+                rank.insert(level.at(i), i);
+            std::stable_sort(d->members.begin(), d->members.end(), [&](QGraphicsItem *a, QGraphicsItem *b) {
+                return rank.value(a, -1) < rank.value(b, -1);
+            });
+        }
+        // The group's handles die: no top-level item moves.
+        const bool known = SceneStructure::isKept(m_scene);
+        const QList<QGraphicsItem *> order = known ? ItemState::topLevelStacking(m_scene) : QList<QGraphicsItem *>();
+        group->dropHandles(); // the group is deleted below
+        group->setSelected(false);
+        if (known)
+            SceneStructure::keptThrough(m_scene, order);
+        return true;
+    };
+    // The scene's own dissolving, in time linear in the members, a share a turn. A known top-level
+    // order follows the members out, so that restoring their stacking (and painting between the
+    // turns) needs no walk of every item.
+    const auto leave = [this, d](const QDeadlineTimer &deadline) {
+        if (!d->group)
+            return true;
+        GraphicsItem::changedMany(m_scene, d->members.size());
+        constexpr qsizetype kStep = 64; // members between looks at the deadline
+        while (d->left < d->members.size()) {
+            const QList<QGraphicsItem *> part = d->members.mid(d->left, kStep);
+            d->left += part.size();
+            const bool known = SceneStructure::isKept(m_scene);
+            ItemState::leaveGroups(part);
+            // As the walk finds them: shown and with a box; else the order is left to it.
+            const bool follow = known && std::all_of(part.cbegin(), part.cend(), [this](QGraphicsItem *item) {
+                return !item->parentItem() && item->scene() == m_scene && item->isVisible()
+                       && !item->boundingRect().isEmpty();
+            });
+            for (qsizetype i = 0; follow && i < part.size(); ++i)
+                SceneStructure::joinedOnTop(m_scene, part.at(i));
+            if (deadline.hasExpired())
+                break;
+        }
+        return d->left == d->members.size();
+    };
+    const auto end = [this, d](const QDeadlineTimer &) {
+        GraphicsItemGroup *group = d->group;
+        if (!group)
+            return true;
+        const bool known = SceneStructure::isKept(m_scene);
+        const QList<QGraphicsItem *> before = known ? ItemState::topLevelStacking(m_scene) : QList<QGraphicsItem *>();
+        if (group->scene() == m_scene)
+            m_scene->removeItem(group);
+        if (known)
+            SceneStructure::replacedInOrder(m_scene, before, {group}, {});
+        ItemState::restoreStacking(d->places);
+        group->deleteLater();
+        return true;
+    };
+    return {prepare, leave, end};
 }
 
 // The scene's own dissolving, in time linear in the members.
@@ -516,37 +574,71 @@ void DrawSceneModule::deleteSelected()
 {
     const QList<QGraphicsItem *> targets = selectionTargets();
     const QList<QGraphicsItem *> selected = m_scene->selectedItems();
-    for (QGraphicsItem *item : selected)
-        dissolve(item);
-    QList<QGraphicsItem *> topLevel;
-    for (QGraphicsItem *item : targets) {
-        if (!item->parentItem())
-            topLevel.append(item);
+    // What leaves is the top level once the selection's temporary groups are dissolved.
+    QSet<QGraphicsItem *> dissolved;
+    for (QGraphicsItem *item : selected) {
+        if (ItemState::isTemporaryGroup(item))
+            dissolved.insert(item);
     }
-    if (topLevel.isEmpty())
+    const bool any = std::any_of(targets.cbegin(), targets.cend(), [&dissolved](QGraphicsItem *item) {
+        return !item->parentItem() || dissolved.contains(item->parentItem());
+    });
+    if (!any) {
+        for (QGraphicsItem *item : selected)
+            dissolve(item);
         return;
-    QList<ItemState> before = ItemState::captureTree(topLevel, ItemState::Stacking::Record);
-    QList<ItemState> after;
-    after.reserve(topLevel.size());
-    for (QGraphicsItem *item : std::as_const(topLevel))
-        after.append(ItemState::outOfScene(item));
-    auto *command = new ItemStateCommand(tr("删除"), std::move(before), std::move(after));
+    }
+    auto *command = new ItemStateCommand(tr("删除"), {}, {});
+    // Many items are dissolved from their group, read and taken out over several turns, fenced;
+    // the selection is told of once they are out.
+    std::vector<ItemStateCommand::Step> steps;
+    for (QGraphicsItem *item : selected) {
+        for (ItemStateCommand::Step &step : dissolving(item))
+            steps.push_back(std::move(step));
+    }
+    struct Taking
+    {
+        std::unique_ptr<ItemState::Capture> before;
+        QList<ItemState> after;
+    };
+    auto taking = std::make_shared<Taking>();
+    steps.push_back([taking, targets](const QDeadlineTimer &) {
+        QList<QGraphicsItem *> topLevel;
+        for (QGraphicsItem *item : targets) {
+            if (!item->parentItem())
+                topLevel.append(item);
+        }
+        taking->before = std::make_unique<ItemState::Capture>(topLevel, ItemState::Stacking::Record);
+
+        taking->after.resize(topLevel.size());
+        ItemState *after = taking->after.data();
+        PoolWork::forChunks(topLevel.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
+            for (qsizetype i = from; i < to; ++i)
+                after[i] = ItemState::outOfScene(topLevel.at(i));
+        });
+        return true;
+    });
+    steps.push_back([taking](const QDeadlineTimer &deadline) { return taking->before->step(deadline); });
+    steps.push_back([command, taking](const QDeadlineTimer &) {
+        command->setStates(taking->before->take(), std::move(taking->after));
+        taking->before.reset();
+        return true;
+    });
+    steps.push_back(command->restoring());
     const QPointer<DrawSceneModule> self(this);
-    const auto done = [self] {
+    command->makeOnPush(std::move(steps), targets.size() >= ItemState::slicedRestoreFrom, [self] {
         if (!self)
             return;
         self->m_scene->update();
         emit self->selectionChanged();
-    };
-    if (!m_stack) {
-        ItemState::restore(command->after());
+    });
+    if (m_stack) {
+        m_stack->push(command);
+    } else {
+        command->redo();
+        command->finish();
         delete command; // the change stays; the items it took out go with it
-        done();
-        return;
     }
-    // Many items leave over several turns, fenced; the selection is told of once they are out.
-    command->makeOnPush(done);
-    m_stack->push(command);
 }
 
 void DrawSceneModule::groupSelected(bool keep)

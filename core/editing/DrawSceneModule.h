@@ -7,6 +7,7 @@
 
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawscene/DrawScene.h"
+#include "commands/ItemStateCommand.h"
 #include "editing/ItemState.h"
 
 #include <QHash>
@@ -124,6 +125,8 @@ private:
     void pushStates(const QString &text, QList<ItemState> before, QList<ItemState> after, bool onlyMoves = false);
     bool ownItem(const QGraphicsItem *item) const;
     void dissolve(QGraphicsItem *group);
+    // dissolve in steps, for a caller that takes them over several turns.
+    std::vector<ItemStateCommand::Step> dissolving(QGraphicsItem *group);
     void release(QGraphicsItem *group, const QList<QGraphicsItem *> &members);
     // What gathering reads of each item, read by the caller in one pass with its own checks:
     // the items' ranks in their order, and what selecting the group reads of them.

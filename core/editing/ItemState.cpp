@@ -159,62 +159,34 @@ ItemState ItemState::outOfScene(QGraphicsItem *item)
     return s;
 }
 
-namespace {
-QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState::Stacking stacking, bool edits,
-                                 const QList<QGraphicsItem *> *topLevel = nullptr, QList<qsizetype> *ranks = nullptr);
-}
-
 QList<ItemState> ItemState::captureTree(const QList<QGraphicsItem *> &items, Stacking stacking)
 {
-    return captureTreeWith(items, stacking, true);
+    Capture capture(items, stacking);
+    capture.step(QDeadlineTimer(QDeadlineTimer::Forever));
+    return capture.take();
 }
 
 QList<ItemState> ItemState::captureStacking(const QList<QGraphicsItem *> &items, const QList<QGraphicsItem *> *topLevel,
                                             QList<qsizetype> *ranks)
 {
-    return captureTreeWith(items, Stacking::Record, false, topLevel, ranks);
+    Capture capture(items, Stacking::Record, false, topLevel);
+    capture.step(QDeadlineTimer(QDeadlineTimer::Forever));
+    if (ranks)
+        *ranks = capture.rootRanks();
+    return capture.take();
 }
 
-namespace {
-QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState::Stacking stacking, bool edits,
-                                 const QList<QGraphicsItem *> *topLevel, QList<qsizetype> *ranks)
+ItemState::Capture::Capture(const QList<QGraphicsItem *> &items, Stacking stacking, bool edits,
+                            const QList<QGraphicsItem *> *topLevel)
+    : m_edits(edits)
 {
-    QList<QGraphicsItem *> all;
-    all.reserve(items.size());
-    QList<qsizetype> roots; // where each of the items is in all, -1 when it is not captured
-    roots.reserve(items.size());
-    std::function<void(QGraphicsItem *)> visit = [&](QGraphicsItem *item) {
-        all.append(item);
-        if (item->type() == GraphicsItemGroup::Type) {
-            for (QGraphicsItem *member : ItemState::members(item))
-                visit(member);
-        }
-    };
-    for (QGraphicsItem *item : items) {
-        if (ItemState::isShapeOrGroup(item)) {
-            roots.append(all.size());
-            visit(item);
-        } else {
-            roots.append(-1);
-        }
-    }
-
+    walk(items);
     // The shapes and groups of each sibling list met, bottom first; each item's rank is its index
     // in its list, and the sibling above it is the next one there.
-    std::vector<QList<QGraphicsItem *>> lists;
-    const auto addList = [&](const QList<QGraphicsItem *> &ordered) {
-        QList<QGraphicsItem *> kept;
-        kept.reserve(ordered.size());
-        for (QGraphicsItem *item : ordered) {
-            if (ItemState::isShapeOrGroup(item))
-                kept.append(item);
-        }
-        lists.push_back(std::move(kept));
-    };
     QList<QGraphicsScene *> scenesDone;
     QSet<QGraphicsItem *> parentsDone;
-    for (QGraphicsItem *item : std::as_const(all)) {
-        if (stacking == ItemState::Stacking::Skip)
+    for (QGraphicsItem *item : std::as_const(m_all)) {
+        if (stacking == Stacking::Skip)
             break;
         QGraphicsItem *parent = item->parentItem();
         if (parent) {
@@ -232,51 +204,158 @@ QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState:
     }
     // Items that are one whole sibling list, in its order or the other way round (the object
     // list's, top first), are placed by their index alone; others are looked up.
-    int direction = 0;
-    if (lists.size() == 1 && lists.front().size() == all.size()) {
-        const QList<QGraphicsItem *> &only = lists.front();
-        direction = std::equal(all.cbegin(), all.cend(), only.cbegin()) ? 1
-                    : std::equal(all.cbegin(), all.cend(), only.crbegin()) ? -1
-                                                                              : 0;
+    if (m_lists.size() == 1 && m_lists.front().size() == m_all.size()) {
+        const QList<QGraphicsItem *> &only = m_lists.front();
+        m_direction = std::equal(m_all.cbegin(), m_all.cend(), only.cbegin()) ? 1
+                      : std::equal(m_all.cbegin(), m_all.cend(), only.crbegin()) ? -1
+                                                                                  : 0;
     }
-    QHash<QGraphicsItem *, std::pair<qsizetype, qsizetype>> place;
-    if (direction == 0) {
-        for (size_t id = 0; id < lists.size(); ++id) {
-            const QList<QGraphicsItem *> &kept = lists[id];
-            place.reserve(place.size() + kept.size());
-            for (qsizetype i = 0; i < kept.size(); ++i)
-                place.insert(kept.at(i), {qsizetype(id), i});
+    if (m_direction == 0)
+        placeLists();
+    m_out.resize(m_all.size());
+}
+
+ItemState::Capture::Capture(const QList<QGraphicsItem *> &items, QGraphicsScene *scene, qsizetype firstRank)
+    : m_joining(scene)
+    , m_firstRank(firstRank)
+{
+    walk(items);
+    // The members' sibling lists are their groups' own; the items themselves are a list of their
+    // own, on top of the firstRank below them.
+    QSet<QGraphicsItem *> parentsDone;
+    for (QGraphicsItem *item : std::as_const(m_all)) {
+        QGraphicsItem *parent = item->parentItem();
+        if (parent && !parentsDone.contains(parent)) {
+            parentsDone.insert(parent);
+            addList(GraphicsItemGroup::childrenOf(parent));
         }
     }
-    // Capturing only reads the items (a shape's edit state is a copy of shared lists): many are
-    // captured on this thread and the free pool threads together.
-    QList<ItemState> out(all.size());
-    ItemState *states = out.data();
-    PoolWork::forChunks(all.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
-        for (qsizetype at = from; at < to; ++at) {
-            QGraphicsItem *item = all.at(at);
-            const QList<QGraphicsItem *> *siblings = nullptr;
-            qsizetype rank = -1;
-            if (direction != 0) {
-                siblings = &lists.front();
-                rank = direction > 0 ? at : all.size() - 1 - at;
-            } else if (const auto it = place.constFind(item); it != place.cend()) {
-                siblings = &lists[size_t(it->first)];
-                rank = it->second;
-            }
-            QGraphicsItem *above = siblings && rank + 1 < siblings->size() ? siblings->at(rank + 1) : nullptr;
-            states[at] = ItemStateAccess::make(item, above, rank, edits);
+    placeLists();
+    m_out.resize(m_all.size());
+    m_places.resize(m_all.size());
+}
+
+void ItemState::Capture::walk(const QList<QGraphicsItem *> &items)
+{
+    m_all.reserve(items.size());
+    m_roots.reserve(items.size());
+    std::function<void(QGraphicsItem *)> visit = [&](QGraphicsItem *item) {
+        m_all.append(item);
+        if (item->type() == GraphicsItemGroup::Type) {
+            for (QGraphicsItem *member : ItemState::members(item))
+                visit(member);
+        }
+    };
+    // Each item's kind is read once, by the pool: a large list's items lie pages apart.
+    enum : char { kOther, kShape, kGroup };
+    std::vector<char> kinds(size_t(items.size()), kOther);
+    PoolWork::forChunks(items.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i) {
+            GraphicsItem::prefetchAhead(items, i);
+            const QGraphicsItem *item = items.at(i);
+            kinds[size_t(i)] = !item ? kOther
+                               : item->type() == GraphicsItem::Type ? kShape
+                               : item->type() == GraphicsItemGroup::Type ? kGroup
+                                                                          : kOther;
         }
     });
-    if (ranks) {
-        ranks->clear();
-        ranks->reserve(roots.size());
-        for (qsizetype at : std::as_const(roots))
-            ranks->append(at < 0 ? -1 : out.at(at).stackRank());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (kinds[size_t(i)] == kOther) {
+            m_roots.append(-1);
+            continue;
+        }
+        m_roots.append(m_all.size());
+        if (kinds[size_t(i)] == kShape)
+            m_all.append(items.at(i));
+        else
+            visit(items.at(i));
     }
-    return out;
 }
-} // namespace
+
+void ItemState::Capture::addList(const QList<QGraphicsItem *> &ordered)
+{
+    m_lists.push_back(GraphicsItem::itemsWhere(ordered, &ItemState::isShapeOrGroup));
+}
+
+void ItemState::Capture::placeLists()
+{
+    for (size_t id = 0; id < m_lists.size(); ++id) {
+        const QList<QGraphicsItem *> &kept = m_lists[id];
+        m_place.reserve(m_place.size() + kept.size());
+        for (qsizetype i = 0; i < kept.size(); ++i)
+            m_place.insert(kept.at(i), {qsizetype(id), i});
+    }
+}
+
+bool ItemState::Capture::step(const QDeadlineTimer &deadline)
+{
+    // Capturing only reads the items (a shape's edit state is a copy of shared lists): many are
+    // captured on this thread and the free pool threads together, a part between looks at the
+    // deadline.
+    constexpr qsizetype kPart = 4 * PoolWork::kItemReadChunk;
+    ItemState *states = m_out.data();
+    ItemState *places = m_places.data();
+    // The next item joining on top of each of them, for the joining items themselves.
+    if (m_joining && m_nextRoot.empty()) {
+        m_nextRoot.assign(size_t(m_all.size()), -1);
+        m_rootIndex.assign(size_t(m_all.size()), -1);
+        qsizetype last = -1;
+        qsizetype index = 0;
+        for (qsizetype at : std::as_const(m_roots)) {
+            if (at < 0)
+                continue;
+            if (last >= 0)
+                m_nextRoot[size_t(last)] = at;
+            m_rootIndex[size_t(at)] = index++;
+            last = at;
+        }
+    }
+    while (m_at < m_all.size()) {
+        const qsizetype begin = m_at;
+        const qsizetype end = std::min(m_all.size(), begin + kPart);
+        PoolWork::forChunks(end - begin, PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
+            for (qsizetype at = begin + from; at < begin + to; ++at) {
+                QGraphicsItem *item = m_all.at(at);
+                const QList<QGraphicsItem *> *siblings = nullptr;
+                qsizetype rank = -1;
+                QGraphicsItem *above = nullptr;
+                if (m_joining && !item->parentItem()) {
+                    rank = m_firstRank + m_rootIndex[size_t(at)];
+                    const qsizetype next = m_nextRoot[size_t(at)];
+                    above = next >= 0 ? m_all.at(next) : nullptr;
+                } else {
+                    if (m_direction != 0) {
+                        siblings = &m_lists.front();
+                        rank = m_direction > 0 ? at : m_all.size() - 1 - at;
+                    } else if (const auto it = m_place.constFind(item); it != m_place.cend()) {
+                        siblings = &m_lists[size_t(it->first)];
+                        rank = it->second;
+                    }
+                    above = siblings && rank + 1 < siblings->size() ? siblings->at(rank + 1) : nullptr;
+                }
+                states[at] = ItemStateAccess::make(item, above, rank, m_edits);
+                if (m_joining) {
+                    places[at] = ItemStateAccess::make(item, above, rank, false);
+                    states[at].m_scene = m_joining;
+                    places[at].m_scene = m_joining;
+                }
+            }
+        });
+        m_at = end;
+        if (deadline.hasExpired())
+            break;
+    }
+    return m_at == m_all.size();
+}
+
+QList<qsizetype> ItemState::Capture::rootRanks() const
+{
+    QList<qsizetype> ranks;
+    ranks.reserve(m_roots.size());
+    for (qsizetype at : std::as_const(m_roots))
+        ranks.append(at < 0 ? -1 : m_out.at(at).stackRank());
+    return ranks;
+}
 
 QGraphicsItem *ItemState::aboveIfPlaced() const
 {

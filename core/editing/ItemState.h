@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsItem>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QGraphicsScene>
@@ -8,6 +9,8 @@
 #include <QVariant>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QDeadlineTimer;
 class QGraphicsScene;
@@ -54,6 +57,45 @@ public:
     static QList<ItemState> captureStacking(const QList<QGraphicsItem *> &items,
                                             const QList<QGraphicsItem *> *topLevel = nullptr,
                                             QList<qsizetype> *ranks = nullptr);
+    // captureTree over several calls: the tree is walked at once, its states read a share at a
+    // time (captureTree is one such call without a deadline).
+    class Capture
+    {
+    public:
+        Capture(const QList<QGraphicsItem *> &items, Stacking stacking, bool edits = true,
+                const QList<QGraphicsItem *> *topLevel = nullptr);
+        // Items outside every scene and parent that are to join scene's top level on top of
+        // firstRank shapes and groups, in this order, and to be shown: their states as
+        // captureTree with the stacking recorded would find them there, and their places as
+        // captureStacking would.
+        Capture(const QList<QGraphicsItem *> &items, QGraphicsScene *scene, qsizetype firstRank);
+        // Goes on until the deadline, at least a part; true once every state is read.
+        bool step(const QDeadlineTimer &deadline);
+        // The stackRank of each of the items (-1 for those that are not shapes or groups).
+        QList<qsizetype> rootRanks() const;
+        QList<ItemState> take() { return std::move(m_out); }
+        QList<ItemState> takePlaces() { return std::move(m_places); }
+
+    private:
+        void walk(const QList<QGraphicsItem *> &items);
+        void addList(const QList<QGraphicsItem *> &ordered);
+        void placeLists();
+
+        bool m_edits = true;
+        QGraphicsScene *m_joining = nullptr;
+        qsizetype m_firstRank = 0;
+        QList<QGraphicsItem *> m_all;   // the items and their groups' members, each after its group
+        QList<qsizetype> m_roots;       // where each of the items is in m_all, -1 when not captured
+        std::vector<QList<QGraphicsItem *>> m_lists;
+        QHash<QGraphicsItem *, std::pair<qsizetype, qsizetype>> m_place; // list and rank in it
+        int m_direction = 0; // the items are the one list, in its order (1) or the other way (-1)
+        std::vector<qsizetype> m_nextRoot;  // joining: the item joining right above, in m_all
+        std::vector<qsizetype> m_rootIndex; // joining: the item's place among those joining
+        QList<ItemState> m_out;
+        QList<ItemState> m_places;
+        qsizetype m_at = 0;
+    };
+
     // What restore puts back: everything recorded, or where the items are (scene, parent,
     // placement, stacking) without the shapes' edited fields, for edits that only moved them.
     enum class Restore { Whole, Placement };
