@@ -282,9 +282,7 @@ DrawScene::MemberRank DrawScene::memberRank(QGraphicsItem *item)
     return {shape && shape->kind() == 12, anywhere ? area(item) : qQNaN()};
 }
 
-GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, bool isAdd,
-                                          const QList<QGraphicsItem *> &topLevel, bool refresh,
-                                          const std::vector<MemberRank> *ranks, bool *joinLater)
+QList<QGraphicsItem *> DrawScene::memberOrder(const QList<QGraphicsItem *> &items, const std::vector<MemberRank> *ranks)
 {
     // Images first, then larger boxes first; equal boxes keep the caller's order. Each box is
     // measured once, not once a comparison.
@@ -320,6 +318,14 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
     order.reserve(items.size());
     for (const Ranked &r : ranked)
         order.append(r.item);
+    return order;
+}
+
+GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, bool isAdd,
+                                          const QList<QGraphicsItem *> &topLevel, bool refresh,
+                                          const std::vector<MemberRank> *ranks, bool *joinLater)
+{
+    const QList<QGraphicsItem *> order = memberOrder(items, ranks);
 
     QGraphicsItem *parent = nullptr;
     if (!items.isEmpty()) {

@@ -52,6 +52,9 @@ public:
         double area = 0;
     };
     static MemberRank memberRank(QGraphicsItem *item);
+    // The items in the order createGroup gives them in the group (ranks as there).
+    static QList<QGraphicsItem *> memberOrder(const QList<QGraphicsItem *> &items,
+                                              const std::vector<MemberRank> *ranks = nullptr);
     GraphicsItemGroup *createGroup(const QList<QGraphicsItem *> &items, bool isAdd = true,
                                    const QList<QGraphicsItem *> &topLevel = {}, bool refresh = true,
                                    const std::vector<MemberRank> *ranks = nullptr, bool *joinLater = nullptr);

@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QMutex>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QUndoStack>
 #include <QtMath>
@@ -36,6 +37,7 @@
 #include <polyclipping/clipper.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <atomic>
 #include <utility>
 #include <vector>
@@ -1140,6 +1142,10 @@ void DrawSceneModule::paste(QGraphicsItem *group)
     m_pasteCount = data == m_lastPasteData ? m_pasteCount + 1 : 1;
     m_lastPasteData = data;
 
+    if (data->items().size() >= ItemState::slicedRestoreFrom) {
+        pasteInTurns(data->items(), group);
+        return;
+    }
     QRectF box;
     QList<QGraphicsItem *> copies;
     for (QGraphicsItem *item : data->items()) {
@@ -1170,6 +1176,235 @@ void DrawSceneModule::paste(QGraphicsItem *group)
     push(new ItemStateCommand(tr("粘贴"), std::move(before), std::move(after)));
     gatherTemporary(copies);
     emit selectionChanged();
+}
+
+namespace {
+// A step that makes its steps when it first runs, then runs them.
+ItemStateCommand::Step stepsMadeLater(std::function<std::vector<ItemStateCommand::Step>()> make)
+{
+    struct Later
+    {
+        std::function<std::vector<ItemStateCommand::Step>()> make;
+        std::vector<ItemStateCommand::Step> steps;
+        size_t at = 0;
+        bool made = false;
+    };
+    auto later = std::make_shared<Later>();
+    later->make = std::move(make);
+    return [later](const QDeadlineTimer &deadline) {
+        if (!std::exchange(later->made, true))
+            later->steps = later->make();
+        while (later->at < later->steps.size()) {
+            if (!later->steps[later->at](deadline))
+                return false;
+            ++later->at;
+            if (later->at < later->steps.size() && deadline.hasExpired())
+                return false;
+        }
+        return true;
+    };
+}
+} // namespace
+
+// paste of many items as its command's first redo, over several turns: the copies are made a
+// share a turn, then either join the top level on top of a known order of one Z value the way
+// the gathering of a selection of them would take them (each straight into the selection's
+// group: no copy joins the top level only to leave it again), or, where the order is not known
+// so, are added, read and gathered as paste does at once.
+void DrawSceneModule::pasteInTurns(const QList<QGraphicsItem *> &items, QGraphicsItem *group)
+{
+    struct Pasting
+    {
+        QList<QGraphicsItem *> sources;
+        qsizetype made = 0;
+        QRectF box;
+        QList<QGraphicsItem *> copies;
+        QList<ItemState> before;
+        qsizetype moved = 0;
+        bool onTop = true; // the copies join on top of the known order, as they are
+        qsizetype firstRank = 0;
+        std::unique_ptr<ItemState::Capture> after;
+        std::vector<DrawScene::MemberRank> ranks;
+        GraphicsItemGroup::MemberReading reading;
+        QList<QGraphicsItem *> order;
+        QPointer<GraphicsItemGroup> gathered;
+        qsizetype joined = 0;
+        QList<ItemState> places;
+    };
+    auto p = std::make_shared<Pasting>();
+    p->sources = items;
+    const QPointer<GraphicsItemGroup> pasteGroup = asGroup(group);
+    auto *command = new ItemStateCommand(tr("粘贴"), {}, {});
+    const qsizetype pasteCount = m_pasteCount;
+    std::vector<ItemStateCommand::Step> steps;
+    steps.push_back([this, p](const QDeadlineTimer &deadline) {
+        constexpr qsizetype kStep = 64;
+        while (p->made < p->sources.size()) {
+            const qsizetype end = std::min(p->sources.size(), p->made + kStep);
+            for (; p->made < end; ++p->made) {
+                QGraphicsItem *item = p->sources.at(p->made);
+                p->box |= itemBox(item);
+                if (QGraphicsItem *copy = duplicate(item))
+                    p->copies.append(copy);
+            }
+            if (deadline.hasExpired())
+                break;
+        }
+        return p->made == p->sources.size();
+    });
+    steps.push_back(stepsMadeLater([this, p, pasteGroup] {
+        std::vector<ItemStateCommand::Step> dissolves;
+        if (p->copies.isEmpty())
+            return dissolves; // nothing to paste: the selection stays
+        const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+        for (QGraphicsItem *item : selected) {
+            for (ItemStateCommand::Step &step : dissolving(item))
+                dissolves.push_back(std::move(step));
+        }
+        // The group given, dissolved after the selection's when it is still there then.
+        dissolves.push_back(stepsMadeLater([this, pasteGroup] {
+            return pasteGroup && pasteGroup->scene() == m_scene ? dissolving(pasteGroup) : std::vector<ItemStateCommand::Step>();
+        }));
+        dissolves.push_back([this](const QDeadlineTimer &) {
+            m_scene->clearSelection();
+            return true;
+        });
+        return dissolves;
+    }));
+    // Each copy goes one more step right; whether they join on top of the known order, shown,
+    // boxed and in their order of Z values, as the walk finds them.
+    steps.push_back([this, p, pasteCount](const QDeadlineTimer &deadline) {
+        const QPointF step((p->box.width() + kPasteGap) * pasteCount, 0);
+        if (p->moved == 0) {
+            p->before.reserve(p->copies.size());
+            p->onTop = SceneStructure::isKept(m_scene);
+        }
+        const QList<QGraphicsItem *> level = p->onTop ? ItemState::topLevelStacking(m_scene) : QList<QGraphicsItem *>();
+        double z = level.isEmpty() ? -std::numeric_limits<double>::infinity() : level.constLast()->zValue();
+        if (p->moved > 0 && p->onTop)
+            z = p->copies.at(p->moved - 1)->zValue();
+        constexpr qsizetype kStep = 64;
+        while (p->moved < p->copies.size()) {
+            const qsizetype end = std::min(p->copies.size(), p->moved + kStep);
+            for (; p->moved < end; ++p->moved) {
+                QGraphicsItem *copy = p->copies.at(p->moved);
+                copy->moveBy(step.x(), step.y());
+                p->before.append(ItemState::outOfScene(copy));
+                if (p->onTop) {
+                    p->onTop = copy->zValue() >= z && copy->isVisible() && !copy->boundingRect().isEmpty();
+                    z = copy->zValue();
+                }
+            }
+            if (deadline.hasExpired())
+                break;
+        }
+        if (p->moved < p->copies.size())
+            return false;
+        // The top level counted as the states rank the items: shapes and groups only.
+        if (p->onTop) {
+            p->firstRank = GraphicsItem::itemsWhere(level, &ItemState::isShapeOrGroup).size();
+            p->after = std::make_unique<ItemState::Capture>(p->copies, m_scene, p->firstRank);
+        }
+        return true;
+    });
+    steps.push_back(stepsMadeLater([this, p, command] {
+        std::vector<ItemStateCommand::Step> rest;
+        if (!p->onTop) {
+            // As paste does at once.
+            rest.push_back([this, p](const QDeadlineTimer &) {
+                for (QGraphicsItem *copy : std::as_const(p->copies))
+                    m_scene->addItem(copy);
+                p->after = std::make_unique<ItemState::Capture>(p->copies, ItemState::Stacking::Record);
+                return true;
+            });
+            rest.push_back([p](const QDeadlineTimer &deadline) { return p->after->step(deadline); });
+            rest.push_back([this, p, command](const QDeadlineTimer &) {
+                command->setStates(std::move(p->before), p->after->take());
+                gatherTemporary(p->copies);
+                return true;
+            });
+            return rest;
+        }
+        rest.push_back([p](const QDeadlineTimer &deadline) { return p->after->step(deadline); });
+        // What the group's order and selecting it read of each copy, read by the pool.
+        rest.push_back([this, p](const QDeadlineTimer &) {
+            const QList<QGraphicsItem *> &copies = p->copies;
+            p->ranks.resize(size_t(copies.size()));
+            QMutex lock;
+            PoolWork::forChunks(copies.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
+                GraphicsItemGroup::MemberReading part;
+                for (qsizetype i = from; i < to; ++i) {
+                    GraphicsItem::prefetchAhead(copies, i);
+                    p->ranks[size_t(i)] = DrawScene::memberRank(copies.at(i));
+                    GraphicsItemGroup::readMember(part, copies.at(i));
+                }
+                const QMutexLocker hold(&lock);
+                GraphicsItemGroup::include(p->reading, part);
+            });
+            p->order = DrawScene::memberOrder(copies, &p->ranks);
+            // The selection's group joins on top; the copies join it in the turns that follow.
+            auto *gathered = new GraphicsItemGroup;
+            p->gathered = gathered;
+            GraphicsItem::changedMany(m_scene, copies.size());
+            m_scene->addItem(gathered);
+            gathered->sceneTransform();
+            SceneStructure::joinedOnTop(m_scene, gathered);
+            return true;
+        });
+        rest.push_back([this, p](const QDeadlineTimer &deadline) {
+            GraphicsItemGroup *gathered = p->gathered;
+            if (!gathered)
+                return true;
+            GraphicsItem::changedMany(m_scene, p->order.size());
+            // The copies join as children: no top-level item moves.
+            const bool known = SceneStructure::isKept(m_scene);
+            const QList<QGraphicsItem *> level = known ? ItemState::topLevelStacking(m_scene) : QList<QGraphicsItem *>();
+            {
+                const QScopedValueRollback<bool> busy(m_busy, true);
+                constexpr qsizetype kStep = 64;
+                while (p->joined < p->order.size()) {
+                    const qsizetype n = std::min(kStep, p->order.size() - p->joined);
+                    gathered->addMembers(p->order.mid(p->joined, n), false);
+                    p->joined += n;
+                    if (deadline.hasExpired())
+                        break;
+                }
+            }
+            if (known)
+                SceneStructure::keptThrough(m_scene, level);
+            return p->joined == p->order.size();
+        });
+        rest.push_back([this, p, command](const QDeadlineTimer &) {
+            command->setStates(std::move(p->before), p->after->take());
+            GraphicsItemGroup *gathered = p->gathered;
+            if (!gathered)
+                return true;
+            // No child of the group left it meanwhile; the reading is of the copies as they joined.
+            gathered->keepStackedOrder();
+            gathered->setProperty("keep", false);
+            m_gathered.insert(gathered, p->after->takePlaces());
+            gathered->presetReading(p->reading);
+            const bool known = SceneStructure::isKept(m_scene);
+            const QList<QGraphicsItem *> level = known ? ItemState::topLevelStacking(m_scene) : QList<QGraphicsItem *>();
+            gathered->setSelected(true); // brings the members and the box up to date
+            if (known)
+                SceneStructure::keptThrough(m_scene, level);
+            return true;
+        });
+        return rest;
+    }));
+    const QPointer<DrawSceneModule> self(this);
+    command->makeOnPush(std::move(steps), true, [self] {
+        if (self)
+            emit self->selectionChanged();
+    });
+    if (m_stack) {
+        m_stack->push(command);
+    } else {
+        command->redo();
+        command->finish();
+        delete command;
+    }
 }
 
 QGraphicsItem *DrawSceneModule::duplicate(QGraphicsItem *item) const

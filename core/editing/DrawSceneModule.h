@@ -156,6 +156,7 @@ private:
     void endGathering();
     // selectAndGather of the whole top level, given what is selected: false when it is not that.
     bool gatherWholeLevel(const QList<QGraphicsItem *> &selected, const QList<QGraphicsItem *> &items);
+    void pasteInTurns(const QList<QGraphicsItem *> &items, QGraphicsItem *group);
     QPointF workCentre() const;
     void moveBy(const QList<QGraphicsItem *> &items, const QPointF &delta);
     void resizeAbout(const QList<QGraphicsItem *> &items, const QRectF &box, double sx, double sy);
