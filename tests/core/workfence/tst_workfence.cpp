@@ -8,6 +8,7 @@
 #include "drawobj/SceneStructure.h"
 #include "drawview/DrawView.h"
 #include "editing/DrawSceneModule.h"
+#include "editing/ItemState.h"
 #include "facade/GravcorePrivate.h"
 #include "project/ProjectDocument.h"
 #include "records/DrawShape.h"
@@ -60,6 +61,8 @@ enum class Edit {
 enum class RecordEdit { TextSet, CodeSet, BarcodeSet, BarcodeStep, RowMargin, ColumnMargin, Alignment, PlainStyle, VariableText };
 // What lands while a large selection gathers.
 enum class Meanwhile { ArrowKey, CanvasClick, Undo, SpeedSet, Deleted, Job, Save, SelectionRead, NewProject };
+// An edit of many shapes that goes on over several turns, the last of the road to it.
+enum class LargeEdit { Delete, Paste, UndoOfDelete, RedoOfDelete, UndoOfPaste, RedoOfPaste };
 
 } // namespace
 
@@ -87,6 +90,8 @@ private slots:
     void workDuringARefillFindsEveryShapeRefilled_data();
     void workDuringARefillFindsEveryShapeRefilled();
     void selectionReadsLeaveARefillToItsTurns();
+    void largeEditIsWholeForWhatComesMeanwhile_data();
+    void largeEditIsWholeForWhatComesMeanwhile();
 
 private:
     // Squares of `sizes` sizes, in turn.
@@ -96,6 +101,8 @@ private:
     bool startImport(const QString &kind, const QString &path);
     void makeEdit(Edit edit, const QList<QGraphicsItem *> &squares);
     QByteArray selectAllThen(const QString &project, Meanwhile what, bool midway);
+    QByteArray largeEditThen(const QString &project, LargeEdit edit, Meanwhile what, bool sliced);
+    QByteArray selectionNow() const;
     QByteArray markJob();
     QByteArray layerRoad(Edit edit, bool sliced);
 
@@ -874,6 +881,164 @@ void TestWorkFence::selectionReadsLeaveARefillToItsTurns()
     m_core->hasGraphicsItems();
     QVERIFY2(SceneStructure::writing(), "a reading of the selection finished the refill");
     QTRY_VERIFY_WITH_TIMEOUT(!SceneStructure::writing(), 60000);
+}
+
+// What a read of the selection finds: its kind, box and members.
+QByteArray TestWorkFence::selectionNow() const
+{
+    const QMap<QGraphicsItem *, s_itemPropety> selected = m_core->selectedItems();
+    QByteArray out = "selected " + QByteArray::number(selected.size());
+    if (!selected.isEmpty()) {
+        const s_itemPropety &p = selected.first();
+        out += " kind " + QByteArray::number(p.objType) + " keep " + QByteArray::number(p.keep) + " at "
+               + QByteArray::number(p.x) + ", " + QByteArray::number(p.y) + " box " + QByteArray::number(p.width) + " x "
+               + QByteArray::number(p.height) + " members "
+               + QByteArray::number(m_core->getGroupItems(selected.firstKey()).size());
+    }
+    return out + '\n';
+}
+
+// Everything selected, then the road to `edit` made whole, then the edit and `what`: at once
+// after an edit made in one go, or, sliced, while the edit is still going on over its turns.
+// What the canvas, the selection, the history, the file and one more undo came out as.
+QByteArray TestWorkFence::largeEditThen(const QString &project, LargeEdit edit, Meanwhile what, bool sliced)
+{
+    QSignalSpy opened(m_core, &Gravcore::projectOpened);
+    if (!m_core->openProject(project) || !opened.wait(60000) || !opened.first().first().toBool())
+        return "not opened";
+    m_view->show();
+    if (!QTest::qWaitForWindowExposed(m_view))
+        return "not shown";
+    const qsizetype from = std::exchange(ItemState::slicedRestoreFrom, sliced ? 200 : 1000000000);
+    const int sliceMs = std::exchange(ItemState::restoreSliceMs, 0);
+    const auto restore = qScopeGuard([from, sliceMs] {
+        ItemState::slicedRestoreFrom = from;
+        ItemState::restoreSliceMs = sliceMs;
+    });
+    QList<QGraphicsItem *> objects = m_core->topLevelObjects();
+    std::reverse(objects.begin(), objects.end()); // as the object list gives them, top first
+    m_core->selectObjects(objects, true);
+    m_core->selectedItems(); // whole once read
+    const bool pasting = edit == LargeEdit::Paste || edit == LargeEdit::UndoOfPaste || edit == LargeEdit::RedoOfPaste;
+    if (pasting) {
+        m_core->itemCopy();
+        QGraphicsItem *group = m_core->selectedItems().firstKey();
+        const auto paste = [&] { m_core->itemPaste(group); };
+        if (edit != LargeEdit::Paste)
+            paste();
+        m_core->selectedItems();
+        if (edit == LargeEdit::Paste)
+            paste();
+    } else {
+        m_core->sceneItemDel();
+    }
+    if (edit == LargeEdit::UndoOfDelete || edit == LargeEdit::UndoOfPaste || edit == LargeEdit::RedoOfDelete
+        || edit == LargeEdit::RedoOfPaste)
+        m_stack->undo();
+    if (edit == LargeEdit::RedoOfDelete || edit == LargeEdit::RedoOfPaste) {
+        m_core->selectedItems();
+        m_stack->redo();
+    }
+    if (SceneStructure::writing() != sliced)
+        return "the edit did not run as asked";
+    QByteArray out;
+    QSignalSpy saved(m_core, &Gravcore::projectSaved);
+    const QString file = m_dir.filePath(QStringLiteral("meanwhile.pty"));
+    const auto act = [&] {
+        switch (what) {
+        case Meanwhile::ArrowKey:
+            QTest::keyClick(m_view->viewport(), Qt::Key_Right);
+            break;
+        case Meanwhile::Undo:
+            m_stack->undo();
+            break;
+        case Meanwhile::Save:
+            m_core->saveProject(file, {});
+            break;
+        case Meanwhile::SelectionRead:
+            out += selectionNow();
+            break;
+        default:
+            break;
+        }
+    };
+    if (sliced) {
+        // The input lands a few turns into the edit, before its end.
+        int turns = 0;
+        bool acted = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (SceneStructure::writing() && ++turns == 3) {
+                poll.stop();
+                acted = true;
+                act();
+            }
+        });
+        poll.start(0);
+        if (!QTest::qWaitFor([&] { return acted || !SceneStructure::writing(); }, 60000) || !acted)
+            return "never landed midway";
+    } else {
+        act();
+    }
+    if (what == Meanwhile::Save && (!saved.wait(60000) || !saved.first().first().toBool()))
+        return "not saved";
+    QCoreApplication::processEvents();
+    // Read as a file or a job reads the canvas: what is under way ends first.
+    const auto canvas = [this] {
+        SceneStructure::beforeRead();
+        return documentNow();
+    };
+    out += canvas();
+    out += selectionNow();
+    out += "\nhistory " + QByteArray::number(m_stack->count()) + ' ' + QByteArray::number(m_stack->index()) + ' '
+           + m_stack->undoText().toUtf8();
+    if (what == Meanwhile::Save)
+        out += "\nfile " + documentIn(file);
+    m_stack->undo();
+    out += "\nundone " + canvas();
+    return out;
+}
+
+// A delete, paste, undo or redo of many shapes takes them off or onto the canvas over several
+// turns of the event loop. A key, an undo, a save or a read of the selection arriving before the
+// edit is whole finds it whole: the outcome is the one of the same input after the edit made in
+// one go.
+void TestWorkFence::largeEditIsWholeForWhatComesMeanwhile_data()
+{
+    QTest::addColumn<LargeEdit>("edit");
+    QTest::addColumn<Meanwhile>("what");
+    const std::pair<const char *, LargeEdit> edits[] = {{"delete", LargeEdit::Delete},
+                                                        {"paste", LargeEdit::Paste},
+                                                        {"undo of a delete", LargeEdit::UndoOfDelete},
+                                                        {"redo of a delete", LargeEdit::RedoOfDelete},
+                                                        {"undo of a paste", LargeEdit::UndoOfPaste},
+                                                        {"redo of a paste", LargeEdit::RedoOfPaste}};
+    const std::pair<const char *, Meanwhile> inputs[] = {{"arrow key", Meanwhile::ArrowKey},
+                                                         {"undo", Meanwhile::Undo},
+                                                         {"save", Meanwhile::Save},
+                                                         {"selection read", Meanwhile::SelectionRead}};
+    for (const auto &[editName, edit] : edits) {
+        for (const auto &[inputName, what] : inputs)
+            QTest::addRow("%s, then %s", editName, inputName) << edit << what;
+    }
+}
+
+void TestWorkFence::largeEditIsWholeForWhatComesMeanwhile()
+{
+    QFETCH(LargeEdit, edit);
+    QFETCH(Meanwhile, what);
+    // The whole known top level: squares of two sizes, in their stacking order.
+    const qsizetype gatherFrom = std::exchange(DrawSceneModule::slicedGatherFrom, 1000000000);
+    const auto restore = qScopeGuard([gatherFrom] { DrawSceneModule::slicedGatherFrom = gatherFrom; });
+    const QString project = savedProject(QStringLiteral("large.pty"), 600, 2);
+    QVERIFY(!project.isEmpty());
+    const QByteArray once = largeEditThen(project, edit, what, false);
+    m_core->newProject();
+    m_stack->clear();
+    const QByteArray sliced = largeEditThen(project, edit, what, true);
+    QVERIFY2(once.size() > 100, once.constData());
+    QCOMPARE(sliced.size(), once.size());
+    QVERIFY(sliced == once);
 }
 
 QTEST_MAIN(TestWorkFence)
