@@ -6,7 +6,9 @@
 // Then many hatched squares (80,000 unless told) taken off and put on the canvas through the calls
 // the delete and paste buttons and the undo and redo actions make: the GUI thread's longest stall
 // in each, its ratio to the longest stall of selecting all of them in the same run (goal: at most
-// 100 ms each).
+// 100 ms each). Last a chain of groups nested 1,000 deep (each holding the one below and a
+// shape), built off the scene as a project's open builds it, added to an unindexed scene and
+// deleted there, next to the same chain of plain Qt item groups and path items.
 //   bench_editing [runs, default 3] [shapes, default 2000] [squares, default 80000; 0 for none]
 #include "Gravcore.h"
 #include "drawobj/GraphicsItemGroup.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGraphicsItemGroup>
 #include <QGraphicsPathItem>
 #include <QGraphicsView>
 #include <QImage>
@@ -238,6 +241,83 @@ void largeSelections(int runs, int count)
     line("paste", b.paste);
     line("undo of the paste", b.undoPaste);
     line("redo of the paste", b.redoPaste);
+}
+
+// A chain of depth groups, each holding the one below and a square; built outside the scene.
+struct Chain
+{
+    QGraphicsItem *top = nullptr;
+    double add = 0, destroy = 0;
+};
+
+QPainterPath chainSquare()
+{
+    QPainterPath p;
+    p.addRect(-100, -60, 200, 120);
+    return p;
+}
+
+// Ours: groups as a project's open makes them (createGroup, one level at a time, off the scene).
+Chain ourChain(int depth)
+{
+    Chain c;
+    DrawScene scene;
+    scene.setSceneRect(0, 0, 50000, 50000);
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    const auto member = [](int i) {
+        auto *shape = new GraphicsPLTShape(QString(), true, chainSquare());
+        shape->setPos(1000.0 + (i % 50) * 400, 1000.0 + (i / 50) * 300);
+        return shape;
+    };
+    QGraphicsItem *below = member(0);
+    for (int level = 1; level <= depth; ++level)
+        below = c.top = scene.createGroup({below, member(level)}, false);
+    c.add = timeIt([&] { scene.addItem(c.top); });
+    c.destroy = timeIt([&] { delete c.top; });
+    return c;
+}
+
+// Plain Qt: item groups and path items in the same chain.
+Chain plainChain(int depth)
+{
+    Chain c;
+    QGraphicsScene scene;
+    scene.setSceneRect(0, 0, 50000, 50000);
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    const QPainterPath square = chainSquare();
+    const auto member = [&](int i) {
+        auto *item = new QGraphicsPathItem(square);
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->setPos(1000.0 + (i % 50) * 400, 1000.0 + (i / 50) * 300);
+        return item;
+    };
+    QGraphicsItem *below = member(0);
+    for (int level = 1; level <= depth; ++level) {
+        auto *group = new QGraphicsItemGroup;
+        group->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        group->addToGroup(below);
+        group->addToGroup(member(level));
+        below = c.top = group;
+    }
+    c.add = timeIt([&] { scene.addItem(c.top); });
+    c.destroy = timeIt([&] { delete c.top; });
+    return c;
+}
+
+void groupChain(int runs, int depth)
+{
+    double add = 1e300, destroy = 1e300, plainAdd = 1e300, plainDestroy = 1e300;
+    for (int r = 0; r < runs; ++r) {
+        const Chain ours = ourChain(depth);
+        const Chain plain = plainChain(depth);
+        add = std::min(add, ours.add);
+        destroy = std::min(destroy, ours.destroy);
+        plainAdd = std::min(plainAdd, plain.add);
+        plainDestroy = std::min(plainDestroy, plain.destroy);
+    }
+    std::printf("\n%-34s %10s %10s %8s\n", "group chain, depth 1,000", "ours ms", "Qt ms", "ratio");
+    row("add the chain to the scene", add, plainAdd, 2);
+    row("delete the chain", destroy, plainDestroy, 2);
 }
 
 } // namespace
@@ -468,5 +548,6 @@ int main(int argc, char *argv[])
 
     if (squares > 0)
         largeSelections(runs, squares);
+    groupChain(runs, 1000);
     return 0;
 }

@@ -77,7 +77,6 @@ QString exactReal(double value)
 GraphicsItemGroup::GraphicsItemGroup(QGraphicsItem *parent)
     : QObject(nullptr), AbstractShapeType<QGraphicsItemGroup>(parent), m_stackedAt(SceneStructure::departures())
 {
-    initHandles();
     setFlag(QGraphicsItem::ItemIsMovable, true);
     setFlag(QGraphicsItem::ItemIsSelectable, true);
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
@@ -101,12 +100,37 @@ void GraphicsItemGroup::initHandles()
 {
     // Handles are child items; the old ones go with their parent only, so delete them here.
     dropHandles();
+    m_handlesMade = true;
     for (int i = 1; i <= 9; ++i) {
         auto *h = new SizeHandleRect(this, i, 0);
         if (i == 8)
             h->setHandleOff();
         m_handles.append(h);
     }
+}
+
+void GraphicsItemGroup::ensureHandles() const
+{
+    if (m_handlesMade)
+        return;
+    auto *self = const_cast<GraphicsItemGroup *>(this);
+    self->initHandles();
+    if (isSelected() && !dynamic_cast<QGraphicsItemGroup *>(parentItem())) {
+        for (SizeHandleRect *h : std::as_const(m_handles))
+            h->setState(SelectionHandleActive);
+    }
+    self->updatehandles();
+}
+
+int GraphicsItemGroup::handleCount() const
+{
+    return int(m_handles.size()) + (m_handlesMade ? 0 : 9);
+}
+
+QPointF GraphicsItemGroup::handlePos(int handle) const
+{
+    ensureHandles();
+    return AbstractShapeType::handlePos(handle);
 }
 
 bool GraphicsItemGroup::restacksChild(GraphicsItemChange change, const QVariant &value)
@@ -729,6 +753,8 @@ QVariant GraphicsItemGroup::itemChange(GraphicsItemChange change, const QVariant
             return false;
         }
         const SelectionHandleState st = value.toBool() ? SelectionHandleActive : SelectionHandleOff;
+        if (value.toBool())
+            ensureHandles();
         for (SizeHandleRect *h : std::as_const(m_handles))
             h->setState(st);
         if (value.toBool())

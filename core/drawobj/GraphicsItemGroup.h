@@ -103,10 +103,15 @@ public:
     // A child's place among its siblings may have changed (its Z value, or Qt's stackBefore).
     static void childRestacked(QGraphicsItem *child);
 
+    // The nine size handles are child items made when first needed (the group selected, a
+    // handle asked for): a group nested in another, never selected itself, carries none, which
+    // keeps deep nests of groups light. initHandles makes them anew at once.
     void initHandles();
-    // For a group that is dissolved and deleted: its handles are its first children, and each
-    // member leaving from behind them shifts every later member in Qt's child list. Without them
-    // members leaving in the group's order leave from its front.
+    int handleCount() const override;
+    QPointF handlePos(int handle) const override;
+    // For a group that is dissolved and deleted: handles made before its members joined are its
+    // first children, and each member leaving from behind them shifts every later member in Qt's
+    // child list. Without them members leaving in the group's order leave from its front.
     void dropHandles();
     QList<QGraphicsItem *> duplicateItems() const;
     static GraphicsItemGroup *createGroup(const QList<QGraphicsItem *> &items);
@@ -135,6 +140,9 @@ private:
     void childJoined(QGraphicsItem *child);
     void childLeft(QGraphicsItem *child);
 
+    void ensureHandles() const;
+
+    bool m_handlesMade = false;
     mutable QList<QGraphicsItem *> m_stacked;
     mutable quint64 m_stackedAt = 0;
     mutable bool m_stackedKnown = true; // no children yet: the empty order

@@ -330,9 +330,9 @@ void TestItemGroup::mimeDataCopiesShapesAndGroupsOnly()
         QVERIFY(!mime.bKeep());
     }
     QVERIFY(copyOfShape.isNull()); // deleting the mime data deleted its copies
-    // Originals untouched: 2 shapes, group, handle and the group's 9 handles (unselected shapes
-    // make theirs only when needed).
-    QCOMPARE(scene.items().size(), 4 + 9);
+    // Originals untouched: 2 shapes, group and handle (unselected shapes and groups make their
+    // handles only when needed).
+    QCOMPARE(scene.items().size(), 4);
 }
 
 VARNEX_TEST_MAIN(TestItemGroup)
@@ -366,7 +366,9 @@ void TestItemGroup::stackedChildrenAreQtsOrder()
     }
     GraphicsItemGroup *group = GraphicsItemGroup::createGroup(members);
     scene.addItem(group);
-    QCOMPARE(group->stackedChildren().size(), 9 + members.size()); // its handles first
+    QCOMPARE(group->stackedChildren().size(), members.size()); // its handles made when needed
+    group->setSelected(true); // and now, after the members
+    QCOMPARE(group->stackedChildren().size(), members.size() + 9);
 
     std::unique_ptr<QGraphicsItem> leftTheScene;
     if (change == QLatin1String("z raised")) {
