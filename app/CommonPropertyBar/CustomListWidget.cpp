@@ -28,8 +28,6 @@
 #include <algorithm>
 #include <vector>
 
-using namespace ObjListRows;
-
 namespace {
 const char *kMenuStyle = "QMenu {    background-color: #ffffff;    border: 1px solid #e0e0e0;}"
                          "QMenu::item {    background-color: transparent;    min-height: 32px;    padding: 0px 20px 0px 20px;}"
@@ -120,6 +118,7 @@ void CustomListWidget::fillEmpty(const QList<QListWidgetItem *> &rows)
 
 void CustomListWidget::rememberNewRows()
 {
+    using namespace ObjListRows;
     if (m_rowsToRemember == 0)
         return;
     m_rowsToRemember = 0;
@@ -184,6 +183,7 @@ void CustomListWidget::setRowLook(QListWidgetItem *row, bool selected)
 
 void CustomListWidget::deselectRows(const QList<QListWidgetItem *> &rows)
 {
+    using namespace ObjListRows;
     bool objects = false;
     {
         // One repaint of the rows instead of two model notices a row.
@@ -203,6 +203,7 @@ void CustomListWidget::deselectRows(const QList<QListWidgetItem *> &rows)
 
 void CustomListWidget::selectSingleObject(QListWidgetItem *row)
 {
+    using namespace ObjListRows;
     if (!row)
         return;
     row->setSelected(true);
@@ -213,6 +214,7 @@ void CustomListWidget::selectSingleObject(QListWidgetItem *row)
 
 bool CustomListWidget::temporaryGroupSelected() const
 {
+    using namespace ObjListRows;
     if (!m_gravcore)
         return false;
     const auto sel = m_gravcore->selectedItems();
@@ -255,6 +257,7 @@ QListWidgetItem *CustomListWidget::firstSelectedRow() const
 
 void CustomListWidget::UnselectAllObjects()
 {
+    using namespace ObjListRows;
     const QList<QListWidgetItem *> rows = selectedItems();
     if (rows.size() > 1 && m_gravcore)
         m_gravcore->selectedUnGroup();
@@ -268,6 +271,7 @@ void CustomListWidget::UnselectAllObjects()
 
 void CustomListWidget::mousePressEvent(QMouseEvent *event)
 {
+    using namespace ObjListRows;
     const QPoint pos = event->position().toPoint();
     QListWidgetItem *row = itemAt(pos);
     if (event->button() == Qt::RightButton) {
@@ -340,6 +344,7 @@ void CustomListWidget::mousePressEvent(QMouseEvent *event)
 
 void CustomListWidget::mouseReleaseEvent(QMouseEvent *event)
 {
+    using namespace ObjListRows;
     const QPoint pos = event->position().toPoint();
     QListWidgetItem *row = itemAt(pos);
     // The base press may have left a selecting state behind; its release is never run.
@@ -480,6 +485,7 @@ QList<QListWidgetItem *> CustomListWidget::rowsSelectedByAll() const
 
 void CustomListWidget::selectAllRows()
 {
+    using namespace ObjListRows;
     if (selectedItems().size() > 1 && m_gravcore)
         m_gravcore->selectedUnGroup();
     selectAll();
@@ -546,6 +552,7 @@ void CustomListWidget::selectAllRows()
 
 void CustomListWidget::sendLightOfRow(QListWidgetItem *row)
 {
+    using namespace ObjListRows;
     auto *net = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
     if (!net || !net->isConnectedTelnet())
         return;
@@ -587,6 +594,7 @@ void CustomListWidget::DeleteObj()
 
 void CustomListWidget::RenameObj()
 {
+    using namespace ObjListRows;
     auto *dialog = new GeneralSettingWidget(tr("设置对象名称"), tr("对象名称"), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
@@ -699,6 +707,7 @@ void CustomListWidget::onAutoScrollTimeout()
 
 void CustomListWidget::dropEvent(QDropEvent *event)
 {
+    using namespace ObjListRows;
     m_isDragging = false;
     m_autoScrollTimer->stop();
     const QPoint pos = event->position().toPoint();

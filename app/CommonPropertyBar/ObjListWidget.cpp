@@ -34,8 +34,6 @@
 #include <memory>
 #include <utility>
 
-using namespace ObjListRows;
-
 namespace {
 // 0 blue, 1 red: every light value other than 0 is red.
 int lightOfParam(const MARK_PARAM &p)
@@ -104,6 +102,7 @@ ObjListWidget::~ObjListWidget()
 
 bool ObjListWidget::isTemporaryGroup(QGraphicsItem *item) const
 {
+    using namespace ObjListRows;
     if (!item || !m_gravcore)
         return false;
     const s_itemPropety p = m_gravcore->getItemPropety(item);
@@ -126,6 +125,7 @@ int ObjListWidget::rowSource(QGraphicsItem *item) const
 // With the record already at hand: reading it again is the costly part of a rebuild.
 int ObjListWidget::rowSource(QGraphicsItem *item, const s_itemPropety &p) const
 {
+    using namespace ObjListRows;
     if (!item || !m_gravcore)
         return 1;
     if (p.objType == kGroupKind) {
@@ -146,6 +146,7 @@ int ObjListWidget::rowSource(QGraphicsItem *item, const s_itemPropety &p) const
 
 void ObjListWidget::InsertCustemItem(int kind, const QString &name, int source, QGraphicsItem *item)
 {
+    using namespace ObjListRows;
     settleForRead();
     Q_UNUSED(name);
     m_listWidget->addItem(makeRow(item, kind, source));
@@ -169,6 +170,7 @@ void ObjListWidget::InsertCustemItem(int kind, const QString &name, int source, 
 
 void ObjListWidget::InsertTemporaryGroup()
 {
+    using namespace ObjListRows;
     settleForRead();
     if (!m_gravcore)
         return;
@@ -188,6 +190,7 @@ void ObjListWidget::InsertTemporaryGroup()
 
 void ObjListWidget::onSceneSelectionChanged()
 {
+    using namespace ObjListRows;
     settleForRead();
     const auto sel = m_gravcore->selectedItems();
     if (sel.isEmpty()) {
@@ -206,6 +209,7 @@ void ObjListWidget::onSceneSelectionChanged()
 
 void ObjListWidget::SetSelectedObj()
 {
+    using namespace ObjListRows;
     settleForRead();
     const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
     if (sel.isEmpty())
@@ -224,6 +228,7 @@ void ObjListWidget::SetSelectedObj()
 
 void ObjListWidget::SetMoreSelectedObj()
 {
+    using namespace ObjListRows;
     settleForRead();
     const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
     if (sel.isEmpty())
@@ -259,6 +264,7 @@ void ObjListWidget::SetMoreSelectedObj()
 
 int ObjListWidget::getLightSource()
 {
+    using namespace ObjListRows;
     settleForRead();
     const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
     if (sel.isEmpty())
@@ -283,6 +289,7 @@ int ObjListWidget::getLightSource()
 
 void ObjListWidget::onSourceLight(int Type)
 {
+    using namespace ObjListRows;
     settleForRead();
     const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
     if (sel.isEmpty())
@@ -306,6 +313,7 @@ void ObjListWidget::onSourceLight(int Type)
 
 void ObjListWidget::sendLight(int source)
 {
+    using namespace ObjListRows;
     auto *net = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
     if (!net) {
         qDebug() << "ComNetwork 未注册，不发送光源命令";
@@ -320,6 +328,7 @@ void ObjListWidget::sendLight(int source)
 
 void ObjListWidget::updateScreenSource()
 {
+    using namespace ObjListRows;
     settleForRead();
     const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
     if (sel.isEmpty())
@@ -370,6 +379,7 @@ void ObjListWidget::onOpenProject()
 
 bool ObjListWidget::makeRows(qsizetype budgetMs)
 {
+    using namespace ObjListRows;
     // Shapes' rows are made on the pool too: a row is plain data until the list takes it, and
     // each shape is read for the first time in a while. A group's row reads its members here.
     const QDeadlineTimer deadline(budgetMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(budgetMs));
@@ -460,6 +470,7 @@ bool ObjListWidget::eventFilter(QObject *watched, QEvent *event)
 
 void ObjListWidget::updateObjList()
 {
+    using namespace ObjListRows;
     settleForRead();
     if (!m_gravcore)
         return;
@@ -566,6 +577,7 @@ void ObjListWidget::onRedo()
 
 QList<QGraphicsItem *> ObjListWidget::getListItmes() const
 {
+    using namespace ObjListRows;
     settleForRead();
     QList<QGraphicsItem *> result;
     if (!m_gravcore)
@@ -606,6 +618,7 @@ QList<QGraphicsItem *> ObjListWidget::getListItmes() const
 
 QList<QGraphicsItem *> ObjListWidget::getSelectedItem() const
 {
+    using namespace ObjListRows;
     settleForRead();
     QList<QGraphicsItem *> result;
     for (QListWidgetItem *row : sortedSelectedRows()) {
@@ -623,6 +636,7 @@ QList<QGraphicsItem *> ObjListWidget::getSelectedItem() const
 
 bool ObjListWidget::listsKind(int kind) const
 {
+    using namespace ObjListRows;
     settleForRead();
     for (int r = 0; r < m_listWidget->count(); ++r) {
         QListWidgetItem *row = m_listWidget->item(r);
@@ -639,6 +653,7 @@ bool ObjListWidget::listsKind(int kind) const
 
 QList<QGraphicsItem *> ObjListWidget::getAllItems() const
 {
+    using namespace ObjListRows;
     settleForRead();
     QList<QGraphicsItem *> result;
     result.reserve(m_listWidget->count());
@@ -659,6 +674,7 @@ QList<QGraphicsItem *> ObjListWidget::getAllItems() const
 
 QList<QGraphicsItem *> ObjListWidget::getListObj() const
 {
+    using namespace ObjListRows;
     settleForRead();
     QList<QGraphicsItem *> result;
     result.reserve(m_listWidget->count());
@@ -670,6 +686,7 @@ QList<QGraphicsItem *> ObjListWidget::getListObj() const
 
 QGraphicsItem *ObjListWidget::getFirstSelectedObj() const
 {
+    using namespace ObjListRows;
     settleForRead();
     QListWidgetItem *top = m_listWidget->firstSelectedRow();
     if (!top)
@@ -679,6 +696,7 @@ QGraphicsItem *ObjListWidget::getFirstSelectedObj() const
 
 QGraphicsItem *ObjListWidget::getFirstRealObject(QGraphicsItem *item) const
 {
+    using namespace ObjListRows;
     if (!item || !m_gravcore)
         return item;
     if (m_gravcore->getItemPropety(item).objType == kGroupKind) {
@@ -782,6 +800,7 @@ void ObjListWidget::onFSaveProject(const QString &name)
 
 void ObjListWidget::onItemName(const QString &Name)
 {
+    using namespace ObjListRows;
     settleForRead();
     const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
     if (sel.isEmpty())

@@ -19,8 +19,6 @@
 
 #include <algorithm>
 
-using namespace ObjListRows;
-
 namespace {
 int lightOf(Gravcore *g, QGraphicsItem *item)
 {
@@ -58,6 +56,7 @@ bool cropImage(Facade *g, QGraphicsItem *image, QGraphicsItem *cutter)
 // Top-level objects, with the members of temporary groups in place of the groups.
 QList<QGraphicsItem *> openedTopLevel(Gravcore *g, const QList<QMap<QGraphicsItem *, s_itemPropety>> &all)
 {
+    using namespace ObjListRows;
     QList<QGraphicsItem *> out;
     for (const auto &entry : all) {
         const s_itemPropety &p = entry.first();
@@ -88,6 +87,7 @@ QString ObjListWidget::laserName(int layer) const
 
 void ObjListWidget::onPasteObj()
 {
+    using namespace ObjListRows;
     settleForRead();
     if (!m_gravcore)
         return;
@@ -152,6 +152,7 @@ void ObjListWidget::onPasteObj()
 
 void ObjListWidget::onCutImg()
 {
+    using namespace ObjListRows;
     settleForRead();
     if (!m_gravcore)
         return;
@@ -197,6 +198,7 @@ void ObjListWidget::onCutImg()
 
 void ObjListWidget::onDeleteObj(QGraphicsItem *item)
 {
+    using namespace ObjListRows;
     settleForRead();
     if (!item || !m_gravcore)
         return;
@@ -233,6 +235,7 @@ void ObjListWidget::onCopyObj(int type)
 
 void ObjListWidget::onGroupObj(QList<QGraphicsItem *> groupList)
 {
+    using namespace ObjListRows;
     settleForRead();
     Q_UNUSED(groupList);
     if (!m_gravcore)
@@ -278,6 +281,7 @@ void ObjListWidget::onGroupObj(QList<QGraphicsItem *> groupList)
 
 void ObjListWidget::onDisGroupObj(QGraphicsItem *item)
 {
+    using namespace ObjListRows;
     settleForRead();
     Q_UNUSED(item);
     if (!m_gravcore)
@@ -314,6 +318,7 @@ void ObjListWidget::onDisGroupObj(QGraphicsItem *item)
 
 void ObjListWidget::onCombineObj(QList<QGraphicsItem *> pltList)
 {
+    using namespace ObjListRows;
     settleForRead();
     Q_UNUSED(pltList);
     if (!m_gravcore)
@@ -369,6 +374,7 @@ void ObjListWidget::onCombineObj(QList<QGraphicsItem *> pltList)
 
 void ObjListWidget::onDisCombineObj()
 {
+    using namespace ObjListRows;
     settleForRead();
     if (!m_gravcore)
         return;
