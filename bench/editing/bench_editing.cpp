@@ -138,7 +138,7 @@ double longestStall(const std::function<void()> &step)
         if (shown > 0 && now - last >= shown)
             std::fprintf(stderr, "  stall %.1f ms at %.1f ms\n", (now - last) / 1e6, now / 1e6);
         last = now;
-        idleTurns = SceneStructure::writing() ? 0 : idleTurns + 1;
+        idleTurns = SceneStructure::working() ? 0 : idleTurns + 1;
         if (idleTurns > 3)
             loop.quit();
     });

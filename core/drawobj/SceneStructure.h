@@ -75,6 +75,8 @@ public:
     }
     // Whether a writer still has work to finish.
     static bool writing() { return s_writers.load(std::memory_order_relaxed) > 0; }
+    // Whether any work, a reader's too, is still to finish.
+    static bool working() { return s_readers.load(std::memory_order_relaxed) > 0; }
     static void beforeRead()
     {
         if (s_writers.load(std::memory_order_relaxed) > 0)

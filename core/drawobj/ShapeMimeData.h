@@ -13,6 +13,8 @@ public:
     explicit ShapeMimeData(const QList<QGraphicsItem *> &items);
     ~ShapeMimeData() override;
 
+    // A copy of the item (a shape or a group) after those made so far; others are left out.
+    void append(QGraphicsItem *item);
     QList<QGraphicsItem *> items() const { return m_items; }
     bool bKeep() const { return m_bKeep; }
     void setBKeep(bool keep) { m_bKeep = keep; }

@@ -141,8 +141,21 @@ struct DrawSceneModule::Gathering
     quint64 deaths = 0;
 };
 
+// Many items are copied over several turns, a share a turn, as copySelected copies them at once;
+// the clipboard takes the copies once all are made. The copying reads the items: any change of
+// them, input and a paste let it finish first. An item deleted outright meanwhile is left out.
+struct DrawSceneModule::Copying
+{
+    QList<QGraphicsItem *> targets;
+    std::unique_ptr<ShapeMimeData> data;
+    qsizetype made = 0;
+    qsizetype stated = 0;
+    quint64 deaths = 0;
+};
+
 DrawSceneModule::~DrawSceneModule()
 {
+    settleCopying();
     delete m_pressStates;
     qDeleteAll(m_editors);
 }
@@ -1110,11 +1123,73 @@ void DrawSceneModule::copySelected()
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         return;
+    if (targets.size() >= ItemState::slicedRestoreFrom) {
+        copyInTurns(targets);
+        return;
+    }
     auto *data = new ShapeMimeData(targets);
     const QList<QGraphicsItem *> copies = data->items();
     for (qsizetype i = 0; i < copies.size() && i < targets.size(); ++i)
         copyState(targets.at(i), copies.at(i));
     clipboard->setMimeData(data);
+}
+
+void DrawSceneModule::copyInTurns(const QList<QGraphicsItem *> &targets)
+{
+    settleCopying();
+    m_copying = std::make_unique<Copying>();
+    m_copying->targets = targets;
+    m_copying->data = std::make_unique<ShapeMimeData>(QList<QGraphicsItem *>());
+    m_copying->deaths = SceneStructure::deaths();
+    if (!m_copyWork)
+        m_copyWork = new SlicedWork(
+            SlicedWork::Kind::Reads, [this](const QDeadlineTimer &deadline) { return copyTurn(deadline); },
+            [this] {
+                const std::unique_ptr<Copying> copying = std::move(m_copying);
+                if (QClipboard *clipboard = QGuiApplication::clipboard())
+                    clipboard->setMimeData(copying->data.release());
+            },
+            this);
+    m_copyWork->start(ItemState::restoreSliceMs);
+}
+
+void DrawSceneModule::settleCopying()
+{
+    if (m_copyWork)
+        m_copyWork->settle();
+}
+
+bool DrawSceneModule::copyTurn(const QDeadlineTimer &deadline)
+{
+    Copying &c = *m_copying;
+    if (SceneStructure::deaths() != c.deaths) {
+        // Items still to be read that died meanwhile are left out.
+        const QSet<QGraphicsItem *> present = SceneStructure::presentIn(m_scene);
+        const qsizetype done = c.made;
+        c.targets.erase(std::remove_if(c.targets.begin() + done, c.targets.end(),
+                                       [&present](QGraphicsItem *item) { return !present.contains(item); }),
+                        c.targets.end());
+        c.deaths = SceneStructure::deaths();
+    }
+    constexpr qsizetype kStep = 64; // items between looks at the deadline
+    while (c.made < c.targets.size()) {
+        const qsizetype end = std::min(c.targets.size(), c.made + kStep);
+        for (; c.made < end; ++c.made)
+            c.data->append(c.targets.at(c.made));
+        if (deadline.hasExpired())
+            return false;
+    }
+    // Each copy takes the whole edited state of the item at its place, as copySelected pairs them.
+    const QList<QGraphicsItem *> copies = c.data->items();
+    const qsizetype pairs = std::min(copies.size(), c.targets.size());
+    while (c.stated < pairs) {
+        const qsizetype end = std::min(pairs, c.stated + kStep);
+        for (; c.stated < end; ++c.stated)
+            copyState(c.targets.at(c.stated), copies.at(c.stated));
+        if (deadline.hasExpired())
+            return c.stated == pairs;
+    }
+    return true;
 }
 
 // A shape's own duplicate leaves out part of its state (layer, print flag, further fill entries):

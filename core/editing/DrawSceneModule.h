@@ -22,6 +22,7 @@
 #include <vector>
 
 class ArrayEditor;
+class ShapeMimeData;
 class QDeadlineTimer;
 class SlicedWork;
 class GraphicsBaseShape;
@@ -157,6 +158,10 @@ private:
     // selectAndGather of the whole top level, given what is selected: false when it is not that.
     bool gatherWholeLevel(const QList<QGraphicsItem *> &selected, const QList<QGraphicsItem *> &items);
     void pasteInTurns(const QList<QGraphicsItem *> &items, QGraphicsItem *group);
+    struct Copying;
+    void copyInTurns(const QList<QGraphicsItem *> &targets);
+    bool copyTurn(const QDeadlineTimer &deadline);
+    void settleCopying();
     QPointF workCentre() const;
     void moveBy(const QList<QGraphicsItem *> &items, const QPointF &delta);
     void resizeAbout(const QList<QGraphicsItem *> &items, const QRectF &box, double sx, double sy);
@@ -187,4 +192,6 @@ private:
     QHash<QGraphicsItem *, QList<QGraphicsItem *>> m_gatheredLevel;
     std::unique_ptr<Gathering> m_gathering; // members still to join their group
     SlicedWork *m_gatherWork = nullptr; // its turns, fenced
+    std::unique_ptr<Copying> m_copying;  // a copy still being made
+    SlicedWork *m_copyWork = nullptr;
 };

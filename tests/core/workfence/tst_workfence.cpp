@@ -62,7 +62,7 @@ enum class RecordEdit { TextSet, CodeSet, BarcodeSet, BarcodeStep, RowMargin, Co
 // What lands while a large selection gathers.
 enum class Meanwhile { ArrowKey, CanvasClick, Undo, SpeedSet, Deleted, Job, Save, SelectionRead, NewProject };
 // An edit of many shapes that goes on over several turns, the last of the road to it.
-enum class LargeEdit { Delete, Paste, UndoOfDelete, RedoOfDelete, UndoOfPaste, RedoOfPaste };
+enum class LargeEdit { Delete, Copy, Paste, UndoOfDelete, RedoOfDelete, UndoOfPaste, RedoOfPaste };
 
 } // namespace
 
@@ -920,7 +920,11 @@ QByteArray TestWorkFence::largeEditThen(const QString &project, LargeEdit edit, 
     m_core->selectObjects(objects, true);
     m_core->selectedItems(); // whole once read
     const bool pasting = edit == LargeEdit::Paste || edit == LargeEdit::UndoOfPaste || edit == LargeEdit::RedoOfPaste;
-    if (pasting) {
+    QGraphicsItem *copied = nullptr;
+    if (edit == LargeEdit::Copy) {
+        copied = m_core->selectedItems().firstKey();
+        m_core->itemCopy();
+    } else if (pasting) {
         m_core->itemCopy();
         QGraphicsItem *group = m_core->selectedItems().firstKey();
         const auto paste = [&] { m_core->itemPaste(group); };
@@ -939,7 +943,7 @@ QByteArray TestWorkFence::largeEditThen(const QString &project, LargeEdit edit, 
         m_core->selectedItems();
         m_stack->redo();
     }
-    if (SceneStructure::writing() != sliced)
+    if (SceneStructure::working() != sliced)
         return "the edit did not run as asked";
     QByteArray out;
     QSignalSpy saved(m_core, &Gravcore::projectSaved);
@@ -968,20 +972,23 @@ QByteArray TestWorkFence::largeEditThen(const QString &project, LargeEdit edit, 
         bool acted = false;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (SceneStructure::writing() && ++turns == 3) {
+            if (SceneStructure::working() && ++turns == 3) {
                 poll.stop();
                 acted = true;
                 act();
             }
         });
         poll.start(0);
-        if (!QTest::qWaitFor([&] { return acted || !SceneStructure::writing(); }, 60000) || !acted)
+        if (!QTest::qWaitFor([&] { return acted || !SceneStructure::working(); }, 60000) || !acted)
             return "never landed midway";
     } else {
         act();
     }
     if (what == Meanwhile::Save && (!saved.wait(60000) || !saved.first().first().toBool()))
         return "not saved";
+    // The copies as the clipboard holds them, pasted.
+    if (edit == LargeEdit::Copy)
+        m_core->itemPaste(copied);
     QCoreApplication::processEvents();
     // Read as a file or a job reads the canvas: what is under way ends first.
     const auto canvas = [this] {
@@ -1000,14 +1007,15 @@ QByteArray TestWorkFence::largeEditThen(const QString &project, LargeEdit edit, 
 }
 
 // A delete, paste, undo or redo of many shapes takes them off or onto the canvas over several
-// turns of the event loop. A key, an undo, a save or a read of the selection arriving before the
-// edit is whole finds it whole: the outcome is the one of the same input after the edit made in
-// one go.
+// turns of the event loop, and a copy of them reads them over several. A key, an undo, a save or
+// a read of the selection arriving before the edit is whole finds it whole: the outcome is the
+// one of the same input after the edit made in one go (for a copy, what its paste brings).
 void TestWorkFence::largeEditIsWholeForWhatComesMeanwhile_data()
 {
     QTest::addColumn<LargeEdit>("edit");
     QTest::addColumn<Meanwhile>("what");
     const std::pair<const char *, LargeEdit> edits[] = {{"delete", LargeEdit::Delete},
+                                                        {"copy", LargeEdit::Copy},
                                                         {"paste", LargeEdit::Paste},
                                                         {"undo of a delete", LargeEdit::UndoOfDelete},
                                                         {"redo of a delete", LargeEdit::RedoOfDelete},
