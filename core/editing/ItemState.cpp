@@ -557,14 +557,12 @@ bool ItemState::Restoration::step(const QDeadlineTimer &deadline)
                 break;
         }
     }
-    if (m_phase == Phase::Joining && m_at == 0 && levelScene && m_states.size() >= GraphicsItem::kRepaintWholeFrom)
-        ItemState::topLevelStacking(levelScene);
     switch (m_phase) {
     case Phase::Joining:
         // Items coming into a scene first, so that members can join groups that come back with
         // them; items leaving last, so that the members a group keeps leave with it and the others
         // are out.
-        if (!run([](const ItemState &s) {
+        if (!run([this](const ItemState &s) {
                 if (!s.alive() || !s.inScene())
                     return;
                 if (!s.m_item->parentItem() && s.m_item->scene() != s.m_scene) {
@@ -572,6 +570,9 @@ bool ItemState::Restoration::step(const QDeadlineTimer &deadline)
                         s.m_item->scene()->removeItem(s.m_item);
                     // An item joining last is on top of a known top-level order (as the walk
                     // finds it, shown and with a box): restacking them all needs no walk then.
+                    // Many joining find the order first, once, when it is not known.
+                    if (!std::exchange(m_levelFound, true) && m_states.size() >= GraphicsItem::kRepaintWholeFrom)
+                        ItemState::topLevelStacking(s.m_scene);
                     const bool known = SceneStructure::isKept(s.m_scene);
                     s.m_scene->addItem(s.m_item);
                     if (known && s.m_item->isVisible() && !s.m_item->boundingRect().isEmpty())

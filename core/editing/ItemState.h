@@ -118,6 +118,7 @@ public:
         Restore m_what;
         Phase m_phase = Phase::Joining;
         qsizetype m_at = 0; // the next state of the phase
+        bool m_levelFound = false; // the top-level order was found for the items joining it
     };
     // Many states are restored over several turns of the event loop (ItemStateCommand), slices of
     // at most this long; fewer in one go.
