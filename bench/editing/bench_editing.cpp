@@ -316,8 +316,8 @@ void groupChain(int runs, int depth)
         plainDestroy = std::min(plainDestroy, plain.destroy);
     }
     std::printf("\n%-34s %10s %10s %8s\n", "group chain, depth 1,000", "ours ms", "Qt ms", "ratio");
-    row("add the chain to the scene", add, plainAdd, 2);
-    row("delete the chain", destroy, plainDestroy, 2);
+    row("add the chain to the scene", add, plainAdd);
+    row("delete the chain", destroy, plainDestroy);
 }
 
 } // namespace

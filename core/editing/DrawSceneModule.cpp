@@ -156,6 +156,9 @@ struct DrawSceneModule::Copying
 DrawSceneModule::~DrawSceneModule()
 {
     settleCopying();
+    // Edits still under way read and change this module's records: they end while it lives.
+    for (ItemStateCommand *command : std::exchange(m_making, {}))
+        command->finish();
     delete m_pressStates;
     qDeleteAll(m_editors);
 }
@@ -641,9 +644,11 @@ void DrawSceneModule::deleteSelected()
     });
     steps.push_back(command->restoring());
     const QPointer<DrawSceneModule> self(this);
-    command->makeOnPush(std::move(steps), targets.size() >= ItemState::slicedRestoreFrom, [self] {
+    m_making.append(command);
+    command->makeOnPush(std::move(steps), targets.size() >= ItemState::slicedRestoreFrom, [self, command] {
         if (!self)
             return;
+        self->m_making.removeOne(command);
         self->m_scene->update();
         emit self->selectionChanged();
     });
@@ -1469,9 +1474,12 @@ void DrawSceneModule::pasteInTurns(const QList<QGraphicsItem *> &items, QGraphic
         return rest;
     }));
     const QPointer<DrawSceneModule> self(this);
-    command->makeOnPush(std::move(steps), true, [self] {
-        if (self)
-            emit self->selectionChanged();
+    m_making.append(command);
+    command->makeOnPush(std::move(steps), true, [self, command] {
+        if (!self)
+            return;
+        self->m_making.removeOne(command);
+        emit self->selectionChanged();
     });
     if (m_stack) {
         m_stack->push(command);

@@ -192,6 +192,7 @@ private:
     QHash<QGraphicsItem *, QList<QGraphicsItem *>> m_gatheredLevel;
     std::unique_ptr<Gathering> m_gathering; // members still to join their group
     SlicedWork *m_gatherWork = nullptr; // its turns, fenced
+    QList<ItemStateCommand *> m_making;  // edits made on their push, still under way
     std::unique_ptr<Copying> m_copying;  // a copy still being made
     SlicedWork *m_copyWork = nullptr;
 };

@@ -92,6 +92,8 @@ private slots:
     void selectionReadsLeaveARefillToItsTurns();
     void largeEditIsWholeForWhatComesMeanwhile_data();
     void largeEditIsWholeForWhatComesMeanwhile();
+    void largeEditUnderWayEndsWithTheCanvas_data();
+    void largeEditUnderWayEndsWithTheCanvas();
 
 private:
     // Squares of `sizes` sizes, in turn.
@@ -962,6 +964,9 @@ QByteArray TestWorkFence::largeEditThen(const QString &project, LargeEdit edit, 
         case Meanwhile::SelectionRead:
             out += selectionNow();
             break;
+        case Meanwhile::NewProject:
+            m_core->newProject();
+            break;
         default:
             break;
         }
@@ -1024,7 +1029,8 @@ void TestWorkFence::largeEditIsWholeForWhatComesMeanwhile_data()
     const std::pair<const char *, Meanwhile> inputs[] = {{"arrow key", Meanwhile::ArrowKey},
                                                          {"undo", Meanwhile::Undo},
                                                          {"save", Meanwhile::Save},
-                                                         {"selection read", Meanwhile::SelectionRead}};
+                                                         {"selection read", Meanwhile::SelectionRead},
+                                                         {"new project", Meanwhile::NewProject}};
     for (const auto &[editName, edit] : edits) {
         for (const auto &[inputName, what] : inputs)
             QTest::addRow("%s, then %s", editName, inputName) << edit << what;
@@ -1047,6 +1053,38 @@ void TestWorkFence::largeEditIsWholeForWhatComesMeanwhile()
     QVERIFY2(once.size() > 100, once.constData());
     QCOMPARE(sliced.size(), once.size());
     QVERIFY(sliced == once);
+}
+
+// The canvas closing while a large edit is under way (the window closed) ends the edit first:
+// its steps read the editing module's records.
+void TestWorkFence::largeEditUnderWayEndsWithTheCanvas_data()
+{
+    QTest::addColumn<bool>("paste");
+    QTest::newRow("delete") << false;
+    QTest::newRow("paste") << true;
+}
+
+void TestWorkFence::largeEditUnderWayEndsWithTheCanvas()
+{
+    QFETCH(bool, paste);
+    const qsizetype from = std::exchange(ItemState::slicedRestoreFrom, 200);
+    const int sliceMs = std::exchange(ItemState::restoreSliceMs, 0);
+    const auto restore = qScopeGuard([from, sliceMs] {
+        ItemState::slicedRestoreFrom = from;
+        ItemState::restoreSliceMs = sliceMs;
+    });
+    const QList<QGraphicsItem *> squares = addSquares(600);
+    m_core->selectObjects(squares, true);
+    if (paste) {
+        m_core->itemCopy();
+        m_core->itemPaste(m_core->selectedItems().firstKey());
+    } else {
+        m_core->sceneItemDel();
+    }
+    QVERIFY(SceneStructure::working());
+    delete m_core;
+    m_core = nullptr;
+    QVERIFY(!SceneStructure::working());
 }
 
 QTEST_MAIN(TestWorkFence)
