@@ -5,8 +5,9 @@
 // Prints one table row per case: best of N runs in ms, and the ratio (goal: 1.5 or less).
 // Then many hatched squares (80,000 unless told) taken off and put on the canvas through the calls
 // the delete and paste buttons and the undo and redo actions make: the GUI thread's longest stall
-// in each, its ratio to the longest stall of selecting all of them in the same run (goal: at most
-// 100 ms each). Last a chain of groups nested 1,000 deep (each holding the one below and a
+// in each, worst of the runs, done over turns as the program does it and in one go, and the ratio
+// of the first to the longest stall of selecting all of them in the same runs (goal: at most
+// 100 ms each). BENCH_STALLS=MS prints every stall of MS or more to stderr. Last a chain of groups nested 1,000 deep (each holding the one below and a
 // shape), built off the scene as a project's open builds it, added to an unindexed scene and
 // deleted there, next to the same chain of plain Qt item groups and path items.
 //   bench_editing [runs, default 3] [shapes, default 2000] [squares, default 80000; 0 for none]
@@ -14,6 +15,7 @@
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/SceneStructure.h"
 #include "drawscene/DrawScene.h"
+#include "editing/ItemState.h"
 #include "vector/GraphicsPLTShape.h"
 
 #include <QApplication>
@@ -32,6 +34,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -193,54 +196,71 @@ struct Squares
 
 struct LargeStalls
 {
-    double selectAll = 1e300, del = 1e300, undoDel = 1e300, redoDel = 1e300;
-    double copy = 1e300, paste = 1e300, undoPaste = 1e300, redoPaste = 1e300;
+    double selectAll = 0, del = 0, undoDel = 0, redoDel = 0;
+    double copy = 0, paste = 0, undoPaste = 0, redoPaste = 0;
+    void worst(const LargeStalls &o)
+    {
+        selectAll = std::max(selectAll, o.selectAll);
+        del = std::max(del, o.del);
+        undoDel = std::max(undoDel, o.undoDel);
+        redoDel = std::max(redoDel, o.redoDel);
+        copy = std::max(copy, o.copy);
+        paste = std::max(paste, o.paste);
+        undoPaste = std::max(undoPaste, o.undoPaste);
+        redoPaste = std::max(redoPaste, o.redoPaste);
+    }
 };
+
+// Select all, delete, undo, redo; then on a canvas of its own select all, copy, paste, undo, redo.
+LargeStalls largeRoad(int count)
+{
+    LargeStalls s;
+    {
+        Squares c(count);
+        s.selectAll = c.selectAll();
+        s.del = longestStall([&] { c.core.sceneItemDel(); });
+        s.undoDel = longestStall([&] { c.stack.undo(); });
+        s.redoDel = longestStall([&] { c.stack.redo(); });
+    }
+    {
+        Squares c(count);
+        s.selectAll = std::max(s.selectAll, c.selectAll());
+        s.copy = longestStall([&] { c.core.itemCopy(); });
+        QGraphicsItem *group = c.core.selectedItems().firstKey();
+        s.paste = longestStall([&] { c.core.itemPaste(group); });
+        s.undoPaste = longestStall([&] { c.stack.undo(); });
+        s.redoPaste = longestStall([&] { c.stack.redo(); });
+    }
+    return s;
+}
 
 void largeSelections(int runs, int count)
 {
-    std::printf("\n%d hatched squares: longest GUI stall, best of %d, ms, and its ratio to selecting all\n", count, runs);
-    LargeStalls b;
+    std::printf("\n%d hatched squares: the GUI thread's longest stall, worst of %d runs, in turns and in one go (ms),\n"
+                "and the ratio of the one in turns to that of selecting all in turns (goal: 100 ms or less)\n",
+                count, runs);
+    LargeStalls sliced, once;
+    const qsizetype from = ItemState::slicedRestoreFrom;
     for (int r = 0; r < runs; ++r) {
-        LargeStalls s;
-        {
-            Squares c(count);
-            s.selectAll = c.selectAll();
-            s.del = longestStall([&] { c.core.sceneItemDel(); });
-            s.undoDel = longestStall([&] { c.stack.undo(); });
-            s.redoDel = longestStall([&] { c.stack.redo(); });
-        }
-        {
-            Squares c(count);
-            s.selectAll = std::min(s.selectAll, c.selectAll());
-            s.copy = longestStall([&] { c.core.itemCopy(); });
-            QGraphicsItem *group = c.core.selectedItems().firstKey();
-            s.paste = longestStall([&] { c.core.itemPaste(group); });
-            s.undoPaste = longestStall([&] { c.stack.undo(); });
-            s.redoPaste = longestStall([&] { c.stack.redo(); });
-        }
-        b.selectAll = std::min(b.selectAll, s.selectAll);
-        b.del = std::min(b.del, s.del);
-        b.undoDel = std::min(b.undoDel, s.undoDel);
-        b.redoDel = std::min(b.redoDel, s.redoDel);
-        b.copy = std::min(b.copy, s.copy);
-        b.paste = std::min(b.paste, s.paste);
-        b.undoPaste = std::min(b.undoPaste, s.undoPaste);
-        b.redoPaste = std::min(b.redoPaste, s.redoPaste);
+        ItemState::slicedRestoreFrom = from;
+        sliced.worst(largeRoad(count));
+        ItemState::slicedRestoreFrom = std::numeric_limits<qsizetype>::max();
+        once.worst(largeRoad(count));
     }
-    const auto line = [&](const char *name, double ms) {
-        std::printf("%-34s %10.2f %10.2f %8.2f %s\n", name, ms, b.selectAll, ms / b.selectAll, ms <= 100 ? "ok" : "OVER");
+    ItemState::slicedRestoreFrom = from;
+    const auto line = [&](const char *name, double ms, double oneGo) {
+        std::printf("%-34s %10.2f %10.2f %10.2f %s\n", name, ms, oneGo, ms / sliced.selectAll, ms <= 100 ? "ok" : "OVER");
         std::fflush(stdout);
     };
-    std::printf("%-34s %10s %10s %8s\n", "operation", "stall ms", "select all", "ratio");
-    line("select all (reference)", b.selectAll);
-    line("delete", b.del);
-    line("undo of the delete", b.undoDel);
-    line("redo of the delete", b.redoDel);
-    line("copy", b.copy);
-    line("paste", b.paste);
-    line("undo of the paste", b.undoPaste);
-    line("redo of the paste", b.redoPaste);
+    std::printf("%-34s %10s %10s %10s\n", "operation", "in turns", "in one go", "/ sel. all");
+    line("select all (reference)", sliced.selectAll, once.selectAll);
+    line("delete", sliced.del, once.del);
+    line("undo of the delete", sliced.undoDel, once.undoDel);
+    line("redo of the delete", sliced.redoDel, once.redoDel);
+    line("copy", sliced.copy, once.copy);
+    line("paste", sliced.paste, once.paste);
+    line("undo of the paste", sliced.undoPaste, once.undoPaste);
+    line("redo of the paste", sliced.redoPaste, once.redoPaste);
 }
 
 // A chain of depth groups, each holding the one below and a square; built outside the scene.

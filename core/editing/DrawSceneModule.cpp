@@ -31,6 +31,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSet>
+#include <QTimer>
 #include <QUndoStack>
 #include <QtMath>
 
@@ -156,6 +157,7 @@ struct DrawSceneModule::Copying
 DrawSceneModule::~DrawSceneModule()
 {
     settleCopying();
+    qDeleteAll(m_disposal);
     // Edits still under way read and change this module's records: they end while it lives.
     for (ItemStateCommand *command : std::exchange(m_making, {}))
         command->finish();
@@ -1136,6 +1138,35 @@ void DrawSceneModule::copySelected()
     const QList<QGraphicsItem *> copies = data->items();
     for (qsizetype i = 0; i < copies.size() && i < targets.size(); ++i)
         copyState(targets.at(i), copies.at(i));
+    toClipboard(clipboard, data);
+}
+
+void DrawSceneModule::toClipboard(QClipboard *clipboard, ShapeMimeData *data)
+{
+    // The clipboard deletes the copies it held when it takes new ones: many of them are deleted
+    // over turns of the event loop instead. They are in no scene; nothing else holds them.
+    if (const auto *held = qobject_cast<const ShapeMimeData *>(clipboard->mimeData());
+        held && held->items().size() >= GraphicsItem::kRepaintWholeFrom) {
+        m_disposal += const_cast<ShapeMimeData *>(held)->takeItems();
+        if (!m_disposeTimer) {
+            m_disposeTimer = new QTimer(this);
+            connect(m_disposeTimer, &QTimer::timeout, this, [this] {
+                const QDeadlineTimer deadline(ItemState::restoreSliceMs);
+                constexpr qsizetype kStep = 64;
+                while (!m_disposal.isEmpty()) {
+                    const qsizetype n = std::min(kStep, m_disposal.size());
+                    for (qsizetype i = m_disposal.size() - n; i < m_disposal.size(); ++i)
+                        delete m_disposal.at(i);
+                    m_disposal.resize(m_disposal.size() - n);
+                    if (deadline.hasExpired())
+                        break;
+                }
+                if (m_disposal.isEmpty())
+                    m_disposeTimer->stop();
+            });
+        }
+        m_disposeTimer->start(0);
+    }
     clipboard->setMimeData(data);
 }
 
@@ -1152,7 +1183,7 @@ void DrawSceneModule::copyInTurns(const QList<QGraphicsItem *> &targets)
             [this] {
                 const std::unique_ptr<Copying> copying = std::move(m_copying);
                 if (QClipboard *clipboard = QGuiApplication::clipboard())
-                    clipboard->setMimeData(copying->data.release());
+                    toClipboard(clipboard, copying->data.release());
             },
             this);
     m_copyWork->start(ItemState::restoreSliceMs);

@@ -22,6 +22,8 @@
 #include <vector>
 
 class ArrayEditor;
+class QClipboard;
+class QTimer;
 class ShapeMimeData;
 class QDeadlineTimer;
 class SlicedWork;
@@ -162,6 +164,7 @@ private:
     void copyInTurns(const QList<QGraphicsItem *> &targets);
     bool copyTurn(const QDeadlineTimer &deadline);
     void settleCopying();
+    void toClipboard(QClipboard *clipboard, ShapeMimeData *data);
     QPointF workCentre() const;
     void moveBy(const QList<QGraphicsItem *> &items, const QPointF &delta);
     void resizeAbout(const QList<QGraphicsItem *> &items, const QRectF &box, double sx, double sy);
@@ -195,4 +198,6 @@ private:
     QList<ItemStateCommand *> m_making;  // edits made on their push, still under way
     std::unique_ptr<Copying> m_copying;  // a copy still being made
     SlicedWork *m_copyWork = nullptr;
+    QList<QGraphicsItem *> m_disposal; // copies the clipboard held, deleted over turns
+    QTimer *m_disposeTimer = nullptr;
 };

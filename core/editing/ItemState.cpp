@@ -521,6 +521,7 @@ ItemState::Restoration::Restoration(QList<ItemState> states, Restore what) : m_s
 
 bool ItemState::Restoration::step(const QDeadlineTimer &deadline)
 {
+
     // The states of the phase from m_at on, a few between looks at the deadline: false when it
     // came first.
     constexpr qsizetype kStep = 64;
@@ -537,26 +538,15 @@ bool ItemState::Restoration::step(const QDeadlineTimer &deadline)
     };
     const Restore what = m_what;
     // Each step asks for the whole scene's repaint first: Qt then notes no changed box of each
-    // item (nor works through them between the steps).
-    for (qsizetype i = m_at; i < m_states.size() && m_phase != Phase::Done; ++i) {
-        const ItemState &s = m_states.at(i);
-        if (QGraphicsScene *scene = s.inScene() ? s.scene() : s.alive() ? s.m_item->scene() : nullptr) {
-            GraphicsItem::changedMany(scene, m_states.size());
-            break;
-        }
-    }
-    // The known top-level order follows the items that join or leave the top level, so that
-    // placing them and what is painted between the steps need no walk of every item. It is
-    // found first, once, when it is not known.
+    // item (nor works through them between the steps). The known top-level order follows the
+    // items that join or leave the top level, so that placing them and what is painted between
+    // the steps need no walk of every item.
     QGraphicsScene *levelScene = nullptr;
-    for (qsizetype i = m_at; i < m_states.size() && m_phase != Phase::Done; ++i) {
+    for (qsizetype i = m_at; i < m_states.size() && m_phase != Phase::Done && !levelScene; ++i) {
         const ItemState &s = m_states.at(i);
-        if (s.alive() && !s.m_item->parentItem()) {
-            levelScene = s.inScene() ? s.scene() : s.m_item->scene();
-            if (levelScene)
-                break;
-        }
+        levelScene = s.inScene() ? s.scene() : s.alive() ? s.m_item->scene() : nullptr;
     }
+    GraphicsItem::changedMany(levelScene, m_states.size());
     switch (m_phase) {
     case Phase::Joining:
         // Items coming into a scene first, so that members can join groups that come back with
