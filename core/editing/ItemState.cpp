@@ -7,6 +7,7 @@
 #include "services/PoolWork.h"
 
 #include <QDeadlineTimer>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QHash>
 #include <QSet>
@@ -624,10 +625,33 @@ bool ItemState::Restoration::step(const QDeadlineTimer &deadline)
             return false;
         [[fallthrough]];
     case Phase::Leaving: {
+        // Top-level items alone leave top first, the way Qt takes them off its lists at least
+        // cost: its top-level list in insertion order from its end, and its item index (sorted by
+        // address, which follows the order items were made in) from near its end. Where any is in
+        // a group, in the states' order.
+        if (m_at == 0 && m_leaving == Leaving::Unplanned) {
+            m_leaving = Leaving::TopFirst;
+            for (const ItemState &s : std::as_const(m_states)) {
+                if (s.alive() && !s.inScene() && s.m_item->parentItem()) {
+                    m_leaving = Leaving::InOrder;
+                    break;
+                }
+            }
+        }
+        const bool topFirst = m_leaving == Leaving::TopFirst;
+        if (topFirst && levelScene && m_states.size() >= GraphicsItem::kRepaintWholeFrom) {
+            // An item joining puts Qt's top-level list back in insertion order, which a paint may
+            // have sorted; it leaves at once, from the end.
+            QGraphicsRectItem carrier;
+            levelScene->addItem(&carrier);
+            levelScene->removeItem(&carrier);
+        }
         const bool known = SceneStructure::isKept(levelScene);
         const QList<QGraphicsItem *> level = known ? ItemState::topLevelStacking(levelScene) : QList<QGraphicsItem *>();
         QList<QGraphicsItem *> left; // of the known level
-        const bool whole = run([&](const ItemState &s) {
+        const qsizetype last = m_states.size() - 1;
+        const bool whole = run([&](const ItemState &inOrder) {
+            const ItemState &s = topFirst ? m_states.at(last - m_at) : inOrder;
             if (!s.alive() || s.inScene())
                 return;
             if (known && !s.m_item->parentItem() && s.m_item->scene() == levelScene)

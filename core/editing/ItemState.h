@@ -119,6 +119,8 @@ public:
         Phase m_phase = Phase::Joining;
         qsizetype m_at = 0; // the next state of the phase
         bool m_levelFound = false; // the top-level order was found for the items joining it
+        enum class Leaving { Unplanned, TopFirst, InOrder };
+        Leaving m_leaving = Leaving::Unplanned;
     };
     // Many states are restored over several turns of the event loop (ItemStateCommand), slices of
     // at most this long; fewer in one go.
