@@ -5,9 +5,10 @@
 // Prints one table row per case: best of N runs in ms, and the ratio (goal: 1.5 or less).
 // Then many hatched squares (80,000 unless told) taken off and put on the canvas through the calls
 // the delete and paste buttons and the undo and redo actions make: the GUI thread's longest stall
-// in each, worst of the runs, done over turns as the program does it and in one go, and the ratio
-// of the first to the longest stall of selecting all of them in the same runs (goal: at most
-// 100 ms each). BENCH_STALLS=MS prints every stall of MS or more to stderr. Last a chain of groups nested 1,000 deep (each holding the one below and a
+// in each, worst of the runs, done over turns as the program does it and finished at once (as a
+// panel reading the canvas right after the call finishes it), and the ratio of the first to the
+// longest stall of selecting all of them in the same runs (goal: at most 100 ms each).
+// BENCH_STALLS=MS prints every stall of MS or more to stderr. Last a chain of groups nested 1,000 deep (each holding the one below and a
 // shape), built off the scene as a project's open builds it, added to an unindexed scene and
 // deleted there, next to the same chain of plain Qt item groups and path items.
 //   bench_editing [runs, default 3] [shapes, default 2000] [squares, default 80000; 0 for none]
@@ -15,7 +16,6 @@
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/SceneStructure.h"
 #include "drawscene/DrawScene.h"
-#include "editing/ItemState.h"
 #include "vector/GraphicsPLTShape.h"
 
 #include <QApplication>
@@ -34,7 +34,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <limits>
 #include <memory>
 
 namespace {
@@ -212,47 +211,53 @@ struct LargeStalls
 };
 
 // Select all, delete, undo, redo; then on a canvas of its own select all, copy, paste, undo, redo.
-LargeStalls largeRoad(int count)
+// atOnce: each finished by whatever comes next at once (as a panel reading the canvas right
+// after the call finishes it), not over the turns that follow.
+LargeStalls largeRoad(int count, bool atOnce)
 {
+    const auto stall = [atOnce](const std::function<void()> &step) {
+        return longestStall([&] {
+            step();
+            if (atOnce)
+                SceneStructure::beforeChange();
+        });
+    };
     LargeStalls s;
     {
         Squares c(count);
         s.selectAll = c.selectAll();
-        s.del = longestStall([&] { c.core.sceneItemDel(); });
-        s.undoDel = longestStall([&] { c.stack.undo(); });
-        s.redoDel = longestStall([&] { c.stack.redo(); });
+        s.del = stall([&] { c.core.sceneItemDel(); });
+        s.undoDel = stall([&] { c.stack.undo(); });
+        s.redoDel = stall([&] { c.stack.redo(); });
     }
     {
         Squares c(count);
         s.selectAll = std::max(s.selectAll, c.selectAll());
-        s.copy = longestStall([&] { c.core.itemCopy(); });
+        s.copy = stall([&] { c.core.itemCopy(); });
         QGraphicsItem *group = c.core.selectedItems().firstKey();
-        s.paste = longestStall([&] { c.core.itemPaste(group); });
-        s.undoPaste = longestStall([&] { c.stack.undo(); });
-        s.redoPaste = longestStall([&] { c.stack.redo(); });
+        s.paste = stall([&] { c.core.itemPaste(group); });
+        s.undoPaste = stall([&] { c.stack.undo(); });
+        s.redoPaste = stall([&] { c.stack.redo(); });
     }
     return s;
 }
 
 void largeSelections(int runs, int count)
 {
-    std::printf("\n%d hatched squares: the GUI thread's longest stall, worst of %d runs, in turns and in one go (ms),\n"
-                "and the ratio of the one in turns to that of selecting all in turns (goal: 100 ms or less)\n",
+    std::printf("\n%d hatched squares: the GUI thread's longest stall, worst of %d runs, over turns and finished at\n"
+                "once by what comes next (ms), and the ratio of the first to that of selecting all over turns\n"
+                "(goal: 100 ms or less)\n",
                 count, runs);
     LargeStalls sliced, once;
-    const qsizetype from = ItemState::slicedRestoreFrom;
     for (int r = 0; r < runs; ++r) {
-        ItemState::slicedRestoreFrom = from;
-        sliced.worst(largeRoad(count));
-        ItemState::slicedRestoreFrom = std::numeric_limits<qsizetype>::max();
-        once.worst(largeRoad(count));
+        sliced.worst(largeRoad(count, false));
+        once.worst(largeRoad(count, true));
     }
-    ItemState::slicedRestoreFrom = from;
     const auto line = [&](const char *name, double ms, double oneGo) {
         std::printf("%-34s %10.2f %10.2f %10.2f %s\n", name, ms, oneGo, ms / sliced.selectAll, ms <= 100 ? "ok" : "OVER");
         std::fflush(stdout);
     };
-    std::printf("%-34s %10s %10s %10s\n", "operation", "in turns", "in one go", "/ sel. all");
+    std::printf("%-34s %10s %10s %10s\n", "operation", "in turns", "at once", "/ sel. all");
     line("select all (reference)", sliced.selectAll, once.selectAll);
     line("delete", sliced.del, once.del);
     line("undo of the delete", sliced.undoDel, once.undoDel);
