@@ -618,18 +618,18 @@ void DrawSceneModule::deleteSelected()
     }
     struct Taking
     {
+        QList<QGraphicsItem *> topLevel;
         std::unique_ptr<ItemState::Capture> before;
         QList<ItemState> after;
     };
     auto taking = std::make_shared<Taking>();
     steps.push_back([taking, targets](const QDeadlineTimer &) {
-        QList<QGraphicsItem *> topLevel;
-        for (QGraphicsItem *item : targets) {
-            if (!item->parentItem())
-                topLevel.append(item);
-        }
-        taking->before = std::make_unique<ItemState::Capture>(topLevel, ItemState::Stacking::Record);
-
+        taking->topLevel = GraphicsItem::itemsWhere(targets, [](QGraphicsItem *item) { return !item->parentItem(); });
+        taking->before = std::make_unique<ItemState::Capture>(taking->topLevel, ItemState::Stacking::Record);
+        return true;
+    });
+    steps.push_back([taking](const QDeadlineTimer &) {
+        const QList<QGraphicsItem *> &topLevel = taking->topLevel;
         taking->after.resize(topLevel.size());
         ItemState *after = taking->after.data();
         PoolWork::forChunks(topLevel.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
