@@ -8,6 +8,7 @@
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "Device/ComNetwork.h"
 #include "GeneralWidget/MarkTipDialog.h"
+#include "GeneralWidget/TitleRoom.h"
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
@@ -283,7 +284,7 @@ void MarkSettingsWidget::genPreviewData()
         return;
     }
     if (!m_lib->hasGraphicsItems()) {
-        QMessageBox::information(this, tr("提示"), tr("沒有对象可以进行预览"), QMessageBox::Ok);
+        TitleRoom::information(this, tr("提示"), tr("沒有对象可以进行预览"));
         return;
     }
     generatePreview(r, list->getAllItems());
@@ -320,7 +321,7 @@ void MarkSettingsWidget::genWorkData()
             return;
         const QList<QGraphicsItem *> all = list->getAllItems();
         if (!m_lib->hasGraphicsItems()) {
-            QMessageBox::information(this, tr("提示"), tr("沒有对象进行加工"), QMessageBox::Ok);
+            TitleRoom::information(this, tr("提示"), tr("沒有对象进行加工"));
             return;
         }
         if (!printable(all))
@@ -499,7 +500,7 @@ void MarkSettingsWidget::onGenerationFailed(const QString &reason)
     m_genItems.clear();
     m_circleFrame = false;
     staticPreview = false;
-    QMessageBox::information(this, tr("提示"), reason.isEmpty() ? tr("没有生成加工数据") : reason, QMessageBox::Ok);
+    TitleRoom::information(this, tr("提示"), reason.isEmpty() ? tr("没有生成加工数据") : reason);
 }
 
 void MarkSettingsWidget::onProgressCancelled()

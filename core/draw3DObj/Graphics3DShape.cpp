@@ -164,14 +164,17 @@ bool Graphics3DShape::paintDotPicture(QPainter *painter, const QColor &colour)
         m_dotScale = scale;
         m_dotColour = colour;
     }
-    // Placed in device pixels, whatever the painter's own transform.
+    // Placed in device pixels, whatever the painter's own transform. The device adds a transform
+    // of its own below the painter's (a widget's place in its window, the pixel ratio): the picture
+    // goes through its inverse, so that it is not applied twice.
     const QPointF at = scaled.topLeft() + QPointF(toDevice.dx(), toDevice.dy());
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     painter->save();
     painter->resetTransform();
+    const QTransform own = painter->deviceTransform();
+    painter->setWorldTransform(QTransform::fromTranslate(at.x(), at.y()) * own.inverted());
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    m_dotPicture.setDevicePixelRatio(ratio);
-    painter->drawImage(at / ratio, m_dotPicture);
+    m_dotPicture.setDevicePixelRatio(1.0);
+    painter->drawImage(QPointF(0, 0), m_dotPicture);
     painter->restore();
     return true;
 }

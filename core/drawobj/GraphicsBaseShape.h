@@ -80,6 +80,12 @@ public:
     void genArray();
     // Where copy (col, row) of the array sits relative to the first copy.
     QPointF arrayCopyOffset(int col, int row) const { return arrayOffset(col, row); }
+    // The local box of all copies of the array: rect() itself for a single copy.
+    QRectF copiesRect() const;
+    // The shape's position and size as its copies take them together: its own for a single copy;
+    // for an array the middle of the copies' box (in the scene) and the box's size.
+    QPointF copiesScenePos() const;
+    QSizeF copiesSize() const;
     void genArray(QList<QList<QPolygonF>> &groups, QList<QList<QPointF>> &pointGroups,
                   QList<QMap<int, QString>> &maps);
 

@@ -16,6 +16,42 @@ QPointF GraphicsBaseShape::arrayOffset(int k, int row) const
     return QPointF(k * m_array_col_margin + x, row * m_array_row_margin + y);
 }
 
+QRectF GraphicsBaseShape::copiesRect() const
+{
+    const QRectF cell = rect();
+    if (m_array_cols <= 1 && m_array_rows <= 1)
+        return cell;
+    // Every copy, the first one too, sits at its offset from the single copy.
+    const QPointF first = arrayOffset(0, 0);
+    double minX = first.x(), maxX = first.x(), minY = first.y(), maxY = first.y();
+    for (int k = 0; k < m_array_cols; ++k) {
+        for (int r = 0; r < m_array_rows; ++r) {
+            const QPointF off = arrayOffset(k, r);
+            minX = std::min(minX, off.x());
+            maxX = std::max(maxX, off.x());
+            minY = std::min(minY, off.y());
+            maxY = std::max(maxY, off.y());
+        }
+    }
+    return QRectF(cell.left() + minX, cell.top() + minY, cell.width() + maxX - minX, cell.height() + maxY - minY);
+}
+
+QPointF GraphicsBaseShape::copiesScenePos() const
+{
+    if (m_array_cols <= 1 && m_array_rows <= 1)
+        return scenePos();
+    return mapToScene(copiesRect().center() - rect().center());
+}
+
+QSizeF GraphicsBaseShape::copiesSize() const
+{
+    if (m_array_cols <= 1 && m_array_rows <= 1)
+        return QSizeF(m_width, m_height);
+    const QRectF cell = rect();
+    const QRectF all = copiesRect();
+    return QSizeF(m_width + all.width() - cell.width(), m_height + all.height() - cell.height());
+}
+
 namespace {
 // Visits the copies column by column, down the even columns and up the odd ones.
 template<typename Fn>

@@ -125,6 +125,18 @@ void GraphicsItem::setArrayOffset(int col, int row, double dx, double dy)
     m_array_y_offset[col][row] = dy;
 }
 
+void GraphicsItem::scaleArrayLayout(double sx, double sy)
+{
+    m_array_col_margin *= sx;
+    m_array_row_margin *= sy;
+    for (QList<double> &column : m_array_x_offset)
+        for (double &v : column)
+            v *= sx;
+    for (QList<double> &column : m_array_y_offset)
+        for (double &v : column)
+            v *= sy;
+}
+
 void GraphicsItem::setSingleCopy(const QList<QPolygonF> &polygons, const QList<QPointF> &points,
                                  const QMap<int, QString> &texts)
 {

@@ -150,6 +150,8 @@ public:
     // Sets the grid and resets the per-copy offsets to C x R zeros.
     void setArrayGrid(int cols, int rows, double colMargin, double rowMargin, int mode);
     void setArrayOffset(int col, int row, double dx, double dy);
+    // Scales the pitches and the per-copy offsets; the copies move at the next regeneration.
+    void scaleArrayLayout(double sx, double sy);
     double arrayWidth() const { return m_arrayWidth; }
     double arrayHeight() const { return m_arrayHeight; }
     const QPainterPath &arrayPath() const { return m_arrayPath; }

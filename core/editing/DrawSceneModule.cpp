@@ -188,6 +188,14 @@ QRectF DrawSceneModule::itemBox(const QGraphicsItem *item)
     return item->mapRectToScene(item->boundingRect());
 }
 
+QRectF DrawSceneModule::sizeBox(const QGraphicsItem *item)
+{
+    if (item && item->type() == GraphicsItem::Type)
+        if (const auto *shape = dynamic_cast<const GraphicsBaseShape *>(item))
+            return item->mapRectToScene(shape->copiesRect());
+    return itemBox(item);
+}
+
 QList<QGraphicsItem *> DrawSceneModule::selectionTargets() const
 {
     SceneStructure::beforeSelectionRead();
@@ -1060,12 +1068,18 @@ void DrawSceneModule::resizeAbout(const QList<QGraphicsItem *> &items, const QRe
         const QPointF at = shape->scenePos();
         const double w = shape->width();
         const double h = shape->height();
+        // The copies of an array keep their places in the scaled box.
+        const bool copies = shape->arrayCols() > 1 || shape->arrayRows() > 1;
+        if (copies)
+            shape->scaleArrayLayout(sx, sy);
         if (w != 0 && h != 0)
             shape->setWidthHeght(w * sx, h * sy);
         else if (w != 0)
             shape->setWidth(w * sx);
         else if (h != 0)
             shape->setHeght(h * sy);
+        else if (copies)
+            shape->genItemByParam();
         const QPointF target(c.x() + (at.x() - c.x()) * sx, c.y() + (at.y() - c.y()) * sy);
         const QPointF local = shape->parentItem() ? shape->parentItem()->mapFromScene(target) : target;
         shape->setPos(local);
@@ -1097,7 +1111,7 @@ void DrawSceneModule::setSelectedWH(double width, double height)
         return;
     QRectF box;
     for (QGraphicsItem *item : targets)
-        box |= itemBox(item);
+        box |= sizeBox(item);
     const double sx = keepW || box.width() == 0 ? 1 : CommonApi::metricToDraw(width) / box.width();
     const double sy = keepH || box.height() == 0 ? 1 : CommonApi::metricToDraw(height) / box.height();
     m_field = keepH ? kFieldWidth : keepW ? kFieldHeight : kFieldSize;
@@ -1542,7 +1556,9 @@ void DrawSceneModule::setItemXY(QGraphicsItem *item, double x, double y, bool us
     if (!ItemState::isShapeOrGroup(item) || (item->scene() && item->scene() != m_scene))
         return;
     GraphicsBaseShape *shape = asShape(item);
-    const QPointF current = shape ? item->scenePos() : itemBox(item).center();
+    // The point the record gives as the item's place; a turn moves it where an array's copies turn.
+    const auto place = [&] { return shape ? shape->copiesScenePos() : itemBox(item).center(); };
+    const QPointF current = place();
     const QPointF centre = workCentre();
     QPointF target = current;
     if (useX && usableValue(x))
@@ -1550,8 +1566,7 @@ void DrawSceneModule::setItemXY(QGraphicsItem *item, double x, double y, bool us
     if (useY && usableValue(y))
         target.setY(centre.y() + CommonApi::metricToDraw(y));
     const bool turn = shape && usableValue(angle) && angle != shape->getRotate();
-    const QPointF delta = target - current;
-    if (delta.isNull() && !turn)
+    if ((target - current).isNull() && !turn)
         return;
     QList<QGraphicsItem *> moved{item};
     if (ItemState::isTemporaryGroup(item))
@@ -1559,6 +1574,7 @@ void DrawSceneModule::setItemXY(QGraphicsItem *item, double x, double y, bool us
     const auto change = [&] {
         if (turn)
             shape->setRotate(angle);
+        const QPointF delta = target - place();
         moveBy(moved, delta);
         if (ItemState::isTemporaryGroup(item))
             asGroup(item)->updatehandles();
@@ -1583,7 +1599,7 @@ void DrawSceneModule::setItemWH(QGraphicsItem *item, double width, double height
     QList<QGraphicsItem *> items{item};
     if (ItemState::isTemporaryGroup(item))
         items = ItemState::members(item);
-    const QRectF box = itemBox(item);
+    const QRectF box = sizeBox(item);
     const double sx = keepW || box.width() == 0 ? 1 : CommonApi::metricToDraw(width) / box.width();
     const double sy = keepH || box.height() == 0 ? 1 : CommonApi::metricToDraw(height) / box.height();
     if (item->scene())

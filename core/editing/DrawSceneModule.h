@@ -113,6 +113,8 @@ public:
     QList<QGraphicsItem *> selectionTargets() const;
     // Outline box of a shape or the member box of a group, in scene coordinates.
     static QRectF itemBox(const QGraphicsItem *item);
+    // The box typed sizes refer to: itemBox, with all copies of a shape's array.
+    static QRectF sizeBox(const QGraphicsItem *item);
 
 signals:
     void selectionChanged();

@@ -172,13 +172,15 @@ s_itemPropety Gravcore::getItemPropety(QGraphicsItem *item) const
         return p;
     const QPointF centre = d->workAreaCentre();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item)) {
-        const QPointF pos = shape->scenePos() - centre;
+        // An array is placed and sized as a whole, as it is selected on the canvas.
+        const QPointF pos = shape->copiesScenePos() - centre;
+        const QSizeF size = shape->copiesSize();
         p.objType = shape->kind();
         p.layer = shape->getIndexlayer();
         p.x = recordValue(pos.x());
         p.y = recordValue(pos.y());
-        p.width = recordValue(shape->width());
-        p.height = recordValue(shape->height());
+        p.width = recordValue(size.width());
+        p.height = recordValue(size.height());
         p.rotate = shape->getRotate();
         p.lock = shape->lockWH();
         p.bPrint = shape->isPrint();

@@ -601,6 +601,35 @@ bool jobRefused(PageRun &run)
     return seen || run.fail(QStringLiteral("the job was not refused"));
 }
 
+// nothingtomark
+bool nothingToMark(PageRun &run)
+{
+    // A start on an empty canvas: the short answer's box, as wide as its title needs.
+    MarkSettingsWidget *mark = onBoard(run, {{"$LATY", 1}});
+    CommonApi::GlobalDevInfo.devModel = QStringLiteral("KQ-L");
+    run.window.show();
+    PageRun::settle(300);
+    bool seen = false;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, &run.window, [&run, &seen, &watch] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        watch.stop();
+        PageRun::settle(300);
+        box->move(run.window.mapToGlobal(run.window.rect().center()) - box->rect().center());
+        PageRun::settle(100);
+        run.shot = run.grab(box);
+        seen = true;
+        box->accept();
+    });
+    watch.start();
+    mark->genWorkData();
+    PageRun::waitFor([&seen] { return seen; });
+    return seen || run.fail(QStringLiteral("the empty start was not answered"));
+}
+
 // markcamera
 bool markCamera(PageRun &run)
 {
@@ -696,6 +725,7 @@ QList<PageEntry> MainWindowPages::pages()
         {QStringLiteral("tip"), tipDialog},
         {QStringLiteral("projectskipped"), projectSkipped},
         {QStringLiteral("jobrefused"), jobRefused},
+        {QStringLiteral("nothingtomark"), nothingToMark},
         {QStringLiteral("objlist"), objectList},
         {QStringLiteral("layers"), layers},
         {QStringLiteral("topbar"), topBar},

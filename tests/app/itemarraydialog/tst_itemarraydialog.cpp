@@ -5,6 +5,8 @@
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
 #include "TopCommonWindows/ItemArrayDialog.h"
+#include "TopCommonWindows/ObjectPropertyWidget.h"
+#include "drawobj/GraphicsItem.h"
 
 #include <QApplication>
 #include <QGraphicsView>
@@ -37,6 +39,7 @@ private slots:
     void arraysBeyondTheLimitAreRefusedBeforeTheyAreBuilt();
     void spinArrowsFollowTheLimits();
     void stopSendsOneCancelByteToTheBoard();
+    void savedArrayShowsItsWholeBoxInThePositionFields();
 
 private:
     ItemArrayDialog *open(int cols, int rows, const Table &x = {}, const Table &y = {});
@@ -223,6 +226,24 @@ void TestItemArrayDialog::stopSendsOneCancelByteToTheBoard()
     QTRY_COMPARE_WITH_TIMEOUT(board.state(), QStringLiteral("Idle"), 5000);
     QTest::qWait(100);
     QCOMPARE(lines.size(), 0); // the cancel byte alone, no command line
+}
+
+void TestItemArrayDialog::savedArrayShowsItsWholeBoxInThePositionFields()
+{
+    ObjectPropertyWidget fields;
+    const QPointF centre = m_item->scenePos(); // the square was placed at the work area's centre
+    open(1, 1);
+    spin("spinBox_ArrayCol")->setValue(3);
+    spin("spinBox_ArrayRow")->setValue(2);
+    m_dialog->findChild<QPushButton *>(QStringLiteral("SaveBtn"))->click();
+    // What the canvas draws of the copies, in millimetres from the work area's centre.
+    const QRectF drawn = m_item->mapRectToScene(static_cast<GraphicsItem *>(m_item)->arrayPath().boundingRect());
+    QCOMPARE(drawn.size() / 50, QSizeF(21, 13)); // 3 x 2 copies of 5 mm at 8 mm
+    const auto shown = [&](const char *name) { return fields.findChild<QLineEdit *>(QLatin1String(name))->text(); };
+    QCOMPARE(shown("WidthlineEdit"), QStringLiteral("21"));
+    QCOMPARE(shown("HeightLineEdit"), QStringLiteral("13"));
+    QCOMPARE(shown("XpLineEdit"), QString::number((drawn.center().x() - centre.x()) / 50, 'f', 3));
+    QCOMPARE(shown("YpLineEdit"), QString::number((drawn.center().y() - centre.y()) / 50, 'f', 3));
 }
 
 VARNEX_TEST_MAIN(TestItemArrayDialog)

@@ -12,6 +12,7 @@
 #include "Device/FileTransfer.h"
 #include "DeviceWordDecoder.h"
 #include "GeneralWidget/MarkTipDialog.h"
+#include "GeneralWidget/TitleRoom.h"
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
@@ -113,6 +114,8 @@ private slots:
     void heldPreviewRepeatsOnlyWhileNoJobIsPending_data();
     void heldPreviewRepeatsOnlyWhileNoJobIsPending();
     void startWithNothingToMarkClosesItsProgressDialog();
+    void shortAnswerLeavesRoomForItsTitle_data();
+    void shortAnswerLeavesRoomForItsTitle();
     void generationWithoutDataTellsWhyAndSendsNothing_data();
     void generationWithoutDataTellsWhyAndSendsNothing();
 
@@ -1151,6 +1154,48 @@ void TestMarkSettingsWidget::startWithNothingToMarkClosesItsProgressDialog()
     QVERIFY(m_panel->progressDialog()->isVisible());
     QTRY_COMPARE(boxes.texts, QStringList{QStringLiteral("沒有对象进行加工")});
     QVERIFY(!m_panel->progressDialog()->isVisible());
+}
+
+void TestMarkSettingsWidget::shortAnswerLeavesRoomForItsTitle_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("fr") << 4 << QStringLiteral("Information");
+    QTest::newRow("it") << 7 << QStringLiteral("Avviso");
+    QTest::newRow("de") << 6 << QString();
+}
+
+// "Rien à marquer" made a box of 166 pixels: its frame cut the title "Information" to "Info…ion".
+void TestMarkSettingsWidget::shortAnswerLeavesRoomForItsTitle()
+{
+    QFETCH(int, language);
+    QFETCH(QString, title);
+    QTranslator translator;
+    QVERIFY(translator.load(translationFilePath(language)));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    newPanel();
+    connectBoard(QStringLiteral("KQ-L"));
+    QString shownTitle;
+    int width = 0, needed = 0;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        shownTitle = box->windowTitle();
+        width = box->width();
+        needed = TitleRoom::widthFor(shownTitle);
+        box->done(QMessageBox::Ok);
+    });
+    watch.start();
+    m_panel->SendLaserDate();
+    QTRY_VERIFY(width > 0);
+    if (!title.isEmpty())
+        QCOMPARE(shownTitle, title);
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 pixels for the title \"%2\", which needs %3")
+                                             .arg(width).arg(shownTitle).arg(needed)));
 }
 
 VARNEX_TEST_MAIN(TestMarkSettingsWidget)

@@ -1,3 +1,4 @@
+#include "ImageBytes.h"
 #include "TestEnvironment.h"
 
 #include "EmbosaSettings.h"
@@ -6,7 +7,6 @@
 #include "Translations.h"
 #include "stl3D/ReliefOrderPanel.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -28,11 +28,7 @@ QByteArray png(QColor colour)
 {
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return imageBytes(image);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ImageBytes.h"
 #include "PictureFileCheck.h"
 
 #include <QBuffer>
@@ -28,11 +29,7 @@ QByteArray encoded(const char *format)
 {
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    return imageBytes(image, format);
 }
 
 // A PNG from Qt with one more chunk placed before its end.
@@ -129,10 +126,7 @@ private slots:
     {
         QImage image(5, 3, QImage::Format_ARGB32);
         image.fill(Qt::blue);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
+        const QByteArray png = imageBytes(image);
         const QImage decoded = QImage::fromData(iconOf(png));
         QCOMPARE(decoded.size(), QSize(5, 3));
     }

@@ -83,6 +83,8 @@ private slots:
     void badInputMakesNoCommand_data();
     void badInputMakesNoCommand();
     void wrongSizedArrayTablesAreFitted();
+    void arrayIsPlacedAndSizedAsAWhole_data();
+    void arrayIsPlacedAndSizedAsAWhole();
     void itemOutsideTheSceneChangesWithoutCommand();
     void commandOfDeletedShapeBecomesObsolete();
     void writtenOrderFollowsStackingAfterDeletes();
@@ -774,6 +776,71 @@ void TestEditing::wrongSizedArrayTablesAreFitted()
     const s_arrayParam got = m_core->getItemArrayParam(m_rect);
     QCOMPARE(got.xOffset, (QList<QList<double>>{{1, 2}, {4, 0}}));
     QCOMPARE(got.yOffset, (QList<QList<double>>{{0, 0}, {0, 0}}));
+}
+
+void TestEditing::arrayIsPlacedAndSizedAsAWhole_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<QList<double>>>("xOffset");
+    QTest::addColumn<QList<QList<double>>>("yOffset");
+    QTest::newRow("rectangle, plain grid") << "r" << 0 << QList<QList<double>>() << QList<QList<double>>();
+    QTest::newRow("triangle, copies offset before the first, right to left")
+        << "p" << 1 << QList<QList<double>>{{-30, 0}, {0, 0}, {0, 4}} << QList<QList<double>>{{0, -12}, {0, 0}, {0, 0}};
+}
+
+void TestEditing::arrayIsPlacedAndSizedAsAWhole()
+{
+    QFETCH(QString, shape);
+    QFETCH(int, mode);
+    QFETCH(QList<QList<double>>, xOffset);
+    QFETCH(QList<QList<double>>, yOffset);
+    auto *item = static_cast<GraphicsBaseShape *>(named(shape).first());
+    s_arrayParam p;
+    p.cols = 3;
+    p.rows = 2;
+    p.colMargin = 40;
+    p.rowMargin = 30;
+    p.mode = mode;
+    p.xOffset = xOffset;
+    p.yOffset = yOffset;
+    m_core->setItemArrayParam(item, p);
+    m_stack->clear();
+    // The copies as drawn, in millimetres from the work area's centre.
+    const QPointF centre = m_scene->workAreaRect().center();
+    const auto drawn = [&] {
+        const QRectF box = item->mapRectToScene(item->arrayPath().boundingRect());
+        return QRectF((box.topLeft() - centre) / 50, box.size() / 50);
+    };
+    const auto shows = [&](const QRectF &box) {
+        const s_itemPropety r = m_core->getItemPropety(item);
+        return qAbs(r.x - box.center().x()) < 0.02 && qAbs(r.y - box.center().y()) < 0.02
+            && qAbs(r.width - box.width()) < 0.02 && qAbs(r.height - box.height()) < 0.02;
+    };
+    const QRectF start = drawn();
+    QVERIFY2(start.width() > 80 && start.height() > 30, "the copies spread over the pitches");
+    QVERIFY(shows(start));
+
+    m_core->setItemWH(item, 2 * start.width(), -1);
+    QRectF now = drawn();
+    QVERIFY(qAbs(now.width() - 2 * start.width()) < 0.02);
+    QVERIFY(qAbs(now.height() - start.height()) < 0.02);
+    QVERIFY(qAbs(now.center().x() - start.center().x()) < 0.02);
+    QVERIFY(shows(now));
+    QCOMPARE(m_core->getItemArrayParam(item).colMargin, 80.0); // the pitch grew with the copies
+
+    m_core->setItemXY(item, 10, -5, true, true, item->getRotate());
+    QVERIFY(qAbs(drawn().center().x() - 10) < 0.02 && qAbs(drawn().center().y() + 5) < 0.02);
+    m_core->setItemXY(item, -20, 15, true, true, 90); // turned, then placed: the copies turn with it
+    now = drawn();
+    QVERIFY(qAbs(now.center().x() + 20) < 0.02 && qAbs(now.center().y() - 15) < 0.02);
+    QVERIFY(qAbs(m_core->getItemPropety(item).x + 20) < 0.02 && qAbs(m_core->getItemPropety(item).y - 15) < 0.02);
+
+    QCOMPARE(m_stack->count(), 3);
+    while (m_stack->canUndo())
+        m_stack->undo();
+    QVERIFY(qAbs(drawn().left() - start.left()) < 0.02 && qAbs(drawn().width() - start.width()) < 0.02);
+    QVERIFY(shows(start));
 }
 
 void TestEditing::itemOutsideTheSceneChangesWithoutCommand()

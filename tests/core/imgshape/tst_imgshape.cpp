@@ -1,3 +1,4 @@
+#include "ImageBytes.h"
 #include "TestEnvironment.h"
 
 #include "drawImgObj/GraphicsImgShape.h"
@@ -394,10 +395,7 @@ void TestImgShape::refusedPictureSaysWhy_data()
     QTest::addColumn<QString>("why"); // start of the reason; empty: the picture reads
     QImage img(64, 64, QImage::Format_RGB32);
     img.fill(Qt::gray);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "PNG");
+    const QByteArray png = imageBytes(img);
     // A chunk announcing more than the file holds, before the end chunk.
     const QByteArray pastEnd = png.left(png.size() - 12) + QByteArray("\x66\x00\x00\x25tEXtabc", 11) + png.right(12);
     QTest::newRow("readable") << png << qint64(0) << QString();

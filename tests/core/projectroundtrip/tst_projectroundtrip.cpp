@@ -1,3 +1,4 @@
+#include "ImageBytes.h"
 #include "BusyPool.h"
 #include "ProjectDocumentReader.h"
 #include "TestEnvironment.h"
@@ -16,7 +17,6 @@
 #include "records/DrawShape.h"
 #include "vector/GraphicsPLTShape.h"
 
-#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -1385,10 +1385,7 @@ void TestProjectRoundTrip::picturesPastTheOpensBudgetAreToldInTheOneNote()
 {
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::gray);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    const QByteArray png = imageBytes(picture);
     const QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">"
                                 + QByteArray("<img><param imgPath=\"pic.png\"/></img>").repeated(3) + "<mystery/></canvas>";
     const QString path = m_dir.filePath(QStringLiteral("pictures.pty"));

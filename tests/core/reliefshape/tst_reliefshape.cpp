@@ -6,6 +6,8 @@
 #include "project/ProjectLoader.h"
 #include "services/CommonApi.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QXmlStreamReader>
@@ -33,6 +35,7 @@ private slots:
     void outlineIsTheContoursBoundingRectangleAndDotsArePainted();
     void dotsMatchDrawnPointsAtAnyScale_data();
     void dotsMatchDrawnPointsAtAnyScale();
+    void dotsLandOnTheShapeInAViewInsideAWindow();
     void duplicateIsIndependent();
     void parametersHoldUntilNextGeneration();
     void processRingLimitsEdgeLength_data();
@@ -229,6 +232,44 @@ void TestReliefShape::dotsMatchDrawnPointsAtAnyScale()
     for (int y = 1; y + 3 < dots.height(); ++y)
         for (int x = 1; x + 4 < dots.width(); ++x)
             QCOMPARE(again.pixel(x + 3, y + 2), dots.pixel(x, y));
+}
+
+// In a view placed inside its window the picture went down right and down by the view's place in
+// the window, over the other shapes, and the shape's own box stayed empty.
+void TestReliefShape::dotsLandOnTheShapeInAViewInsideAWindow()
+{
+    QWidget window;
+    window.resize(420, 320);
+    window.setStyleSheet(QStringLiteral("background: white;"));
+    QGraphicsScene scene(-200, -150, 400, 300);
+    auto *view = new QGraphicsView(&scene, &window);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setGeometry(110, 70, 300, 240);
+    Points block;
+    for (int y = -20; y <= 20; y += 2)
+        for (int x = -30; x <= 30; x += 2)
+            block << QPointF(x, y);
+    auto *shape = new Graphics3DShape(Groups{{block}}, 1, 1.0f, true);
+    shape->setIndexlayer(QStringLiteral("2"));
+    scene.addItem(shape);
+    const QImage shot = window.grab().toImage();
+    // Where the view shows the shape, in the window's pixels.
+    const QRect place = view->mapFromScene(shape->sceneBoundingRect()).boundingRect().translated(view->pos());
+    QRect inked;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 100 && c.blue() < 100)
+                inked |= QRect(x, y, 1, 1);
+        }
+    QVERIFY2(!inked.isEmpty(), "no dot was painted");
+    QVERIFY2(place.adjusted(-2, -2, 2, 2).contains(inked),
+             qPrintable(QStringLiteral("dots over %1,%2 %3x%4 outside the shape's %5,%6 %7x%8")
+                            .arg(inked.x()).arg(inked.y()).arg(inked.width()).arg(inked.height())
+                            .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())));
+    QVERIFY(inked.width() > place.width() / 2 && inked.height() > place.height() / 2);
 }
 
 void TestReliefShape::duplicateIsIndependent()

@@ -1,3 +1,4 @@
+#include "ImageBytes.h"
 #include "TestEnvironment.h"
 
 #include "ApiConsts.h"
@@ -38,11 +39,7 @@ QByteArray pngBytes(QColor colour)
 {
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return imageBytes(image);
 }
 
 // A test CA and a server certificate it signed for the given DNS name, made with the openssl command.
