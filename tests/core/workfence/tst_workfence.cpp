@@ -992,8 +992,12 @@ QByteArray TestWorkFence::largeEditThen(const QString &project, LargeEdit edit, 
     if (what == Meanwhile::Save && (!saved.wait(60000) || !saved.first().first().toBool()))
         return "not saved";
     // The copies as the clipboard holds them, pasted.
-    if (edit == LargeEdit::Copy)
-        m_core->itemPaste(copied);
+    // As the tool bar pastes: the copied group only while it is still the selection (the input
+    // meanwhile may have dissolved it, or a new project deleted it).
+    if (edit == LargeEdit::Copy) {
+        const auto selection = m_core->selectedItems();
+        m_core->itemPaste(!selection.isEmpty() && selection.firstKey() == copied ? copied : nullptr);
+    }
     QCoreApplication::processEvents();
     // Read as a file or a job reads the canvas: what is under way ends first.
     const auto canvas = [this] {
