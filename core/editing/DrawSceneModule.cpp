@@ -239,6 +239,28 @@ void DrawSceneModule::push(QUndoCommand *command)
         delete command; // the change stays; items the command took out go with it
 }
 
+void DrawSceneModule::pushMaking(ItemStateCommand *command, std::vector<ItemStateCommand::Step> steps, bool sliced,
+                                 bool repaint)
+{
+    const QPointer<DrawSceneModule> self(this);
+    m_making.append(command);
+    command->makeOnPush(std::move(steps), sliced, [self, command, repaint] {
+        if (!self)
+            return;
+        self->m_making.removeOne(command);
+        if (repaint)
+            self->m_scene->update();
+        emit self->selectionChanged();
+    });
+    if (m_stack) {
+        m_stack->push(command);
+    } else {
+        command->redo();
+        command->finish();
+        delete command; // the change stays; the items it took out go with it
+    }
+}
+
 void DrawSceneModule::pushStates(const QString &text, QList<ItemState> before, QList<ItemState> after,
                                  bool onlyMoves)
 {
@@ -653,22 +675,7 @@ void DrawSceneModule::deleteSelected()
         return true;
     });
     steps.push_back(command->restoring());
-    const QPointer<DrawSceneModule> self(this);
-    m_making.append(command);
-    command->makeOnPush(std::move(steps), targets.size() >= ItemState::slicedRestoreFrom, [self, command] {
-        if (!self)
-            return;
-        self->m_making.removeOne(command);
-        self->m_scene->update();
-        emit self->selectionChanged();
-    });
-    if (m_stack) {
-        m_stack->push(command);
-    } else {
-        command->redo();
-        command->finish();
-        delete command; // the change stays; the items it took out go with it
-    }
+    pushMaking(command, std::move(steps), targets.size() >= ItemState::slicedRestoreFrom, true);
 }
 
 void DrawSceneModule::groupSelected(bool keep)
@@ -1518,21 +1525,7 @@ void DrawSceneModule::pasteInTurns(const QList<QGraphicsItem *> &items, QGraphic
         });
         return rest;
     }));
-    const QPointer<DrawSceneModule> self(this);
-    m_making.append(command);
-    command->makeOnPush(std::move(steps), true, [self, command] {
-        if (!self)
-            return;
-        self->m_making.removeOne(command);
-        emit self->selectionChanged();
-    });
-    if (m_stack) {
-        m_stack->push(command);
-    } else {
-        command->redo();
-        command->finish();
-        delete command;
-    }
+    pushMaking(command, std::move(steps), true, false);
 }
 
 QGraphicsItem *DrawSceneModule::duplicate(QGraphicsItem *item) const

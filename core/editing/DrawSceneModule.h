@@ -128,6 +128,9 @@ private:
     void edit(const QString &text, const QList<QGraphicsItem *> &items, Change change, bool onlyMoves = false);
     void push(QUndoCommand *command);
     void pushStates(const QString &text, QList<ItemState> before, QList<ItemState> after, bool onlyMoves = false);
+    // Pushes a command whose first redo (the push) makes it from steps, over turns when sliced;
+    // when made, the scene is repainted (repaint) and the selection told.
+    void pushMaking(ItemStateCommand *command, std::vector<ItemStateCommand::Step> steps, bool sliced, bool repaint);
     bool ownItem(const QGraphicsItem *item) const;
     void dissolve(QGraphicsItem *group);
     // dissolve in steps, for a caller that takes them over several turns.
