@@ -496,43 +496,57 @@ CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAn
             }
         });
         cv::parallel_for_(cv::Range(0, count * angleChunks), [&](const cv::Range &range) {
-            std::vector<uint16_t> sums(static_cast<size_t>(columns + 8)), trail(sums.size()), open(sums.size());
+            // A feature's bytes are added for all grid rows of the band at once, row g of the sums at
+            // g * span: the work per feature is set up once for the band, not once per row.
+            const int span = (columns + 7) / 8 * 8;
+            std::vector<uint16_t> sums(static_cast<size_t>(bandRows) * span), trail(sums.size()), open(sums.size());
             for (int task = range.start; task < range.end; ++task) {
                 const BandMap &bm = maps[static_cast<size_t>(task / angleChunks)];
                 const int band = first + task / angleChunks;
                 const int chunk = task % angleChunks;
                 const int y0 = bm.y0, y1 = bm.y1, top = bm.top, rows = bm.rows;
+                const int grid = (y1 - y0 + step - 1) / step; // grid rows of the band
                 const std::vector<uint8_t> &map = bm.map, &missing = bm.missing;
                 const auto at = [&](int layer, int r) { return (static_cast<size_t>(layer) * rows + r) * cols; };
+                const size_t rowStride = static_cast<size_t>(step) * cols; // map rows between grid rows
+                const size_t used = static_cast<size_t>(grid) * span;
                 float best = 0.0f;
                 const size_t aEnd = std::min(angles.size(), static_cast<size_t>(chunk + 1) * kAnglesPerTask);
                 for (size_t ai = static_cast<size_t>(chunk) * kAnglesPerTask; ai < aEnd; ++ai) {
                     const CoarseAngle &a = angles[ai];
                     QList<eMatchResult> &list = found[size_t(band)][ai];
-                    for (int y = y0; y < y1; y += step) {
-                        // Features in reverse order: the skipped features after the last one with a
-                        // direction count in full.
-                        std::fill(sums.begin(), sums.end(), 0);
-                        std::fill(trail.begin(), trail.end(), 0);
-                        std::fill(open.begin(), open.end(), 1);
-                        // Once no pose of the row has only skipped features behind it, the trailing
-                        // counts stay as they are.
-                        bool tracking = true;
-                        for (int i = n - 1; i >= 0; --i) {
-                            if (tracking && (n - 1 - i) % 4 == 3)
-                                tracking = std::any_of(open.begin(), open.begin() + columns, [](uint16_t v) { return v != 0; });
-                            const Reads &r = reads[ai][size_t(i)];
-                            const auto source = [&](const Read &read, const uint8_t *&src, const uint8_t *&none) {
-                                const int row = y + read.dy - top;
-                                src = map.data() + at(a.sectors[size_t(i)] * step + read.u, row) + read.column;
-                                none = missing.data() + at(read.u, row) + read.column;
-                            };
-                            const uint8_t *src = nullptr, *none = nullptr;
-                            source(r.at[0], src, none);
-                            uint16_t *acc = sums.data();
-                            uint16_t *after = trail.data();
-                            uint16_t *still = open.data();
-                            if (r.count == 1) {
+                    // Features in reverse order: the skipped features after the last one with a
+                    // direction count in full. Columns past the grid's are closed from the start.
+                    std::fill_n(sums.begin(), used, 0);
+                    std::fill_n(trail.begin(), used, 0);
+                    for (int g = 0; g < grid; ++g) {
+                        uint16_t *still = open.data() + static_cast<size_t>(g) * span;
+                        std::fill(still, still + columns, 1);
+                        std::fill(still + columns, still + span, 0);
+                    }
+                    // Once no pose of the band has only skipped features behind it, the trailing
+                    // counts stay as they are.
+                    bool tracking = true;
+                    for (int i = n - 1; i >= 0; --i) {
+                        if (tracking && (n - 1 - i) % 4 == 3)
+                            tracking = std::any_of(open.begin(), open.begin() + static_cast<std::ptrdiff_t>(used),
+                                                   [](uint16_t v) { return v != 0; });
+                        const Reads &r = reads[ai][size_t(i)];
+                        // The bytes of grid row 0 for a read; row g lies g rows of the grid further.
+                        const auto source = [&](const Read &read, const uint8_t *&src, const uint8_t *&none) {
+                            const int row = y0 + read.dy - top;
+                            src = map.data() + at(a.sectors[size_t(i)] * step + read.u, row) + read.column;
+                            none = missing.data() + at(read.u, row) + read.column;
+                        };
+                        if (r.count == 1) {
+                            const uint8_t *src0 = nullptr, *none0 = nullptr;
+                            source(r.at[0], src0, none0);
+                            for (int g = 0; g < grid; ++g) {
+                                const uint8_t *src = src0 + static_cast<size_t>(g) * rowStride;
+                                const uint8_t *none = none0 + static_cast<size_t>(g) * rowStride;
+                                uint16_t *acc = sums.data() + static_cast<size_t>(g) * span;
+                                uint16_t *after = trail.data() + static_cast<size_t>(g) * span;
+                                uint16_t *still = open.data() + static_cast<size_t>(g) * span;
                                 if (!tracking) {
                                     for (int k = 0; k < columns; k += 8) {
 #if CV_SIMD128
@@ -558,26 +572,37 @@ CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAn
                                     }
 #endif
                                 }
-                                continue;
                             }
-                            // Either pixel may be read: the larger byte, and skipped if either is.
-                            std::array<const uint8_t *, 4> srcs {}, nones {};
-                            for (int j = 0; j < r.count; ++j)
-                                source(r.at[size_t(j)], srcs[size_t(j)], nones[size_t(j)]);
+                            continue;
+                        }
+                        // Either pixel may be read: the larger byte, and skipped if either is.
+                        std::array<const uint8_t *, 4> srcs {}, nones {};
+                        for (int j = 0; j < r.count; ++j)
+                            source(r.at[size_t(j)], srcs[size_t(j)], nones[size_t(j)]);
+                        for (int g = 0; g < grid; ++g) {
+                            const size_t shift = static_cast<size_t>(g) * rowStride;
+                            uint16_t *acc = sums.data() + static_cast<size_t>(g) * span;
+                            uint16_t *after = trail.data() + static_cast<size_t>(g) * span;
+                            uint16_t *still = open.data() + static_cast<size_t>(g) * span;
                             for (int k = 0; k < columns; ++k) {
                                 uint8_t byte = 0, skipped = 0;
                                 for (int j = 0; j < r.count; ++j) {
-                                    byte = std::max(byte, srcs[size_t(j)][k]);
-                                    skipped |= nones[size_t(j)][k];
+                                    byte = std::max(byte, srcs[size_t(j)][shift + k]);
+                                    skipped |= nones[size_t(j)][shift + k];
                                 }
                                 acc[k] = static_cast<uint16_t>(acc[k] + byte);
                                 still[k] = static_cast<uint16_t>(still[k] & skipped);
                                 after[k] = static_cast<uint16_t>(after[k] + still[k]);
                             }
                         }
+                    }
+                    for (int g = 0; g < grid; ++g) {
+                        const int y = y0 + g * step;
+                        const uint16_t *acc = sums.data() + static_cast<size_t>(g) * span;
+                        const uint16_t *after = trail.data() + static_cast<size_t>(g) * span;
                         for (int k = 0; k < columns; ++k) {
-                            const double sum = sums[size_t(k)];
-                            if (sum <= keepBound || sum + static_cast<double>(scale) * trail[size_t(k)] <= stopBound)
+                            const double sum = acc[k];
+                            if (sum <= keepBound || sum + static_cast<double>(scale) * after[k] <= stopBound)
                                 continue;
                             const float x = static_cast<float>(k * step);
                             const float score =
