@@ -1693,7 +1693,9 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                     std::vector<eMatchResult> ranked;
                     for (float angle = c.angle - angleRange; angle <= c.angle + angleRange; angle += angleStep) {
                         const std::vector<TurnedFeature> turned = turnFeatures(thin ? thinned : templ.features, angle);
-                        similarityBlock(level, turned, cx, cy, range, rule, scores);
+                        // Scored with all features, a square none of whose poses can pass the threshold
+                        // any more is left: it would hand nothing down.
+                        similarityBlock(level, turned, cx, cy, range, rule, scores, thin ? -1.0f : threshold);
                         for (int dy = -range; dy <= range; ++dy)
                             for (int dx = -range; dx <= range; ++dx) {
                                 ++visitsPerParent[static_cast<size_t>(i)];
@@ -1721,8 +1723,9 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                                       byScore);
                     for (size_t k = 0; k < few; ++k) {
                         eMatchResult pose = ranked[k];
-                        pose.score = similarityOf(level, turnFeatures(templ.features, pose.angle), pose.x, pose.y, 0.0f,
-                                                  rule);
+                        // Stopped once it cannot pass the threshold (with a margin for the float sums).
+                        pose.score = similarityOf(level, turnFeatures(templ.features, pose.angle), pose.x, pose.y,
+                                                  threshold - 0.01f / static_cast<float>(templ.features.size()), rule);
                         bestPerParent[static_cast<size_t>(i)] = std::max(bestPerParent[static_cast<size_t>(i)], pose.score);
                         if (pose.score > threshold)
                             perParent[static_cast<size_t>(i)].append(pose);
