@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -1346,6 +1347,7 @@ struct GreyFit
     const cv::Mat &frame;
     std::vector<float> offsetX, offsetY; // template pixels from the pose centre
     std::vector<float> centred;       // their grey levels less the template's mean
+    std::vector<double> centredWide;  // the same as doubles
     double norm = 0.0;
 
     // Every stride-th pixel in both directions: a few thousand samples place a pose as well as all.
@@ -1359,6 +1361,7 @@ struct GreyFit
                 offsetY.push_back(v - templ.rows * 0.5f);
                 const float t = static_cast<float>(templ.at<uchar>(v, u) - mean);
                 centred.push_back(t);
+                centredWide.push_back(t);
                 norm += static_cast<double>(t) * t;
             }
     }
@@ -1369,20 +1372,21 @@ struct GreyFit
         const float c = std::cos(radian), s = std::sin(radian);
         double sf = 0.0, sff = 0.0, stf = 0.0;
         const int n = static_cast<int>(offsetX.size());
-        const auto add = [&](int i, float f) {
-            sf += f;
-            sff += static_cast<double>(f) * f;
-            stf += static_cast<double>(centred[size_t(i)]) * f;
-        };
         int i = 0;
-#if CV_SIMD128
-        // Four samples at a time with the same operations as one at a time, summed in order.
+#if CV_SIMD128 && CV_SIMD128_64F
+        // Four samples at a time, each sample's grey level with the same operations as one at a
+        // time; the sums gather in double lanes (exact products, so only their rounding order
+        // differs from a sum in order).
         const cv::v_float32x4 vx = cv::v_setall_f32(x), vy = cv::v_setall_f32(y);
         const cv::v_float32x4 vc = cv::v_setall_f32(c), vs = cv::v_setall_f32(s), one = cv::v_setall_f32(1.0f);
         const cv::v_int32x4 low = cv::v_setall_s32(0);
         const cv::v_int32x4 right = cv::v_setall_s32(frame.cols - 1), bottom = cv::v_setall_s32(frame.rows - 1);
+        const cv::v_int32x4 byteMask = cv::v_setall_s32(0xff);
+        cv::v_float64x2 sumF0 = cv::v_setzero_f64(), sumF1 = sumF0, sumFF0 = sumF0, sumFF1 = sumF0, sumTF0 = sumF0,
+                        sumTF1 = sumF0;
+        const uchar *data = frame.data;
+        const size_t rowStep = frame.step[0];
         alignas(16) int xs[4], ys[4];
-        alignas(16) float p00[4], p01[4], p10[4], p11[4], fs[4];
         for (; i + 4 <= n; i += 4) {
             const cv::v_float32x4 ox = cv::v_load(offsetX.data() + i), oy = cv::v_load(offsetY.data() + i);
             const cv::v_float32x4 px = vx + ox * vc - oy * vs;
@@ -1393,21 +1397,31 @@ struct GreyFit
             const cv::v_float32x4 ax = px - cv::v_cvt_f32(x0), ay = py - cv::v_cvt_f32(y0);
             cv::v_store_aligned(xs, x0);
             cv::v_store_aligned(ys, y0);
+            // Each sample's two pixel pairs, read as 16 bits each.
+            uint16_t top[4], under[4];
             for (int k = 0; k < 4; ++k) {
-                const uchar *r0 = frame.ptr<uchar>(ys[k]) + xs[k];
-                const uchar *r1 = r0 + frame.step[0];
-                p00[k] = r0[0];
-                p01[k] = r0[1];
-                p10[k] = r1[0];
-                p11[k] = r1[1];
+                const uchar *r0 = data + static_cast<size_t>(ys[k]) * rowStep + xs[k];
+                std::memcpy(&top[k], r0, 2);
+                std::memcpy(&under[k], r0 + rowStep, 2);
             }
+            const cv::v_int32x4 t = cv::v_int32x4(top[0], top[1], top[2], top[3]);
+            const cv::v_int32x4 u = cv::v_int32x4(under[0], under[1], under[2], under[3]);
+            const cv::v_float32x4 p00 = cv::v_cvt_f32(t & byteMask), p01 = cv::v_cvt_f32(t >> 8);
+            const cv::v_float32x4 p10 = cv::v_cvt_f32(u & byteMask), p11 = cv::v_cvt_f32(u >> 8);
             const cv::v_float32x4 bx = one - ax;
-            const cv::v_float32x4 f = (one - ay) * (bx * cv::v_load_aligned(p00) + ax * cv::v_load_aligned(p01))
-                                      + ay * (bx * cv::v_load_aligned(p10) + ax * cv::v_load_aligned(p11));
-            cv::v_store_aligned(fs, f);
-            for (int k = 0; k < 4; ++k)
-                add(i + k, fs[k]);
+            const cv::v_float32x4 f = (one - ay) * (bx * p00 + ax * p01) + ay * (bx * p10 + ax * p11);
+            const cv::v_float64x2 f0 = cv::v_cvt_f64(f), f1 = cv::v_cvt_f64_high(f);
+            const cv::v_float64x2 t0 = cv::v_load(centredWide.data() + i), t1 = cv::v_load(centredWide.data() + i + 2);
+            sumF0 += f0;
+            sumF1 += f1;
+            sumFF0 += f0 * f0;
+            sumFF1 += f1 * f1;
+            sumTF0 += t0 * f0;
+            sumTF1 += t1 * f1;
         }
+        sf = cv::v_reduce_sum(sumF0 + sumF1);
+        sff = cv::v_reduce_sum(sumFF0 + sumFF1);
+        stf = cv::v_reduce_sum(sumTF0 + sumTF1);
 #endif
         for (; i < n; ++i) {
             const float px = x + offsetX[size_t(i)] * c - offsetY[size_t(i)] * s;
@@ -1418,7 +1432,10 @@ struct GreyFit
             const float ax = px - x0, ay = py - y0;
             const uchar *r0 = frame.ptr<uchar>(y0) + x0;
             const uchar *r1 = r0 + frame.step[0];
-            add(i, (1 - ay) * ((1 - ax) * r0[0] + ax * r0[1]) + ay * ((1 - ax) * r1[0] + ax * r1[1]));
+            const float f = (1 - ay) * ((1 - ax) * r0[0] + ax * r0[1]) + ay * ((1 - ax) * r1[0] + ax * r1[1]);
+            sf += f;
+            sff += static_cast<double>(f) * f;
+            stf += static_cast<double>(centred[size_t(i)]) * f;
         }
         const double varF = sff - sf * sf / n;
         return norm > 0.0 && varF > 0.0 ? stf / std::sqrt(norm * varF) : -1.0;
@@ -1437,10 +1454,13 @@ void polishPose(const GreyFit &coarse, const GreyFit &fine, eMatchResult &hit)
     float steps[3] = {0.25f, 0.25f, 0.5f};
     const GreyFit *fitting = &coarse;
     double best = coarse(pose[0], pose[1], pose[2]);
+    float left[3] = {};
+    bool hasLeft = false;
     for (int pass = 0; pass < 40 && steps[2] >= 0.5f / 16; ++pass) {
         if (fitting != &fine && steps[2] < 0.5f / 4) {
             fitting = &fine;
             best = fine(pose[0], pose[1], pose[2]);
+            hasLeft = false; // scored on the coarse fit only
         }
         const GreyFit &fit = *fitting;
         int bestAxis = -1;
@@ -1452,6 +1472,9 @@ void polishPose(const GreyFit &coarse, const GreyFit &fine, eMatchResult &hit)
                 trial[axis] += sign * steps[axis];
                 if (std::fabs(trial[axis] - start[axis]) > reach[axis])
                     continue;
+                // The pose just left scored below the one moved to: it cannot win.
+                if (hasLeft && trial[0] == left[0] && trial[1] == left[1] && trial[2] == left[2])
+                    continue;
                 const double value = fit(trial[0], trial[1], trial[2]);
                 if (value > bestFit) {
                     bestFit = value;
@@ -1460,6 +1483,8 @@ void polishPose(const GreyFit &coarse, const GreyFit &fine, eMatchResult &hit)
                 }
             }
         if (bestAxis >= 0) {
+            std::copy(pose, pose + 3, left);
+            hasLeft = true;
             pose[bestAxis] = bestValue;
             best = bestFit;
         } else {
