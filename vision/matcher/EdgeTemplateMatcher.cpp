@@ -30,6 +30,9 @@ constexpr qsizetype kMinCoarseFeatures = 12;
 constexpr size_t kMaxGreyFitArea = 80 * 80;
 // Samples of the grey fit, at most about (every stride-th pixel both ways).
 constexpr double kGreyFitSamples = 2048.0;
+// Feature reads (grid poses times angles times features) a close-up's coarse scan may cost on a level
+// below the template's coarsest one.
+constexpr double kCloseUpScanWork = 2.0e6;
 // Shortest side of the half-size level on which a hit failing the full size is scored again.
 constexpr int kMinRescueSide = 32;
 // Share of the minimum a hit must reach on the full size to be scored again there.
@@ -367,65 +370,116 @@ struct CoarseScan
 // features' bytes 8 poses at a time. The sums bound the exact score from above, and the early stop
 // (which skipped features after the last one with a direction never check) from below: only poses
 // that can reach both are scored exactly, so the scan finds what scoring every pose would.
-CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAngle> &angles, int step,
-                      float stopScore, float keepScore, const SimilarityRule &rule)
+// Where a feature reads in the byte maps: its floor offset, and the pixel after it where x + ox may
+// round up.
+struct CoarseRead
 {
-    CoarseScan out;
-    out.perAngle.resize(angles.size());
-    const int w = spread.width, h = spread.height;
-    if (angles.empty() || w <= 0 || h <= 0)
-        return out;
-    const int n = static_cast<int>(angles.front().turned.size());
-    int reach = 0; // farthest pixel offset of a feature
-    for (const CoarseAngle &a : angles)
+    int u, column, dy;
+};
+struct CoarseReads
+{
+    std::array<CoarseRead, 4> at;
+    int count = 0;
+};
+
+// A band's byte maps (see scanCoarse), kept from one scan to the next.
+struct CoarseBandMap
+{
+    std::vector<uint8_t> map, missing;
+    int y0 = 0, y1 = 0, top = 0, rows = 0;
+};
+
+} // namespace
+
+// What the coarse scan of a template level needs besides the frame, worked out once for the level:
+// the turned features of every angle and where they read, and each sector's agreement bytes.
+struct EdgeTemplateMatcher::CoarsePlan
+{
+    int level = -1;
+    float minAgreement = 0.0f;
+    int step = 1;
+    std::vector<CoarseAngle> angles;
+    int n = 0;
+    int reach = 0;    // farthest pixel offset of a feature
+    int shiftPad = 0; // map columns left of the level's first
+    int scale = 1;    // bytes per unit of agreement
+    // bytes[half][bits][sector]: a sector's agreement byte with the 8 bits of one half of a mask.
+    std::array<std::array<std::array<uint8_t, kSectors>, 256>, 2> bytes {};
+    std::vector<std::vector<CoarseReads>> reads;
+    std::vector<CoarseBandMap> maps;
+};
+
+namespace {
+
+void planCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SimilarityRule &rule)
+{
+    const int step = plan.step;
+    const int n = plan.angles.empty() ? 0 : static_cast<int>(plan.angles.front().turned.size());
+    plan.n = n;
+    int reach = 0;
+    for (const CoarseAngle &a : plan.angles)
         for (size_t i = 0; i < a.dx.size(); ++i)
             reach = std::max({reach, std::abs(a.dx[i]), std::abs(a.dy[i]), a.dx[i] + 1, a.dy[i] + 1});
+    plan.reach = reach;
     // Bytes per unit of agreement, rounded up, so that the sum of n features fits 16 bits and bounds
     // the exact sum (one unit spare for the float sums).
-    const int scale = std::clamp(65535 / std::max(1, n), 1, 255);
-    const double keepBound = static_cast<double>(scale) * keepScore * n - 1.0;
-    const double stopBound = static_cast<double>(scale) * stopScore * n - 1.0;
+    plan.scale = std::clamp(65535 / std::max(1, n), 1, 255);
+    plan.minAgreement = rule.minAgreement;
     const AgreementTable &agreements = agreementTable();
-    std::array<std::array<std::array<uint8_t, 256>, 2>, kSectors> bytes {};
     for (int s = 0; s < kSectors; ++s)
         for (int half = 0; half < 2; ++half)
             for (int bits = 0; bits < 256; ++bits) {
                 const float a = agreements[size_t(s)][size_t(half)][size_t(bits)];
-                bytes[size_t(s)][size_t(half)][size_t(bits)] =
-                    a > rule.minAgreement ? static_cast<uint8_t>(std::min<double>(scale, std::ceil(scale * a))) : 0;
+                plan.bytes[size_t(half)][size_t(bits)][size_t(s)] =
+                    a > rule.minAgreement ? static_cast<uint8_t>(std::min<double>(plan.scale, std::ceil(plan.scale * a)))
+                                          : 0;
             }
-
-    // A map column k of residue u holds pixel k step + u - pad: the poses of a grid row read their
-    // features' bytes side by side. The pad on the left and top keeps every read inside the map.
-    const int shiftPad = (reach + 1 + step - 1) / step;
-    const int pad = shiftPad * step;
-    const int columns = (w + step - 1) / step;
-    const int cols = columns + shiftPad + (reach + step - 1) / step + 9;
-    // Where each feature reads: its floor offset, and the pixel after it where x + ox may round up.
-    struct Read
-    {
-        int u, column, dy;
-    };
-    struct Reads
-    {
-        std::array<Read, 4> at;
-        int count = 0;
-    };
-    std::vector<std::vector<Reads>> reads(angles.size());
-    for (size_t ai = 0; ai < angles.size(); ++ai) {
-        const CoarseAngle &a = angles[ai];
+    plan.shiftPad = (reach + 1 + step - 1) / step;
+    plan.reads.assign(plan.angles.size(), {});
+    for (size_t ai = 0; ai < plan.angles.size(); ++ai) {
+        const CoarseAngle &a = plan.angles[ai];
         for (size_t i = 0; i < a.dx.size(); ++i) {
-            Reads r;
+            CoarseReads r;
             for (int up = 0; up < 4; ++up) {
                 if ((up & ~a.near[i]) != 0)
                     continue;
                 const int dx = a.dx[i] + (up & 1), dy = a.dy[i] + (up >> 1);
                 const int u = ((dx % step) + step) % step;
-                r.at[size_t(r.count++)] = {u, (dx - u) / step + shiftPad, dy};
+                r.at[size_t(r.count++)] = {u, (dx - u) / step + plan.shiftPad, dy};
             }
-            reads[ai].push_back(r);
+            plan.reads[ai].push_back(r);
         }
     }
+}
+
+// Every grid pose of every angle, scored as similarityOfSpread does. Each sector's agreement with the
+// spread directions is laid out as bytes over a band of rows, and beside them a byte for each pixel
+// without a direction in reach (a feature similarityOfSpread skips), so that a row of poses sums its
+// features' bytes 8 poses at a time. The sums bound the exact score from above, and the early stop
+// (which skipped features after the last one with a direction never check) from below: only poses
+// that can reach both are scored exactly, so the scan finds what scoring every pose would.
+CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirections &spread, float stopScore,
+                      float keepScore, const SimilarityRule &rule)
+{
+    const std::vector<CoarseAngle> &angles = plan.angles;
+    const int step = plan.step;
+    CoarseScan out;
+    out.perAngle.resize(angles.size());
+    const int w = spread.width, h = spread.height;
+    if (angles.empty() || w <= 0 || h <= 0)
+        return out;
+    const int n = plan.n;
+    const int reach = plan.reach;
+    const int scale = plan.scale;
+    const double keepBound = static_cast<double>(scale) * keepScore * n - 1.0;
+    const double stopBound = static_cast<double>(scale) * stopScore * n - 1.0;
+    // A map column k of residue u holds pixel k step + u - pad: the poses of a grid row read their
+    // features' bytes side by side. The pad on the left and top keeps every read inside the map.
+    const int shiftPad = plan.shiftPad;
+    const int pad = shiftPad * step;
+    const int columns = (w + step - 1) / step;
+    const int cols = columns + shiftPad + (reach + step - 1) / step + 9;
+    const std::vector<std::vector<CoarseReads>> &reads = plan.reads;
     const int gridRows = (h + step - 1) / step;
     // Bands several times the margin of rows they build for their neighbours.
     const int bandRows = std::max(8, (4 * reach + step - 1) / step);
@@ -434,23 +488,20 @@ CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAn
                                                         std::vector<QList<eMatchResult>>(angles.size()));
     // Bands are worked in groups: first each band's byte maps, side by side, then the band's rows
     // for a few angles at a time, so that a level of few bands still keeps every thread busy.
-    struct BandMap
-    {
-        std::vector<uint8_t> map, missing;
-        int y0 = 0, y1 = 0, top = 0, rows = 0;
-    };
     const int group = std::max(1, 2 * cv::getNumThreads());
     constexpr int kAnglesPerTask = 4;
     const int angleChunks = (static_cast<int>(angles.size()) + kAnglesPerTask - 1) / kAnglesPerTask;
     std::vector<float> bestOf(static_cast<size_t>(bands) * static_cast<size_t>(angleChunks), 0.0f);
-    std::vector<BandMap> maps(static_cast<size_t>(std::min(group, bands)));
+    std::vector<CoarseBandMap> &maps = plan.maps;
+    if (maps.size() < static_cast<size_t>(std::min(group, bands)))
+        maps.resize(static_cast<size_t>(std::min(group, bands)));
     for (int first = 0; first < bands; first += group) {
         const int count = std::min(group, bands - first);
         cv::parallel_for_(cv::Range(0, count), [&](const cv::Range &range) {
             std::vector<uint16_t> line(static_cast<size_t>(cols) * step);
             std::vector<uint8_t> lineMissing(line.size());
             for (int g = range.start; g < range.end; ++g) {
-                BandMap &bm = maps[static_cast<size_t>(g)];
+                CoarseBandMap &bm = maps[static_cast<size_t>(g)];
                 const int band = first + g;
                 bm.y0 = band * bandRows * step;
                 bm.y1 = std::min(h, (band + 1) * bandRows * step); // grid rows y0 <= y < y1
@@ -488,9 +539,18 @@ CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAn
                             const uint16_t bits = line[size_t(x)];
                             if (bits == 0)
                                 continue;
+                            // Every sector's byte at once: the larger of the two halves' bytes.
+                            alignas(16) uint8_t sectorBytes[kSectors];
+                            const uint8_t *lowBytes = plan.bytes[0][bits & 0xff].data();
+                            const uint8_t *highBytes = plan.bytes[1][bits >> 8].data();
+#if CV_SIMD128
+                            cv::v_store_aligned(sectorBytes, cv::v_max(cv::v_load(lowBytes), cv::v_load(highBytes)));
+#else
                             for (int sector = 0; sector < kSectors; ++sector)
-                                layers[sector * layerStride + k] =
-                                    std::max(bytes[size_t(sector)][0][bits & 0xff], bytes[size_t(sector)][1][bits >> 8]);
+                                sectorBytes[sector] = std::max(lowBytes[sector], highBytes[sector]);
+#endif
+                            for (int sector = 0; sector < kSectors; ++sector)
+                                layers[sector * layerStride + k] = sectorBytes[sector];
                         }
                     }
                 }
@@ -502,7 +562,7 @@ CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAn
             const int span = (columns + 7) / 8 * 8;
             std::vector<uint16_t> sums(static_cast<size_t>(bandRows) * span), trail(sums.size()), open(sums.size());
             for (int task = range.start; task < range.end; ++task) {
-                const BandMap &bm = maps[static_cast<size_t>(task / angleChunks)];
+                const CoarseBandMap &bm = maps[static_cast<size_t>(task / angleChunks)];
                 const int band = first + task / angleChunks;
                 const int chunk = task % angleChunks;
                 const int y0 = bm.y0, y1 = bm.y1, top = bm.top, rows = bm.rows;
@@ -532,9 +592,9 @@ CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAn
                         if (tracking && (n - 1 - i) % 4 == 3)
                             tracking = std::any_of(open.begin(), open.begin() + static_cast<std::ptrdiff_t>(used),
                                                    [](uint16_t v) { return v != 0; });
-                        const Reads &r = reads[ai][size_t(i)];
+                        const CoarseReads &r = reads[ai][size_t(i)];
                         // The bytes of grid row 0 for a read; row g lies g rows of the grid further.
-                        const auto source = [&](const Read &read, const uint8_t *&src, const uint8_t *&none) {
+                        const auto source = [&](const CoarseRead &read, const uint8_t *&src, const uint8_t *&none) {
                             const int row = y0 + read.dy - top;
                             src = map.data() + at(a.sectors[size_t(i)] * step + read.u, row) + read.column;
                             none = missing.data() + at(read.u, row) + read.column;
@@ -919,6 +979,44 @@ int featureReach(const TemplateLevel &level)
     return static_cast<int>(std::ceil(farthest));
 }
 
+// The coarse scan's grid on a level: its step, the spread that each grid pose stands for, and the
+// angle step.
+struct CoarseGrid
+{
+    int step = 1;
+    int spreadRadius = 1;
+    int angleStep = 10;
+};
+
+CoarseGrid coarseGridOf(const TemplateLevel &templ)
+{
+    CoarseGrid grid;
+    const int shorter = std::min(templ.width, templ.height);
+    const int partStep = shorter >= 32 ? 4 : std::max(1, shorter / 8);
+    // Each grid pose stands for the poses within the spread of its directions.
+    grid.spreadRadius = std::max(1, partStep / 2);
+    grid.step = 2 * grid.spreadRadius + 1;
+    const int featureCount = static_cast<int>(templ.features.size());
+    // A turn by half a step moves the farthest feature by one and a half times the spread's
+    // reach: its nearer features still agree, and the placement below turns the grid pose
+    // half a step either way. Finer steps found the same poses again, at up to twice the
+    // cost of the whole search on a template of a few hundred features.
+    float farthest = 0.0f;
+    for (const EdgeFeature &f : templ.features)
+        farthest = std::max(farthest, std::hypot(f.x, f.y));
+    const int turnStep = farthest > 0.0f ? static_cast<int>(3.0f * grid.spreadRadius / farthest * 180.0f / kPi) : 0;
+    grid.angleStep = std::clamp(turnStep, featureCount < 20 ? 10 : (featureCount < 60 ? 5 : 2), 10);
+    return grid;
+}
+
+// Feature reads of a coarse scan of a level of that size: grid poses, angles and features.
+double coarseScanWork(const TemplateLevel &templ, int width, int height)
+{
+    const CoarseGrid grid = coarseGridOf(templ);
+    const double poses = std::ceil(width / double(grid.step)) * std::ceil(height / double(grid.step));
+    return poses * (360 / grid.angleStep + 1) * static_cast<double>(templ.features.size());
+}
+
 bool byScore(const eMatchResult &a, const eMatchResult &b)
 {
     return a.score > b.score;
@@ -1090,6 +1188,7 @@ QList<EdgeFeature> EdgeTemplateMatcher::selectBestFeatures(const QList<float> &g
 bool EdgeTemplateMatcher::createTemplate(const QImage &templateImage, float gamma)
 {
     templatePyramid.clear();
+    coarsePlan.reset();
     QImage gray = templateImage.convertToFormat(QImage::Format_Grayscale8);
     templateCenter = QPointF(gray.width() * 0.5, gray.height() * 0.5);
     templateFullGray = grayMatOf(gray).clone();
@@ -1541,17 +1640,26 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         qDebug() << "搜索图第" << i << "层: 尺寸" << g.view().width << "x" << g.view().height << "非零梯度" << g.nonZero
                  << "最大幅值" << g.largest;
     };
-    if (levels > 0) {
-        search.back().computeAll();
-        logLevel(levels - 1);
-    }
-
+    // On a close-up the coarsest level is a few pixels across and ranks clutter about as high as the
+    // parts, and every clutter candidate costs a local search on each level below: the search starts
+    // on a finer level while its whole scan still costs little. The levels keep their thresholds and
+    // steps, as they are set for the template's pyramid.
     const int topLevel = levels - 1;
+    int start = topLevel;
+    double closeUpWork = kCloseUpScanWork;
+    while (start > 0
+           && coarseScanWork(templatePyramid[start - 1], greys[static_cast<size_t>(start) - 1].cols,
+                             greys[static_cast<size_t>(start) - 1].rows) <= closeUpWork)
+        --start;
+    if (levels > 0) {
+        search[static_cast<size_t>(start)].computeAll();
+        logLevel(start);
+    }
     QList<eMatchResult> handedDown;
-    for (int lvl = topLevel; lvl >= 0; --lvl) {
+    for (int lvl = start; lvl >= 0; --lvl) {
         const TemplateLevel &templ = templatePyramid[lvl];
         const LevelView level = search[static_cast<size_t>(lvl)].view();
-        if (lvl < topLevel) {
+        if (lvl < start) {
             // The local search reads within its range and the features' reach of each candidate; on
             // the full-size level the refinement walks up to kRefineWalk from the pose found there,
             // reading the pixel beyond.
@@ -1569,7 +1677,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         qDebug() << "\n--- 搜索第" << lvl << "层 ---";
         qDebug() << "模板特征点数:" << templ.features.size();
         qDebug() << "搜索图尺寸:" << level.width << "x" << level.height;
-        const SimilarityRule rule = ruleFor(lvl, topLevel);
+        const SimilarityRule rule = ruleFor(lvl, start);
         QList<eMatchResult> found;
         // Candidates closer than a tenth of the level merge in the pre-screening: the distance
         // follows the template's size instead (a tenth of five times it), since on a level many
@@ -1577,22 +1685,13 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         // few parts it would keep dozens of candidates on each.
         const int screenWidth = 5 * templ.width;
         const int screenHeight = 5 * templ.height;
-        if (lvl == topLevel) {
+        if (lvl == start) {
             const int shorter = std::min(templ.width, templ.height);
-            const int partStep = shorter >= 32 ? 4 : std::max(1, shorter / 8);
-            // Each grid pose stands for the poses within the spread of its directions.
-            const int spreadRadius = std::max(1, partStep / 2);
-            const int step = 2 * spreadRadius + 1;
+            const CoarseGrid grid = coarseGridOf(templ);
+            const int spreadRadius = grid.spreadRadius;
+            const int step = grid.step;
             const int featureCount = static_cast<int>(templ.features.size());
-            // A turn by half a step moves the farthest feature by one and a half times the spread's
-            // reach: its nearer features still agree, and the placement below turns the grid pose
-            // half a step either way. Finer steps found the same poses again, at up to twice the
-            // cost of the whole search on a template of a few hundred features.
-            float farthest = 0.0f;
-            for (const EdgeFeature &f : templ.features)
-                farthest = std::max(farthest, std::hypot(f.x, f.y));
-            const int turnStep = farthest > 0.0f ? static_cast<int>(3.0f * spreadRadius / farthest * 180.0f / kPi) : 0;
-            const int angleStep = std::clamp(turnStep, featureCount < 20 ? 10 : (featureCount < 60 ? 5 : 2), 10);
+            const int angleStep = grid.angleStep;
             qDebug() << "顶层模式: 全图粗搜索 step=" << step << "angleStep=" << angleStep << "(短边" << shorter
                      << "特征点" << featureCount << ")";
             // Half the template's weakest feature: a part under dimmer light still counts.
@@ -1601,21 +1700,28 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                 weakest = std::min(weakest, f.magnitude);
             const SpreadDirections spread =
                 spreadDirections(level, templ.features.isEmpty() ? 1.0f : 0.5f * weakest, spreadRadius);
-            std::vector<CoarseAngle> angles;
-            for (int angle = -180; angle <= 180; angle += angleStep) {
-                CoarseAngle a;
-                a.angle = static_cast<float>(angle);
-                a.turned = turnFeatures(templ.features, a.angle);
-                for (const TurnedFeature &f : a.turned) {
-                    a.sectors.push_back(sectorOf(f.rdx, f.rdy));
-                    a.dx.push_back(static_cast<int>(std::floor(f.ox)));
-                    a.dy.push_back(static_cast<int>(std::floor(f.oy)));
-                    const float fx = f.ox - std::floor(f.ox), fy = f.oy - std::floor(f.oy);
-                    a.near.push_back(static_cast<uint8_t>((fx > 0.996f ? 1 : 0) | (fy > 0.996f ? 2 : 0)));
+            // The turned features and their reads depend on the template level alone: worked out on
+            // the first search of the level.
+            if (!coarsePlan || coarsePlan->level != lvl || coarsePlan->minAgreement != rule.minAgreement) {
+                coarsePlan = std::make_unique<CoarsePlan>();
+                coarsePlan->level = lvl;
+                coarsePlan->step = step;
+                for (int angle = -180; angle <= 180; angle += angleStep) {
+                    CoarseAngle a;
+                    a.angle = static_cast<float>(angle);
+                    a.turned = turnFeatures(templ.features, a.angle);
+                    for (const TurnedFeature &f : a.turned) {
+                        a.sectors.push_back(sectorOf(f.rdx, f.rdy));
+                        a.dx.push_back(static_cast<int>(std::floor(f.ox)));
+                        a.dy.push_back(static_cast<int>(std::floor(f.oy)));
+                        const float fx = f.ox - std::floor(f.ox), fy = f.oy - std::floor(f.oy);
+                        a.near.push_back(static_cast<uint8_t>((fx > 0.996f ? 1 : 0) | (fy > 0.996f ? 2 : 0)));
+                    }
+                    coarsePlan->angles.push_back(std::move(a));
                 }
-                angles.push_back(std::move(a));
+                planCoarse(*coarsePlan, rule);
             }
-            CoarseScan scan = scanCoarse(spread, angles, step, 0.75f * minScore, 0.6f * minScore, rule);
+            CoarseScan scan = scanCoarse(*coarsePlan, spread, 0.75f * minScore, 0.6f * minScore, rule);
             // Angles are joined in angle order.
             for (QList<eMatchResult> &list : scan.perAngle) {
                 if (list.size() > kMaxScreened)
@@ -1637,11 +1743,17 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             // scan's lenient rule ranks clutter too high for the cut below; on a single level as the
             // refinement scores, which the truncated pixels of a small template would start off.
             const SimilarityRule placing = ruleFor(lvl, lvl + 1);
-            const int reach = spreadRadius;
+            // The pre-screening merged grid poses up to a few pixels apart: on a close-up's full
+            // size, where no local search follows, the placement reaches past the neighbouring grid
+            // poses.
+            const int reach = lvl == 0 && start < topLevel ? std::min(2 * spreadRadius, (kBlockSide - 1) / 2) : spreadRadius;
             const int angleReach = std::max(1, angleStep / 2);
             // Above the full size the level below searches 5 degrees either way in steps of 2: the
             // placement need not be finer.
-            const int placeStep = lvl > 0 ? 2 : 1;
+            // A close-up's full size searched below the template's coarsest level is turned in the
+            // steps of the levels above: the refinement walks the last degree.
+            const bool closeUpFull = lvl == 0 && start < topLevel;
+            const int placeStep = lvl > 0 || closeUpFull ? 2 : 1;
             cv::parallel_for_(cv::Range(0, static_cast<int>(found.size())), [&](const cv::Range &r) {
                 for (int i = r.start; i < r.end; ++i) {
                     eMatchResult &c = found[i];

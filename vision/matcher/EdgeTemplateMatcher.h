@@ -63,6 +63,9 @@ public:
         size_t capacity = 0;
     };
 
+    // The coarse scan's set-up of a template level, kept from one match to the next.
+    struct CoarsePlan;
+
     EdgeTemplateMatcher();
     ~EdgeTemplateMatcher();
 
@@ -114,4 +117,5 @@ private:
     cv::Mat templateFullGray; // full-resolution template, for the grey comparison of a pose
     cv::Mat searchGray;       // grey search image of the latest match
     std::vector<MapStorage> levelMaps;
+    std::unique_ptr<CoarsePlan> coarsePlan;
 };
