@@ -1350,6 +1350,42 @@ void EdgeTemplateMatcher::preScreening(QList<eMatchResult> &candidates, float mi
 
 namespace {
 
+// Poses (x, y, angle) met so far, compared bit for bit.
+class PoseSet
+{
+public:
+    // Whether the pose is new; it is met from now on.
+    bool insert(float x, float y, float angle)
+    {
+        const std::array<uint32_t, 3> key {bitsOf(x), bitsOf(y), bitsOf(angle)};
+        uint32_t h = (key[0] * 0x9E3779B1u) ^ (key[1] * 0x85EBCA77u) ^ (key[2] * 0xC2B2AE3Du);
+        for (size_t i = (h >> 24) & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
+            if (!used[i]) {
+                if (count + 1 >= kSlots)
+                    return true; // full: scored again rather than lost
+                used[i] = true;
+                keys[i] = key;
+                ++count;
+                return true;
+            }
+            if (keys[i] == key)
+                return false;
+        }
+    }
+
+private:
+    static constexpr size_t kSlots = 256;
+    static uint32_t bitsOf(float v)
+    {
+        uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return bits;
+    }
+    std::array<std::array<uint32_t, 3>, kSlots> keys {};
+    std::array<bool, kSlots> used {};
+    size_t count = 0;
+};
+
 // The pattern search of refineSubpixel. Poses farther than maxWalk pixels from the start in x or y
 // are not visited: the maps need be known only that far around it. With at most searched features,
 // the search follows an even selection of that many features, and the pose it ends on is scored with
@@ -1385,11 +1421,16 @@ void refinePose(const LevelView &search, const QList<EdgeFeature> &all, eMatchRe
         turned.emplace_back(angle, turnFeatures(features, angle));
         return turned.back().second;
     };
+    // A pose scored once scored no higher than the best so far, which only grows: it is not scored
+    // again (the passes' squares overlap where the search moves).
+    PoseSet scored;
     // The climb follows the interpolated scores from the start's own: the level's score of the
     // start (agreements from 0.5 counted, not 0.7) often lies above every interpolated score near
     // it, and would keep the search from leaving the start at all.
-    if (thin || climb)
+    if (thin || climb) {
         best = similaritySubpixelOf(search, turnedAt(ba), bx, by, -1.0f);
+        scored.insert(bx, by, ba);
+    }
     for (int pass = 0; pass < 5; ++pass) {
         bool improved = false;
         for (float y = by - sy; y <= by + sy; y += sy) {
@@ -1397,6 +1438,8 @@ void refinePose(const LevelView &search, const QList<EdgeFeature> &all, eMatchRe
                 if (std::fabs(x - x0) > maxWalk || std::fabs(y - y0) > maxWalk)
                     continue;
                 for (float a = ba - sa; a <= ba + sa; a += sa) {
+                    if (!scored.insert(x, y, a))
+                        continue;
                     const float score = similaritySubpixelOf(search, turnedAt(a), x, y, std::max(best, hopeless));
                     if (score > best) {
                         best = score;
