@@ -59,10 +59,14 @@ std::vector<TurnedFeature> turnFeatures(const QList<EdgeFeature> &features, floa
     const float radian = angle * kPi / 180.0f;
     const float c = std::cos(radian);
     const float s = std::sin(radian);
-    std::vector<TurnedFeature> out;
-    out.reserve(static_cast<size_t>(features.size()));
-    for (const EdgeFeature &f : features)
-        out.push_back({f.x * c - f.y * s, f.x * s + f.y * c, f.dx * c - f.dy * s, f.dx * s + f.dy * c});
+    const size_t n = static_cast<size_t>(features.size());
+    std::vector<TurnedFeature> out(n);
+    const EdgeFeature *in = features.constData();
+    TurnedFeature *turned = out.data();
+    for (size_t i = 0; i < n; ++i) {
+        const EdgeFeature &f = in[i];
+        turned[i] = {f.x * c - f.y * s, f.x * s + f.y * c, f.dx * c - f.dy * s, f.dx * s + f.dy * c};
+    }
     return out;
 }
 
@@ -370,6 +374,23 @@ struct CoarseScan
 // features' bytes 8 poses at a time. The sums bound the exact score from above, and the early stop
 // (which skipped features after the last one with a direction never check) from below: only poses
 // that can reach both are scored exactly, so the scan finds what scoring every pose would.
+// Whether any of count values (a multiple of 8) is not 0.
+bool anyNonZero(const uint16_t *values, size_t count)
+{
+    size_t k = 0;
+#if CV_SIMD128
+    cv::v_uint16x8 any = cv::v_setzero_u16();
+    for (; k + 8 <= count; k += 8)
+        any = any | cv::v_load(values + k);
+    if (cv::v_check_any(any != cv::v_setzero_u16()))
+        return true;
+#endif
+    for (; k < count; ++k)
+        if (values[k] != 0)
+            return true;
+    return false;
+}
+
 // Where a feature reads in the byte maps: its floor offset, and the pixel after it where x + ox may
 // round up.
 struct CoarseRead
@@ -590,8 +611,7 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
                     bool tracking = true;
                     for (int i = n - 1; i >= 0; --i) {
                         if (tracking && (n - 1 - i) % 4 == 3)
-                            tracking = std::any_of(open.begin(), open.begin() + static_cast<std::ptrdiff_t>(used),
-                                                   [](uint16_t v) { return v != 0; });
+                            tracking = anyNonZero(open.data(), used);
                         const CoarseReads &r = reads[ai][size_t(i)];
                         // The bytes of grid row 0 for a read; row g lies g rows of the grid further.
                         const auto source = [&](const CoarseRead &read, const uint8_t *&src, const uint8_t *&none) {
@@ -645,7 +665,22 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
                             uint16_t *acc = sums.data() + static_cast<size_t>(g) * span;
                             uint16_t *after = trail.data() + static_cast<size_t>(g) * span;
                             uint16_t *still = open.data() + static_cast<size_t>(g) * span;
-                            for (int k = 0; k < columns; ++k) {
+                            int k = 0;
+#if CV_SIMD128
+                            for (; k < columns; k += 8) {
+                                cv::v_uint16x8 byte = cv::v_load_expand(srcs[0] + shift + k);
+                                cv::v_uint16x8 skipped = cv::v_load_expand(nones[0] + shift + k);
+                                for (int j = 1; j < r.count; ++j) {
+                                    byte = cv::v_max(byte, cv::v_load_expand(srcs[size_t(j)] + shift + k));
+                                    skipped = skipped | cv::v_load_expand(nones[size_t(j)] + shift + k);
+                                }
+                                const cv::v_uint16x8 counting = cv::v_load(still + k) & skipped;
+                                cv::v_store(acc + k, cv::v_load(acc + k) + byte);
+                                cv::v_store(still + k, counting);
+                                cv::v_store(after + k, cv::v_load(after + k) + counting);
+                            }
+#endif
+                            for (; k < columns; ++k) {
                                 uint8_t byte = 0, skipped = 0;
                                 for (int j = 0; j < r.count; ++j) {
                                     byte = std::max(byte, srcs[size_t(j)][shift + k]);
@@ -933,35 +968,73 @@ public:
     float largest = 0.0f;
 
 private:
+    // The 3 x 3 Sobel derivatives and their magnitude over a run, as cv::Sobel and cv::magnitude give
+    // them (the sums are small integers, exact in floats), without their set-up per call, which
+    // outweighed a tile's own work. The level's border pixels stay 0.
     void computeRun(const cv::Rect &r, int &count, float &maximum) const
     {
-        cv::Mat mx = cv::Mat(h, w, CV_32F, gx)(r), my = cv::Mat(h, w, CV_32F, gy)(r), mm = cv::Mat(h, w, CV_32F, mag)(r);
-        if (w < 3 || h < 3) {
-            mx.setTo(0);
-            my.setTo(0);
-            mm.setTo(0);
-            return;
+        count = 0;
+        maximum = 0.0f;
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            float *ox = gx + static_cast<size_t>(y) * w, *oy = gy + static_cast<size_t>(y) * w;
+            float *om = mag + static_cast<size_t>(y) * w;
+            if (w < 3 || h < 3 || y == 0 || y == h - 1) {
+                std::fill(ox + r.x, ox + r.x + r.width, 0.0f);
+                std::fill(oy + r.x, oy + r.x + r.width, 0.0f);
+                std::fill(om + r.x, om + r.x + r.width, 0.0f);
+                continue;
+            }
+            const uchar *a = image.ptr<uchar>(y - 1), *b = image.ptr<uchar>(y), *c = image.ptr<uchar>(y + 1);
+            int x = r.x;
+            const int end = r.x + r.width;
+            if (x == 0) {
+                ox[0] = oy[0] = om[0] = 0.0f;
+                ++x;
+            }
+            const int inner = std::min(end, w - 1); // pixels x < inner have both neighbours
+#if CV_SIMD128
+            const cv::v_float32x4 zero = cv::v_setzero_f32();
+            cv::v_float32x4 top = zero;
+            cv::v_int32x4 nonZero = cv::v_setzero_s32();
+            for (; x + 9 <= w && x + 8 <= inner; x += 8) {
+                const auto at = [](const uchar *row) { return cv::v_reinterpret_as_s16(cv::v_load_expand(row)); };
+                const cv::v_int16x8 a0 = at(a + x - 1), a1 = at(a + x), a2 = at(a + x + 1);
+                const cv::v_int16x8 b0 = at(b + x - 1), b2 = at(b + x + 1);
+                const cv::v_int16x8 c0 = at(c + x - 1), c1 = at(c + x), c2 = at(c + x + 1);
+                const cv::v_int16x8 dx = (a2 - a0) + ((b2 - b0) << 1) + (c2 - c0);
+                const cv::v_int16x8 dy = (c0 + (c1 << 1) + c2) - (a0 + (a1 << 1) + a2);
+                cv::v_int32x4 dx0, dx1, dy0, dy1;
+                cv::v_expand(dx, dx0, dx1);
+                cv::v_expand(dy, dy0, dy1);
+                const cv::v_float32x4 fx0 = cv::v_cvt_f32(dx0), fx1 = cv::v_cvt_f32(dx1);
+                const cv::v_float32x4 fy0 = cv::v_cvt_f32(dy0), fy1 = cv::v_cvt_f32(dy1);
+                const cv::v_float32x4 m0 = cv::v_sqrt(fx0 * fx0 + fy0 * fy0), m1 = cv::v_sqrt(fx1 * fx1 + fy1 * fy1);
+                cv::v_store(ox + x, fx0);
+                cv::v_store(ox + x + 4, fx1);
+                cv::v_store(oy + x, fy0);
+                cv::v_store(oy + x + 4, fy1);
+                cv::v_store(om + x, m0);
+                cv::v_store(om + x + 4, m1);
+                top = cv::v_max(top, cv::v_max(m0, m1));
+                nonZero = nonZero - cv::v_reinterpret_as_s32(m0 != zero) - cv::v_reinterpret_as_s32(m1 != zero);
+            }
+            count += cv::v_reduce_sum(nonZero);
+            maximum = std::max(maximum, cv::v_reduce_max(top));
+#endif
+            for (; x < inner; ++x) {
+                const int dx = (a[x + 1] - a[x - 1]) + 2 * (b[x + 1] - b[x - 1]) + (c[x + 1] - c[x - 1]);
+                const int dy = (c[x - 1] + 2 * c[x] + c[x + 1]) - (a[x - 1] + 2 * a[x] + a[x + 1]);
+                const float fx = static_cast<float>(dx), fy = static_cast<float>(dy);
+                const float m = std::sqrt(fx * fx + fy * fy);
+                ox[x] = fx;
+                oy[x] = fy;
+                om[x] = m;
+                count += m != 0.0f;
+                maximum = std::max(maximum, m);
+            }
+            for (; x < end; ++x)
+                ox[x] = oy[x] = om[x] = 0.0f;
         }
-        // The run's neighbours in the image give its border rows and columns their filter input.
-        const cv::Mat src = image(r);
-        cv::Sobel(src, mx, CV_32F, 1, 0, 3);
-        cv::Sobel(src, my, CV_32F, 0, 1, 3);
-        // Border pixels of the level have no full neighbourhood: they stay 0.
-        for (cv::Mat *m : {&mx, &my}) {
-            if (r.x == 0)
-                m->col(0).setTo(0);
-            if (r.x + r.width == w)
-                m->col(r.width - 1).setTo(0);
-            if (r.y == 0)
-                m->row(0).setTo(0);
-            if (r.y + r.height == h)
-                m->row(r.height - 1).setTo(0);
-        }
-        cv::magnitude(mx, my, mm);
-        count = cv::countNonZero(mm);
-        double top = 0.0;
-        cv::minMaxLoc(mm, nullptr, &top);
-        maximum = static_cast<float>(top);
     }
 
     cv::Mat image;
