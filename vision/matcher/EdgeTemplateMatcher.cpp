@@ -269,6 +269,32 @@ const AgreementTable &agreementTable()
     return table;
 }
 
+// sectorOf for many directions: the angle from a polynomial (error under 1e-5 rad), and where that
+// lies within a thousandth of a sector of a sector's border, sectorOf itself, so that every direction
+// gets the sector sectorOf gives it.
+int sectorFast(float dx, float dy)
+{
+    const float ax = std::fabs(dx), ay = std::fabs(dy);
+    const float larger = std::max(ax, ay), smaller = std::min(ax, ay);
+    if (!(larger > 0.0f))
+        return sectorOf(dx, dy);
+    const float z = smaller / larger, z2 = z * z;
+    // atan on [0, 1], a minimax fit.
+    float a = z * (0.99997726f + z2 * (-0.33262347f + z2 * (0.19354346f + z2 * (-0.11643287f + z2 * (0.05265332f
+                                                                                                   + z2 * -0.01172120f)))));
+    if (ay > ax)
+        a = 0.5f * kPi - a;
+    if (dx < 0.0f)
+        a = kPi - a;
+    if (dy < 0.0f)
+        a = -a;
+    const float turn = (a + kPi) * (kSectors / (2.0f * kPi));
+    const float nearest = std::round(turn);
+    if (std::fabs(turn - nearest) < 1e-3f)
+        return sectorOf(dx, dy);
+    return static_cast<int>(turn) & (kSectors - 1);
+}
+
 struct SpreadDirections
 {
     std::vector<uint16_t> mask; // bit k: a direction of sector k lies within the spread of the pixel
@@ -292,22 +318,40 @@ SpreadDirections spreadDirections(const LevelView &level, float minMagnitude, in
     const float *m = level.magnitude;
     for (size_t i = 0; i < count; ++i)
         if (m[i] >= minMagnitude && m[i] >= 1e-6f)
-            own[i] = static_cast<uint16_t>(1u << sectorOf(gx[i], gy[i]));
+            own[i] = static_cast<uint16_t>(1u << sectorFast(gx[i], gy[i]));
     for (int y = 0; y < h; ++y) {
         const uint16_t *src = own.data() + static_cast<size_t>(y) * w;
         uint16_t *dst = rows.data() + static_cast<size_t>(y) * w;
-        for (int x = 0; x < w; ++x) {
+        int x = 0;
+        const auto oneByOne = [&](int x) {
             uint16_t bits = 0;
             for (int k = std::max(0, x - radius); k <= std::min(w - 1, x + radius); ++k)
                 bits |= src[k];
             dst[x] = bits;
+        };
+        for (; x < std::min(radius, w); ++x)
+            oneByOne(x);
+#if CV_SIMD128
+        for (; x + radius + 8 <= w; x += 8) {
+            cv::v_uint16x8 bits = cv::v_load(src + x - radius);
+            for (int k = 1 - radius; k <= radius; ++k)
+                bits = bits | cv::v_load(src + x + k);
+            cv::v_store(dst + x, bits);
         }
+#endif
+        for (; x < w; ++x)
+            oneByOne(x);
     }
     for (int y = 0; y < h; ++y) {
         uint16_t *dst = out.mask.data() + static_cast<size_t>(y) * w;
         for (int k = std::max(0, y - radius); k <= std::min(h - 1, y + radius); ++k) {
             const uint16_t *src = rows.data() + static_cast<size_t>(k) * w;
-            for (int x = 0; x < w; ++x)
+            int x = 0;
+#if CV_SIMD128
+            for (; x + 8 <= w; x += 8)
+                cv::v_store(dst + x, cv::v_load(dst + x) | cv::v_load(src + x));
+#endif
+            for (; x < w; ++x)
                 dst[x] |= src[x];
         }
     }
