@@ -13,6 +13,9 @@
 #include <unordered_map>
 
 #include <opencv2/core/hal/intrin.hpp>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -165,6 +168,36 @@ struct BlockTally
     }
 };
 
+#if defined(__x86_64__) || defined(__i386__)
+const bool kEdgeAvx2 = __builtin_cpu_supports("avx2");
+
+// The rows of similarityBlock whose pixels lie side by side, eight poses at a time with AVX2 (the same
+// operations on each pose, so the same sums).
+__attribute__((target("avx2"))) void blockRowsAvx2(BlockTally &t, const TurnedFeature &f, const int *rows, int side,
+                                                   int col0, const SimilarityRule &rule)
+{
+    const __m256 rdx = _mm256_set1_ps(f.rdx), rdy = _mm256_set1_ps(f.rdy);
+    const __m256 minMagnitude = _mm256_set1_ps(rule.minMagnitude), tiny = _mm256_set1_ps(1e-6f);
+    const __m256 minAgreement = _mm256_set1_ps(rule.minAgreement);
+    for (int j = 0; j < side; ++j) {
+        const int py = rows[j];
+        if (py < 0 || py >= t.h)
+            continue;
+        const size_t index = static_cast<size_t>(py) * t.w + static_cast<size_t>(col0);
+        const __m256 m = _mm256_loadu_ps(t.mags + index);
+        const __m256 agreement = _mm256_div_ps(
+            _mm256_add_ps(_mm256_mul_ps(_mm256_loadu_ps(t.gxs + index), rdx), _mm256_mul_ps(_mm256_loadu_ps(t.gys + index), rdy)),
+            m);
+        const __m256 agrees = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(m, minMagnitude, _CMP_GE_OQ), _mm256_cmp_ps(m, tiny, _CMP_GE_OQ)),
+                                            _mm256_cmp_ps(agreement, minAgreement, _CMP_GT_OQ));
+        _mm256_storeu_ps(&t.sums[j][0], _mm256_add_ps(_mm256_loadu_ps(&t.sums[j][0]), _mm256_and_ps(agrees, agreement)));
+        const __m256i count = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(&t.agreeing[j][0])),
+                                               _mm256_castps_si256(agrees));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(&t.agreeing[j][0]), count);
+    }
+}
+#endif
+
 void similarityBlock(const LevelView &search, const std::vector<TurnedFeature> &features,
                      int cx, int cy, int radius, const SimilarityRule &rule, float *scores, float beat = -1.0f)
 {
@@ -187,6 +220,12 @@ void similarityBlock(const LevelView &search, const std::vector<TurnedFeature> &
         bool together = cols[0] >= 0 && cols[0] + kBlockSide <= w;
         for (int k = 1; k < side && together; ++k)
             together = cols[k] == cols[0] + k;
+#if defined(__x86_64__) || defined(__i386__)
+        if (together && side > 4 && kEdgeAvx2) {
+            blockRowsAvx2(t, f, rows, side, cols[0], rule);
+            continue;
+        }
+#endif
         for (int j = 0; j < side; ++j) {
             const int py = rows[j];
             if (py < 0 || py >= h)
@@ -833,6 +872,51 @@ float similaritySubpixelOf(const LevelView &search, const std::vector<TurnedFeat
 // similaritySubpixelOf (without giving up) for a square of poses around (cx, cy), as
 // similarityBlock does: a row of poses whose pixels lie side by side is scored four at a time, with
 // the same operations and in the same feature order as one pose at a time.
+#if defined(__x86_64__) || defined(__i386__)
+// Eight bilinear interpolations from p (the weights in the order of subpixelAgreement's).
+__attribute__((target("avx2"))) inline __m256 lerpAvx2(const float *p, int w, __m256 w00, __m256 w01, __m256 w10,
+                                                       __m256 w11)
+{
+    return _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(w00, _mm256_loadu_ps(p)), _mm256_mul_ps(w01, _mm256_loadu_ps(p + 1))),
+                                       _mm256_mul_ps(w10, _mm256_loadu_ps(p + w))),
+                         _mm256_mul_ps(w11, _mm256_loadu_ps(p + w + 1)));
+}
+
+// The rows of similaritySubpixelBlock whose pixels lie side by side, eight poses at a time with AVX2
+// (the same operations on each pose).
+__attribute__((target("avx2"))) void subpixelRowsAvx2(BlockTally &t, const TurnedFeature &f, const float *pxs,
+                                                      const int *cols, int cy, int radius, int side)
+{
+    const __m256 one = _mm256_set1_ps(1.0f), tiny = _mm256_set1_ps(1e-6f), least = _mm256_set1_ps(0.7f);
+    const __m256 rdx = _mm256_set1_ps(f.rdx), rdy = _mm256_set1_ps(f.rdy);
+    const __m256 ax = _mm256_sub_ps(_mm256_loadu_ps(pxs), _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(cols))));
+    const __m256 bx = _mm256_sub_ps(one, ax);
+    const int w = t.w;
+    for (int j = 0; j < side; ++j) {
+        const float py = static_cast<float>(cy - radius + j) + f.oy;
+        const int y0 = cvFloor(py);
+        if (y0 < 0 || y0 + 1 >= t.h)
+            continue;
+        const float ay = py - y0;
+        const __m256 vay = _mm256_set1_ps(ay), by = _mm256_sub_ps(one, vay);
+        const __m256 w00 = _mm256_mul_ps(bx, by), w01 = _mm256_mul_ps(ax, by), w10 = _mm256_mul_ps(bx, vay),
+                     w11 = _mm256_mul_ps(ax, vay);
+        const size_t i00 = static_cast<size_t>(y0) * w + static_cast<size_t>(cols[0]);
+        const __m256 m = lerpAvx2(t.mags + i00, w, w00, w01, w10, w11);
+        const __m256 gx = lerpAvx2(t.gxs + i00, w, w00, w01, w10, w11);
+        const __m256 gy = lerpAvx2(t.gys + i00, w, w00, w01, w10, w11);
+        const __m256 norm = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(gx, gx), _mm256_mul_ps(gy, gy)));
+        const __m256 agreement = _mm256_div_ps(_mm256_add_ps(_mm256_mul_ps(gx, rdx), _mm256_mul_ps(gy, rdy)), norm);
+        const __m256 agrees = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(m, one, _CMP_GE_OQ), _mm256_cmp_ps(norm, tiny, _CMP_GE_OQ)),
+                                            _mm256_cmp_ps(agreement, least, _CMP_GT_OQ));
+        _mm256_storeu_ps(&t.sums[j][0], _mm256_add_ps(_mm256_loadu_ps(&t.sums[j][0]), _mm256_and_ps(agrees, agreement)));
+        const __m256i count = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(&t.agreeing[j][0])),
+                                               _mm256_castps_si256(agrees));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(&t.agreeing[j][0]), count);
+    }
+}
+#endif
+
 void similaritySubpixelBlock(const LevelView &search,
                              const std::vector<TurnedFeature> &features, int cx, int cy, int radius, float *scores,
                              float beat = -1.0f)
@@ -856,6 +940,12 @@ void similaritySubpixelBlock(const LevelView &search,
         bool together = cols[0] >= 0 && cols[0] + kBlockSide + 1 <= w;
         for (int k = 1; k < kBlockSide && together; ++k)
             together = cols[k] == cols[0] + k;
+#if defined(__x86_64__) || defined(__i386__)
+        if (together && side > 4 && kEdgeAvx2) {
+            subpixelRowsAvx2(t, f, pxs, cols, cy, radius, side);
+            continue;
+        }
+#endif
         for (int j = 0; j < side; ++j) {
             const float py = static_cast<float>(cy - radius + j) + f.oy;
             const int y0 = cvFloor(py);
