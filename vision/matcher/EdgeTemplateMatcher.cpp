@@ -1715,13 +1715,100 @@ struct GreyFit
             }
     }
 
+#if defined(__x86_64__) || defined(__i386__)
+    // operator() eight samples at a time with AVX2: each sample's grey level with the same operations,
+    // the sums in four double lanes.
+    __attribute__((target("avx2"))) double evaluateAvx2(float x, float y, float c, float s) const
+    {
+        const int n = static_cast<int>(offsetX.size());
+        const __m256 vx = _mm256_set1_ps(x), vy = _mm256_set1_ps(y);
+        const __m256 vc = _mm256_set1_ps(c), vs = _mm256_set1_ps(s), one = _mm256_set1_ps(1.0f);
+        const __m256i low = _mm256_set1_epi32(-1);
+        const __m256i right = _mm256_set1_epi32(frame.cols - 1), bottom = _mm256_set1_epi32(frame.rows - 1);
+        const __m256i byteMask = _mm256_set1_epi32(0xff);
+        __m256d sumF = _mm256_setzero_pd(), sumFF = sumF, sumTF = sumF;
+        const uchar *data = frame.data;
+        const size_t rowStep = frame.step[0];
+        alignas(32) int xs[8], ys[8];
+        int i = 0;
+        for (; i + 8 <= n; i += 8) {
+            const __m256 ox = _mm256_loadu_ps(offsetX.data() + i), oy = _mm256_loadu_ps(offsetY.data() + i);
+            const __m256 px = _mm256_sub_ps(_mm256_add_ps(vx, _mm256_mul_ps(ox, vc)), _mm256_mul_ps(oy, vs));
+            const __m256 py = _mm256_add_ps(_mm256_add_ps(vy, _mm256_mul_ps(ox, vs)), _mm256_mul_ps(oy, vc));
+            const __m256i x0 = _mm256_cvttps_epi32(_mm256_floor_ps(px)), y0 = _mm256_cvttps_epi32(_mm256_floor_ps(py));
+            const __m256i outside = _mm256_or_si256(
+                _mm256_or_si256(_mm256_cmpgt_epi32(low, x0), _mm256_cmpgt_epi32(low, y0)),
+                _mm256_or_si256(_mm256_cmpgt_epi32(x0, _mm256_sub_epi32(right, _mm256_set1_epi32(1))),
+                                _mm256_cmpgt_epi32(y0, _mm256_sub_epi32(bottom, _mm256_set1_epi32(1)))));
+            if (!_mm256_testz_si256(outside, outside))
+                return -1.0;
+            const __m256 ax = _mm256_sub_ps(px, _mm256_cvtepi32_ps(x0)), ay = _mm256_sub_ps(py, _mm256_cvtepi32_ps(y0));
+            _mm256_store_si256(reinterpret_cast<__m256i *>(xs), x0);
+            _mm256_store_si256(reinterpret_cast<__m256i *>(ys), y0);
+            uint16_t top[8], under[8];
+            for (int k = 0; k < 8; ++k) {
+                const uchar *r0 = data + static_cast<size_t>(ys[k]) * rowStep + xs[k];
+                std::memcpy(&top[k], r0, 2);
+                std::memcpy(&under[k], r0 + rowStep, 2);
+            }
+            const __m256i t = _mm256_setr_epi32(top[0], top[1], top[2], top[3], top[4], top[5], top[6], top[7]);
+            const __m256i u = _mm256_setr_epi32(under[0], under[1], under[2], under[3], under[4], under[5], under[6], under[7]);
+            const __m256 p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t, byteMask)), p01 = _mm256_cvtepi32_ps(_mm256_srli_epi32(t, 8));
+            const __m256 p10 = _mm256_cvtepi32_ps(_mm256_and_si256(u, byteMask)), p11 = _mm256_cvtepi32_ps(_mm256_srli_epi32(u, 8));
+            const __m256 bx = _mm256_sub_ps(one, ax);
+            const __m256 f = _mm256_add_ps(
+                _mm256_mul_ps(_mm256_sub_ps(one, ay), _mm256_add_ps(_mm256_mul_ps(bx, p00), _mm256_mul_ps(ax, p01))),
+                _mm256_mul_ps(ay, _mm256_add_ps(_mm256_mul_ps(bx, p10), _mm256_mul_ps(ax, p11))));
+            const __m256d f0 = _mm256_cvtps_pd(_mm256_castps256_ps128(f)), f1 = _mm256_cvtps_pd(_mm256_extractf128_ps(f, 1));
+            const __m256d t0 = _mm256_loadu_pd(centredWide.data() + i), t1 = _mm256_loadu_pd(centredWide.data() + i + 4);
+            sumF = _mm256_add_pd(sumF, _mm256_add_pd(f0, f1));
+            sumFF = _mm256_add_pd(sumFF, _mm256_add_pd(_mm256_mul_pd(f0, f0), _mm256_mul_pd(f1, f1)));
+            sumTF = _mm256_add_pd(sumTF, _mm256_add_pd(_mm256_mul_pd(t0, f0), _mm256_mul_pd(t1, f1)));
+        }
+        alignas(32) double lanes[3][4];
+        _mm256_store_pd(lanes[0], sumF);
+        _mm256_store_pd(lanes[1], sumFF);
+        _mm256_store_pd(lanes[2], sumTF);
+        const double sf = (lanes[0][0] + lanes[0][1]) + (lanes[0][2] + lanes[0][3]);
+        const double sff = (lanes[1][0] + lanes[1][1]) + (lanes[1][2] + lanes[1][3]);
+        const double stf = (lanes[2][0] + lanes[2][1]) + (lanes[2][2] + lanes[2][3]);
+        return finish(x, y, c, s, i, sf, sff, stf);
+    }
+#endif
+
+    // The samples from i on one at a time, added to the sums, and the correlation.
+    double finish(float x, float y, float c, float s, int i, double sf, double sff, double stf) const
+    {
+        const int n = static_cast<int>(offsetX.size());
+        for (; i < n; ++i) {
+            const float px = x + offsetX[size_t(i)] * c - offsetY[size_t(i)] * s;
+            const float py = y + offsetX[size_t(i)] * s + offsetY[size_t(i)] * c;
+            const int x0 = cvFloor(px), y0 = cvFloor(py);
+            if (x0 < 0 || y0 < 0 || x0 + 1 >= frame.cols || y0 + 1 >= frame.rows)
+                return -1.0;
+            const float ax = px - x0, ay = py - y0;
+            const uchar *r0 = frame.ptr<uchar>(y0) + x0;
+            const uchar *r1 = r0 + frame.step[0];
+            const float f = (1 - ay) * ((1 - ax) * r0[0] + ax * r0[1]) + ay * ((1 - ax) * r1[0] + ax * r1[1]);
+            sf += f;
+            sff += static_cast<double>(f) * f;
+            stf += static_cast<double>(centred[size_t(i)]) * f;
+        }
+        const double varF = sff - sf * sf / n;
+        return norm > 0.0 && varF > 0.0 ? stf / std::sqrt(norm * varF) : -1.0;
+    }
+
     double operator()(float x, float y, float angle) const
     {
         const float radian = angle * kPi / 180.0f;
         const float c = std::cos(radian), s = std::sin(radian);
+#if defined(__x86_64__) || defined(__i386__)
+        if (kEdgeAvx2)
+            return evaluateAvx2(x, y, c, s);
+#endif
         double sf = 0.0, sff = 0.0, stf = 0.0;
-        const int n = static_cast<int>(offsetX.size());
         int i = 0;
+        const int n = static_cast<int>(offsetX.size());
 #if CV_SIMD128 && CV_SIMD128_64F
         // Four samples at a time, each sample's grey level with the same operations as one at a
         // time; the sums gather in double lanes (exact products, so only their rounding order
@@ -1772,22 +1859,7 @@ struct GreyFit
         sff = cv::v_reduce_sum(sumFF0 + sumFF1);
         stf = cv::v_reduce_sum(sumTF0 + sumTF1);
 #endif
-        for (; i < n; ++i) {
-            const float px = x + offsetX[size_t(i)] * c - offsetY[size_t(i)] * s;
-            const float py = y + offsetX[size_t(i)] * s + offsetY[size_t(i)] * c;
-            const int x0 = cvFloor(px), y0 = cvFloor(py);
-            if (x0 < 0 || y0 < 0 || x0 + 1 >= frame.cols || y0 + 1 >= frame.rows)
-                return -1.0;
-            const float ax = px - x0, ay = py - y0;
-            const uchar *r0 = frame.ptr<uchar>(y0) + x0;
-            const uchar *r1 = r0 + frame.step[0];
-            const float f = (1 - ay) * ((1 - ax) * r0[0] + ax * r0[1]) + ay * ((1 - ax) * r1[0] + ax * r1[1]);
-            sf += f;
-            sff += static_cast<double>(f) * f;
-            stf += static_cast<double>(centred[size_t(i)]) * f;
-        }
-        const double varF = sff - sf * sf / n;
-        return norm > 0.0 && varF > 0.0 ? stf / std::sqrt(norm * varF) : -1.0;
+        return finish(x, y, c, s, i, sf, sff, stf);
     }
 };
 
