@@ -474,6 +474,37 @@ bool anyNonZero(const uint16_t *values, size_t count)
     return false;
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// A feature's bytes added to the sums of every grid row of a band (row g at g * rowStride in the map,
+// g * span in the sums), sixteen poses at a time with AVX2, and while tracking, the skipped features
+// counted as the scan's rows do.
+__attribute__((target("avx2"))) void addBytesAvx2(const uint8_t *src0, const uint8_t *none0, size_t rowStride,
+                                                  int grid, int span, int columns, uint16_t *sums, uint16_t *trail,
+                                                  uint16_t *open, bool tracking)
+{
+    for (int g = 0; g < grid; ++g) {
+        const uint8_t *src = src0 + static_cast<size_t>(g) * rowStride;
+        const uint8_t *none = none0 + static_cast<size_t>(g) * rowStride;
+        uint16_t *acc = sums + static_cast<size_t>(g) * span;
+        uint16_t *after = trail + static_cast<size_t>(g) * span;
+        uint16_t *still = open + static_cast<size_t>(g) * span;
+        for (int k = 0; k < columns; k += 16) {
+            const __m256i bytes = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(src + k)));
+            __m256i *sum = reinterpret_cast<__m256i *>(acc + k);
+            _mm256_storeu_si256(sum, _mm256_adds_epu16(_mm256_loadu_si256(sum), bytes));
+            if (!tracking)
+                continue;
+            __m256i *stillAt = reinterpret_cast<__m256i *>(still + k);
+            __m256i *afterAt = reinterpret_cast<__m256i *>(after + k);
+            const __m256i counting = _mm256_and_si256(
+                _mm256_loadu_si256(stillAt), _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(none + k))));
+            _mm256_storeu_si256(afterAt, _mm256_adds_epu16(_mm256_loadu_si256(afterAt), counting));
+            _mm256_storeu_si256(stillAt, counting);
+        }
+    }
+}
+#endif
+
 // Where a feature reads in the byte maps: its floor offset, and the pixel after it where x + ox may
 // round up.
 struct CoarseRead
@@ -582,7 +613,7 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
     const int shiftPad = plan.shiftPad;
     const int pad = shiftPad * step;
     const int columns = (w + step - 1) / step;
-    const int cols = columns + shiftPad + (reach + step - 1) / step + 9;
+    const int cols = columns + shiftPad + (reach + step - 1) / step + 17;
     const std::vector<std::vector<CoarseReads>> &reads = plan.reads;
     const int gridRows = (h + step - 1) / step;
     // Bands several times the margin of rows they build for their neighbours.
@@ -663,7 +694,7 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
         cv::parallel_for_(cv::Range(0, count * angleChunks), [&](const cv::Range &range) {
             // A feature's bytes are added for all grid rows of the band at once, row g of the sums at
             // g * span: the work per feature is set up once for the band, not once per row.
-            const int span = (columns + 7) / 8 * 8;
+            const int span = (columns + 15) / 16 * 16;
             std::vector<uint16_t> sums(static_cast<size_t>(bandRows) * span), trail(sums.size()), open(sums.size());
             for (int task = range.start; task < range.end; ++task) {
                 const CoarseBandMap &bm = maps[static_cast<size_t>(task / angleChunks)];
@@ -705,6 +736,13 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
                         if (r.count == 1) {
                             const uint8_t *src0 = nullptr, *none0 = nullptr;
                             source(r.at[0], src0, none0);
+#if defined(__x86_64__) || defined(__i386__)
+                            if (kEdgeAvx2) {
+                                addBytesAvx2(src0, none0, rowStride, grid, span, columns, sums.data(), trail.data(),
+                                             open.data(), tracking);
+                                continue;
+                            }
+#endif
                             for (int g = 0; g < grid; ++g) {
                                 const uint8_t *src = src0 + static_cast<size_t>(g) * rowStride;
                                 const uint8_t *none = none0 + static_cast<size_t>(g) * rowStride;
