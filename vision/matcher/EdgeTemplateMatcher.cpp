@@ -1492,6 +1492,7 @@ bool EdgeTemplateMatcher::createTemplate(const QImage &templateImage, float gamm
     }
     numLevels = static_cast<int>(templatePyramid.size());
     templateGray = gray.isNull() ? cv::Mat() : grayMatOf(gray).clone();
+    defectReference = templateGray.empty() ? nullptr : std::make_unique<DefectReference>(templateGray);
     qDebug() << "\n=== [createTemplate] 完成 ===";
     for (int i = 0; i < templatePyramid.size(); ++i)
         qDebug() << "第" << i << "层: 尺寸" << templatePyramid[i].width << "x" << templatePyramid[i].height << "特征点"
@@ -2378,64 +2379,83 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
     return results;
 }
 
+// The template's side of the defect comparison, the same for every patch.
+struct EdgeTemplateMatcher::DefectReference
+{
+    cv::Mat t8, t, tMean, dT, sT, mT;
+    double meanT = 0.0, maxT = 0.0, meanT8 = 0.0;
+    cv::Size box;
+
+    explicit DefectReference(const cv::Mat &templ8)
+    {
+        if (templ8.channels() > 1)
+            cv::cvtColor(templ8, t8, cv::COLOR_BGR2GRAY);
+        else
+            t8 = templ8;
+        const int k = std::min(t8.rows, t8.cols) / 6;
+        const int ks = k < 12 ? 11 : (k % 2 == 1 ? k : k + 1);
+        box = cv::Size(ks, ks);
+        t8.convertTo(t, CV_32F);
+        meanT = cv::mean(t)[0];
+        cv::boxFilter(t, tMean, CV_32F, box);
+        dT = t - tMean;
+        cv::boxFilter(dT.mul(dT), sT, CV_32F, box);
+        cv::sqrt(sT, sT);
+        sT += 1.0;
+        cv::Mat tx, ty;
+        cv::Sobel(t8, tx, CV_32F, 1, 0, 3);
+        cv::Sobel(t8, ty, CV_32F, 0, 1, 3);
+        cv::magnitude(tx, ty, mT);
+        cv::minMaxLoc(mT, nullptr, &maxT);
+        meanT8 = cv::mean(t8)[0];
+    }
+};
+
 void EdgeTemplateMatcher::compareWithTemplate(const cv::Mat &patch8, const cv::Mat &templ8, float maxDefectRatio,
                                               double &ratio, double &allowed)
 {
-    cv::Mat t8;
-    if (templ8.channels() > 1)
-        cv::cvtColor(templ8, t8, cv::COLOR_BGR2GRAY);
-    else
-        t8 = templ8;
-    const int k = std::min(t8.rows, t8.cols) / 6;
-    const int ks = k < 12 ? 11 : (k % 2 == 1 ? k : k + 1);
-    const cv::Size box(ks, ks);
+    compareWithReference(patch8, DefectReference(templ8), maxDefectRatio, ratio, allowed);
+}
 
+void EdgeTemplateMatcher::compareWithReference(const cv::Mat &patch8, const DefectReference &ref, float maxDefectRatio,
+                                               double &ratio, double &allowed)
+{
+    const cv::Size box = ref.box;
     // A patch of less contrast than the template (a fainter print, dimmer light) is carried over to
     // the template's grey levels by the least-squares fit of the template on it: it is the same part.
     // A blank or blotted area varies little and hardly moves the fit, so it still differs. A patch
     // of more contrast is compared as it is.
-    cv::Mat w, t, wMean, tMean, sW, sT;
+    cv::Mat w, wMean, sW;
     patch8.convertTo(w, CV_32F);
-    t8.convertTo(t, CV_32F);
     {
-        const double meanW = cv::mean(w)[0], meanT = cv::mean(t)[0];
+        const double meanW = cv::mean(w)[0], meanT = ref.meanT;
         const cv::Mat cw = w - meanW;
         const double varW = cw.dot(cw);
-        const double gain = varW > 1e-6 ? cw.dot(t - meanT) / varW : 1.0;
+        const double gain = varW > 1e-6 ? cw.dot(ref.t - meanT) / varW : 1.0;
         if (gain > 1.0) {
             const double a = std::min(gain, kMaxDefectGain);
             w.convertTo(w, CV_32F, a, meanT - a * meanW);
         }
     }
     cv::boxFilter(w, wMean, CV_32F, box);
-    cv::boxFilter(t, tMean, CV_32F, box);
     const cv::Mat dW = w - wMean;
-    const cv::Mat dT = t - tMean;
     cv::boxFilter(dW.mul(dW), sW, CV_32F, box);
-    cv::boxFilter(dT.mul(dT), sT, CV_32F, box);
     cv::sqrt(sW, sW);
-    cv::sqrt(sT, sT);
     sW += 1.0;
-    sT += 1.0;
-    cv::Mat g = cv::abs(dW - dT) / ((sW + sT) * 0.5);
+    cv::Mat g = cv::abs(dW - ref.dT) / ((sW + ref.sT) * 0.5);
 
     // Edge term.
-    cv::Mat wx, wy, tx, ty, mW, mT;
+    cv::Mat wx, wy, mW;
     cv::Sobel(w, wx, CV_32F, 1, 0, 3);
     cv::Sobel(w, wy, CV_32F, 0, 1, 3);
-    cv::Sobel(t8, tx, CV_32F, 1, 0, 3);
-    cv::Sobel(t8, ty, CV_32F, 0, 1, 3);
     cv::magnitude(wx, wy, mW);
-    cv::magnitude(tx, ty, mT);
-    cv::Mat e = cv::abs(mW - mT);
+    cv::Mat e = cv::abs(mW - ref.mT);
 
     // Both terms on fixed scales: edge differences in units of the template's strongest edge, grey
     // differences in units of a full local inversion (dW = -dT gives G = 2). Scaling each by its own
     // maximum would blow the resampling noise of a clean copy up to full differences.
-    double maxT = 0;
-    cv::minMaxLoc(mT, nullptr, &maxT);
-    if (maxT > 1e-6)
-        e /= maxT;
+    if (ref.maxT > 1e-6)
+        e /= ref.maxT;
     e = cv::min(e, 1.0);
     g = cv::min(g * 0.5, 1.0);
     const cv::Mat combined = 0.35 * g + 0.65 * e;
@@ -2445,17 +2465,16 @@ void EdgeTemplateMatcher::compareWithTemplate(const cv::Mat &patch8, const cv::M
     const cv::Rect inner(1, 1, combined.cols - 2, combined.rows - 2);
     const cv::Mat counted = inner.width > 0 && inner.height > 0 ? combined(inner) : combined;
     ratio = static_cast<double>(cv::countNonZero(counted > 0.35)) / static_cast<double>(counted.total());
-    const double brightness = std::fabs(cv::mean(patch8)[0] - cv::mean(t8)[0]) / 255.0;
+    const double brightness = std::fabs(cv::mean(patch8)[0] - ref.meanT8) / 255.0;
     allowed = maxDefectRatio + 0.25 * brightness;
 }
 
 QList<eMatchResult> EdgeTemplateMatcher::filterDefects(const QList<eMatchResult> &hits, float maxDefectRatio) const
 {
-    cv::Mat t8;
-    if (templateGray.channels() > 1)
-        cv::cvtColor(templateGray, t8, cv::COLOR_BGR2GRAY);
-    else
-        t8 = templateGray;
+    if (!defectReference)
+        return hits;
+    const DefectReference &ref = *defectReference;
+    const cv::Mat &t8 = ref.t8;
     const int tw = templatePyramid.first().width;
     const int th = templatePyramid.first().height;
     // The hits side by side; kept and logged in their order.
@@ -2480,8 +2499,8 @@ QList<eMatchResult> EdgeTemplateMatcher::filterDefects(const QList<eMatchResult>
                                       .scaled(t8.cols, t8.rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                       .convertToFormat(QImage::Format_Grayscale8))
                             .clone();
-            compareWithTemplate(patch, t8, maxDefectRatio, ratios[static_cast<size_t>(i)],
-                                allowances[static_cast<size_t>(i)]);
+            compareWithReference(patch, ref, maxDefectRatio, ratios[static_cast<size_t>(i)],
+                                 allowances[static_cast<size_t>(i)]);
         }
     });
     QList<eMatchResult> kept;

@@ -98,6 +98,10 @@ public:
     // template's size), and the share allowed for it with its brightness difference.
     static void compareWithTemplate(const cv::Mat &patch8, const cv::Mat &templ8, float maxDefectRatio, double &ratio,
                                     double &allowed);
+    // The template's side of that comparison, worked out once for the template.
+    struct DefectReference;
+    static void compareWithReference(const cv::Mat &patch8, const DefectReference &reference, float maxDefectRatio,
+                                     double &ratio, double &allowed);
 
     // Read access for the window, the worker and tests.
     const QList<TemplateLevel> &levels() const { return templatePyramid; }
@@ -118,4 +122,5 @@ private:
     cv::Mat searchGray;       // grey search image of the latest match
     std::vector<MapStorage> levelMaps;
     std::unique_ptr<CoarsePlan> coarsePlan;
+    std::unique_ptr<DefectReference> defectReference; // of templateGray
 };
