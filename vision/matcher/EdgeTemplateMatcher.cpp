@@ -632,22 +632,30 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
         maps.resize(static_cast<size_t>(std::min(group, bands)));
     for (int first = 0; first < bands; first += group) {
         const int count = std::min(group, bands - first);
-        cv::parallel_for_(cv::Range(0, count), [&](const cv::Range &range) {
+        // The bands' maps are laid out first, then filled a few rows at a time side by side.
+        constexpr int kMapRows = 8;
+        int mapTasks = 0;
+        for (int g = 0; g < count; ++g) {
+            CoarseBandMap &bm = maps[static_cast<size_t>(g)];
+            const int band = first + g;
+            bm.y0 = band * bandRows * step;
+            bm.y1 = std::min(h, (band + 1) * bandRows * step); // grid rows y0 <= y < y1
+            bm.top = bm.y0 - reach - 1;
+            bm.rows = (bm.y1 - 1 + reach) - bm.top + 1;
+            bm.map.assign(static_cast<size_t>(kSectors) * step * bm.rows * cols, 0);
+            bm.missing.assign(static_cast<size_t>(step) * bm.rows * cols, 1);
+            mapTasks = std::max(mapTasks, (bm.rows + kMapRows - 1) / kMapRows);
+        }
+        cv::parallel_for_(cv::Range(0, count * mapTasks), [&](const cv::Range &range) {
             std::vector<uint16_t> line(static_cast<size_t>(cols) * step);
             std::vector<uint8_t> lineMissing(line.size());
-            for (int g = range.start; g < range.end; ++g) {
-                CoarseBandMap &bm = maps[static_cast<size_t>(g)];
-                const int band = first + g;
-                bm.y0 = band * bandRows * step;
-                bm.y1 = std::min(h, (band + 1) * bandRows * step); // grid rows y0 <= y < y1
-                bm.top = bm.y0 - reach - 1;
-                bm.rows = (bm.y1 - 1 + reach) - bm.top + 1;
+            for (int task = range.start; task < range.end; ++task) {
+                CoarseBandMap &bm = maps[static_cast<size_t>(task / mapTasks)];
                 const int top = bm.top, rows = bm.rows;
                 std::vector<uint8_t> &map = bm.map, &missing = bm.missing;
                 const auto at = [&](int layer, int r) { return (static_cast<size_t>(layer) * rows + r) * cols; };
-                map.assign(static_cast<size_t>(kSectors) * step * rows * cols, 0);
-                missing.assign(static_cast<size_t>(step) * rows * cols, 1);
-                for (int r = 0; r < rows; ++r) {
+                const int firstRow = (task % mapTasks) * kMapRows;
+                for (int r = firstRow; r < std::min(rows, firstRow + kMapRows); ++r) {
                     // Outside the level a feature is skipped, as without a direction; just left of or
                     // above it, a pose's truncated position may still read column or row 0, so the
                     // bytes are those of that pixel, and the feature may be skipped.
@@ -1945,8 +1953,23 @@ void polishPose(const GreyFit &coarse, const GreyFit &fine, eMatchResult &hit)
         if (bestAxis >= 0) {
             std::copy(pose, pose + 3, left);
             hasLeft = true;
+            const float move = bestValue - pose[bestAxis];
             pose[bestAxis] = bestValue;
             best = bestFit;
+            // Along a slope the same move is tried again by itself before the next full pass: a walk
+            // of several steps scores one pose a step instead of all neighbours.
+            for (;;) {
+                float trial[3] = {pose[0], pose[1], pose[2]};
+                trial[bestAxis] += move;
+                if (std::fabs(trial[bestAxis] - start[bestAxis]) > reach[bestAxis])
+                    break;
+                const double value = fit(trial[0], trial[1], trial[2]);
+                if (!(value > best))
+                    break;
+                std::copy(pose, pose + 3, left);
+                pose[bestAxis] = trial[bestAxis];
+                best = value;
+            }
         } else {
             for (float &step : steps)
                 step *= 0.5f;
