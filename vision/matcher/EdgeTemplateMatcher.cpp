@@ -877,12 +877,96 @@ inline bool subpixelAgreement(const LevelView &search, size_t i00, float ax, flo
 // calculateSimilaritySubpixel on turned features. A pose that can no longer score above beat
 // (its sum with every remaining feature agreeing fully, or too few features left to agree) gives
 // 0 at once: callers keep only poses that score strictly higher, so they keep the same ones.
+#if defined(__x86_64__) || defined(__i386__)
+// Eight bilinear interpolations of a map at gathered pixels (the weights in subpixelAgreement's order).
+__attribute__((target("avx2"))) inline __m256 gatherLerpAvx2(const float *m, __m256i i00, __m256i i01, __m256i i10,
+                                                             __m256i i11, __m256 w00, __m256 w01, __m256 w10,
+                                                             __m256 w11)
+{
+    return _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(w00, _mm256_i32gather_ps(m, i00, 4)),
+                                                     _mm256_mul_ps(w01, _mm256_i32gather_ps(m, i01, 4))),
+                                       _mm256_mul_ps(w10, _mm256_i32gather_ps(m, i10, 4))),
+                         _mm256_mul_ps(w11, _mm256_i32gather_ps(m, i11, 4)));
+}
+
+// similaritySubpixelOf with the agreements of eight features at a time worked out with AVX2 (the same
+// operations on each feature), then taken in order as one at a time would: the same score. The level
+// must be at least 2 x 2.
+__attribute__((target("avx2"))) float similaritySubpixelAvx2(const LevelView &search,
+                                                             const std::vector<TurnedFeature> &features, float x,
+                                                             float y, float beat)
+{
+    const int n = static_cast<int>(features.size());
+    const float giveUp = beat * n - 0.01f;
+    const int needed = (n + 1) / 2;
+    float sum = 0.0f;
+    int agreeing = 0;
+    const __m256 one = _mm256_set1_ps(1.0f), tiny = _mm256_set1_ps(1e-6f), least = _mm256_set1_ps(0.7f);
+    const __m256 vx = _mm256_set1_ps(x), vy = _mm256_set1_ps(y);
+    const __m256i lastX = _mm256_set1_epi32(search.width - 2), lastY = _mm256_set1_epi32(search.height - 2);
+    const __m256i zero = _mm256_setzero_si256(), vw = _mm256_set1_epi32(search.width);
+    const __m256i unit = _mm256_set1_epi32(1);
+    const __m256i fields = _mm256_setr_epi32(0, 4, 8, 12, 16, 20, 24, 28); // TurnedFeature is four floats
+    alignas(32) float agreements[8];
+    alignas(32) int taken[8];
+    for (int i = 0; i < n; i += 8) {
+        const int lanes = std::min(8, n - i);
+        const float *base = &features[static_cast<size_t>(i)].ox;
+        // Lanes past the last feature read it again and are not taken.
+        const __m256i order = lanes == 8 ? fields : _mm256_min_epi32(fields, _mm256_set1_epi32(4 * (lanes - 1)));
+        const __m256 px = _mm256_add_ps(vx, _mm256_i32gather_ps(base, order, 4));
+        const __m256 py = _mm256_add_ps(vy, _mm256_i32gather_ps(base + 1, order, 4));
+        const __m256 rdx = _mm256_i32gather_ps(base + 2, order, 4), rdy = _mm256_i32gather_ps(base + 3, order, 4);
+        const __m256 fx = _mm256_floor_ps(px), fy = _mm256_floor_ps(py);
+        const __m256i x0 = _mm256_cvttps_epi32(fx), y0 = _mm256_cvttps_epi32(fy);
+        const __m256i outside = _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zero, x0), _mm256_cmpgt_epi32(zero, y0)),
+                                                _mm256_or_si256(_mm256_cmpgt_epi32(x0, lastX), _mm256_cmpgt_epi32(y0, lastY)));
+        // Pixels outside are read at the level's first instead, and not taken.
+        const __m256i i00 = _mm256_andnot_si256(outside, _mm256_add_epi32(_mm256_mullo_epi32(y0, vw), x0));
+        const __m256i i01 = _mm256_add_epi32(i00, unit), i10 = _mm256_add_epi32(i00, vw), i11 = _mm256_add_epi32(i10, unit);
+        const __m256 ax = _mm256_sub_ps(px, fx), ay = _mm256_sub_ps(py, fy);
+        const __m256 bx = _mm256_sub_ps(one, ax), by = _mm256_sub_ps(one, ay);
+        const __m256 w00 = _mm256_mul_ps(bx, by), w01 = _mm256_mul_ps(ax, by), w10 = _mm256_mul_ps(bx, ay),
+                     w11 = _mm256_mul_ps(ax, ay);
+        const __m256 m = gatherLerpAvx2(search.magnitude, i00, i01, i10, i11, w00, w01, w10, w11);
+        const __m256 gx = gatherLerpAvx2(search.gx, i00, i01, i10, i11, w00, w01, w10, w11);
+        const __m256 gy = gatherLerpAvx2(search.gy, i00, i01, i10, i11, w00, w01, w10, w11);
+        const __m256 norm = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(gx, gx), _mm256_mul_ps(gy, gy)));
+        const __m256 agreement = _mm256_div_ps(_mm256_add_ps(_mm256_mul_ps(gx, rdx), _mm256_mul_ps(gy, rdy)), norm);
+        const __m256 agrees = _mm256_and_ps(
+            _mm256_and_ps(_mm256_cmp_ps(m, one, _CMP_GE_OQ), _mm256_cmp_ps(norm, tiny, _CMP_GE_OQ)),
+            _mm256_cmp_ps(agreement, least, _CMP_GT_OQ));
+        _mm256_store_ps(agreements, agreement);
+        _mm256_store_si256(reinterpret_cast<__m256i *>(taken),
+                           _mm256_andnot_si256(outside, _mm256_castps_si256(agrees)));
+        for (int k = 0; k < lanes; ++k) {
+            if (beat >= 0.0f) {
+                const int remaining = n - (i + k);
+                if (sum + static_cast<float>(remaining) < giveUp || agreeing + remaining < needed)
+                    return 0.0f;
+            }
+            if (taken[k]) {
+                sum += agreements[k];
+                ++agreeing;
+            }
+        }
+    }
+    if (agreeing < n * 0.5f)
+        return 0.0f;
+    return sum / n;
+}
+#endif
+
 float similaritySubpixelOf(const LevelView &search, const std::vector<TurnedFeature> &features,
                            float x, float y, float beat)
 {
     const int n = static_cast<int>(features.size());
     if (n == 0)
         return 0.0f;
+#if defined(__x86_64__) || defined(__i386__)
+    if (kEdgeAvx2 && search.width >= 2 && search.height >= 2)
+        return similaritySubpixelAvx2(search, features, x, y, beat);
+#endif
     const int width = search.width;
     const int height = search.height;
     // Margin for the float sums: an agreement may exceed 1 by a rounding.
@@ -1770,7 +1854,7 @@ struct GreyFit
         const int n = static_cast<int>(offsetX.size());
         const __m256 vx = _mm256_set1_ps(x), vy = _mm256_set1_ps(y);
         const __m256 vc = _mm256_set1_ps(c), vs = _mm256_set1_ps(s), one = _mm256_set1_ps(1.0f);
-        const __m256i low = _mm256_set1_epi32(-1);
+        const __m256i low = _mm256_setzero_si256();
         const __m256i right = _mm256_set1_epi32(frame.cols - 1), bottom = _mm256_set1_epi32(frame.rows - 1);
         const __m256i byteMask = _mm256_set1_epi32(0xff);
         __m256d sumF = _mm256_setzero_pd(), sumFF = sumF, sumTF = sumF;
