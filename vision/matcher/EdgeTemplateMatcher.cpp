@@ -2277,6 +2277,12 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                 threshold = 0.6f * minScore;
             else if (lvl == 1)
                 threshold = 0.7f * minScore;
+            // The full size hands its poses to the refinement, which keeps only those reaching the
+            // minimum: below a coarsest level at half size it kept poses from half the minimum on,
+            // each clutter pose costing a refinement, while a copy's best pose there scores 0.8 and
+            // more. Like the full size below deeper levels, it keeps poses from 0.6 of it on.
+            if (lvl == 0)
+                threshold = std::max(threshold, 0.6f * minScore);
             qDebug() << "精细模式: 局部搜索 step=" << 1 << "angleStep=" << angleStep << "searchRange=" << range
                      << "上层候选数:" << handedDown.size();
             const bool thin = templ.features.size() > kLocalFeatures;
