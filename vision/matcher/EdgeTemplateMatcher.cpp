@@ -2280,7 +2280,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             // The full size hands its poses to the refinement, which keeps only those reaching the
             // minimum: below a coarsest level at half size it kept poses from half the minimum on,
             // each clutter pose costing a refinement, while a copy's best pose there scores 0.8 and
-            // more. Like the full size below deeper levels, it keeps poses from 0.6 of it on.
+            // more. As on a template of three levels, it keeps poses from 0.6 of the minimum on.
             if (lvl == 0)
                 threshold = std::max(threshold, 0.6f * minScore);
             qDebug() << "精细模式: 局部搜索 step=" << 1 << "angleStep=" << angleStep << "searchRange=" << range
