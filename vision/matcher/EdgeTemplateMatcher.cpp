@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include <opencv2/core/hal/intrin.hpp>
@@ -1218,10 +1219,15 @@ public:
             }
         std::vector<int> counts(runs.size(), 0);
         std::vector<float> maxima(runs.size(), 0.0f);
-        cv::parallel_for_(cv::Range(0, static_cast<int>(runs.size())), [&](const cv::Range &range) {
+        const auto work = [&](const cv::Range &range) {
             for (int i = range.start; i < range.end; ++i)
                 computeRun(runs[static_cast<size_t>(i)], counts[static_cast<size_t>(i)], maxima[static_cast<size_t>(i)]);
-        });
+        };
+        // A single run is worked out on this thread.
+        if (runs.size() == 1)
+            work(cv::Range(0, 1));
+        else
+            cv::parallel_for_(cv::Range(0, static_cast<int>(runs.size())), work);
         for (size_t i = 0; i < runs.size(); ++i) {
             nonZero += counts[i];
             largest = std::max(largest, maxima[i]);
@@ -2467,21 +2473,34 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         qDebug() << "按 matchCount 截断后结果数:" << results.size();
     }
     // The similarity is too flat in the angle to place a small template to a fraction of a degree:
-    // such hits' poses are finished on the grey fit (their scores stay those of the refinement).
-    if (!templateFullGray.empty() && templateFullGray.total() <= kMaxGreyFitArea) {
+    // such hits' poses are finished on the grey fit (their scores stay those of the refinement). Each
+    // hit is finished and checked for defects in one go, the hits side by side; they are kept and
+    // logged in their order.
+    const bool polish = !templateFullGray.empty() && templateFullGray.total() <= kMaxGreyFitArea;
+    const bool check = maxDefectRatio > 0 && !templateGray.empty() && defectReference;
+    if (polish || check) {
         const auto strideFor = [&](double samples) {
             return std::max(1, static_cast<int>(std::ceil(std::sqrt(templateFullGray.total() / samples))));
         };
-        const GreyFit coarse(templateFullGray, searchGray, strideFor(kGreyFitSamples / 4));
-        const GreyFit fine(templateFullGray, searchGray, strideFor(kGreyFitSamples));
+        std::optional<GreyFit> coarse, fine;
+        if (polish) {
+            coarse.emplace(templateFullGray, searchGray, strideFor(kGreyFitSamples / 4));
+            fine.emplace(templateFullGray, searchGray, strideFor(kGreyFitSamples));
+        }
+        std::vector<double> ratios(static_cast<size_t>(results.size())), allowances(ratios.size());
         eMatchResult *hits = results.data();
         cv::parallel_for_(cv::Range(0, static_cast<int>(results.size())), [&](const cv::Range &r) {
-            for (int i = r.start; i < r.end; ++i)
-                polishPose(coarse, fine, hits[i]);
+            for (int i = r.start; i < r.end; ++i) {
+                if (polish)
+                    polishPose(*coarse, *fine, hits[i]);
+                if (check)
+                    measureDefect(hits[i], maxDefectRatio, ratios[static_cast<size_t>(i)],
+                                  allowances[static_cast<size_t>(i)]);
+            }
         });
+        if (check)
+            results = keepWhole(results, ratios, allowances, maxDefectRatio);
     }
-    if (maxDefectRatio > 0 && !templateGray.empty())
-        results = filterDefects(results, maxDefectRatio);
     qDebug() << "去重后结果数:" << results.size();
     for (const eMatchResult &r : std::as_const(results))
         qDebug() << "  结果: x=" << r.x << "y=" << r.y << "angle=" << r.angle << "score=" << r.score;
@@ -2582,40 +2601,36 @@ void EdgeTemplateMatcher::compareWithReference(const cv::Mat &patch8, const Defe
     allowed = maxDefectRatio + 0.25 * brightness;
 }
 
-QList<eMatchResult> EdgeTemplateMatcher::filterDefects(const QList<eMatchResult> &hits, float maxDefectRatio) const
+void EdgeTemplateMatcher::measureDefect(const eMatchResult &hit, float maxDefectRatio, double &ratio,
+                                        double &allowed) const
 {
-    if (!defectReference)
-        return hits;
     const DefectReference &ref = *defectReference;
     const cv::Mat &t8 = ref.t8;
     const int tw = templatePyramid.first().width;
     const int th = templatePyramid.first().height;
-    // The hits side by side; kept and logged in their order.
-    std::vector<double> ratios(static_cast<size_t>(hits.size())), allowances(ratios.size());
-    cv::parallel_for_(cv::Range(0, static_cast<int>(hits.size())), [&](const cv::Range &range) {
-        for (int i = range.start; i < range.end; ++i) {
-            const eMatchResult &hit = hits[i];
-            // Template pixel (u, v) lies at offset (u - tw/2, v - th/2) from the pose centre, as its
-            // features do. The patch is cut at full resolution and halved as the template was, so
-            // that both sides of the comparison went through the same resampling.
-            const double radian = hit.angle * kPi / 180.0;
-            const double c = std::cos(radian), s = std::sin(radian);
-            const double ox = -tw * 0.5, oy = -th * 0.5;
-            const cv::Matx23d toSearch(c, -s, hit.x + ox * c - oy * s, s, c, hit.y + ox * s + oy * c);
-            cv::Mat patch(th, tw, CV_8UC1);
-            cv::warpAffine(searchGray, patch, toSearch, patch.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP,
-                           cv::BORDER_CONSTANT, cv::Scalar(0));
-            while (patch.cols > t8.cols || patch.rows > t8.rows)
-                patch = halved(patch);
-            if (patch.cols != t8.cols || patch.rows != t8.rows)
-                patch = grayMatOf(imageOf(patch)
-                                      .scaled(t8.cols, t8.rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                      .convertToFormat(QImage::Format_Grayscale8))
-                            .clone();
-            compareWithReference(patch, ref, maxDefectRatio, ratios[static_cast<size_t>(i)],
-                                 allowances[static_cast<size_t>(i)]);
-        }
-    });
+    // Template pixel (u, v) lies at offset (u - tw/2, v - th/2) from the pose centre, as its features
+    // do. The patch is cut at full resolution and halved as the template was, so that both sides of
+    // the comparison went through the same resampling.
+    const double radian = hit.angle * kPi / 180.0;
+    const double c = std::cos(radian), s = std::sin(radian);
+    const double ox = -tw * 0.5, oy = -th * 0.5;
+    const cv::Matx23d toSearch(c, -s, hit.x + ox * c - oy * s, s, c, hit.y + ox * s + oy * c);
+    cv::Mat patch(th, tw, CV_8UC1);
+    cv::warpAffine(searchGray, patch, toSearch, patch.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP,
+                   cv::BORDER_CONSTANT, cv::Scalar(0));
+    while (patch.cols > t8.cols || patch.rows > t8.rows)
+        patch = halved(patch);
+    if (patch.cols != t8.cols || patch.rows != t8.rows)
+        patch = grayMatOf(imageOf(patch)
+                              .scaled(t8.cols, t8.rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_Grayscale8))
+                    .clone();
+    compareWithReference(patch, ref, maxDefectRatio, ratio, allowed);
+}
+
+QList<eMatchResult> EdgeTemplateMatcher::keepWhole(const QList<eMatchResult> &hits, const std::vector<double> &ratios,
+                                                   const std::vector<double> &allowances, float maxDefectRatio)
+{
     QList<eMatchResult> kept;
     for (qsizetype i = 0; i < hits.size(); ++i) {
         const double ratio = ratios[static_cast<size_t>(i)], allowed = allowances[static_cast<size_t>(i)];

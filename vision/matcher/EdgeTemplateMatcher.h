@@ -111,7 +111,11 @@ public:
     SearchLevel searchLevelOf(const QImage &image);
 
 private:
-    QList<eMatchResult> filterDefects(const QList<eMatchResult> &hits, float maxDefectRatio) const;
+    // The defect share of a hit and the share allowed for it (compareWithTemplate on the hit's patch).
+    void measureDefect(const eMatchResult &hit, float maxDefectRatio, double &ratio, double &allowed) const;
+    // The hits whose share is within the allowed one, in their order; the others are logged.
+    static QList<eMatchResult> keepWhole(const QList<eMatchResult> &hits, const std::vector<double> &ratios,
+                                         const std::vector<double> &allowances, float maxDefectRatio);
 
     QList<TemplateLevel> templatePyramid;
     int numLevels = 0;
