@@ -7,11 +7,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include <opencv2/core/hal/intrin.hpp>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -29,6 +34,9 @@ constexpr qsizetype kMinCoarseFeatures = 12;
 constexpr size_t kMaxGreyFitArea = 80 * 80;
 // Samples of the grey fit, at most about (every stride-th pixel both ways).
 constexpr double kGreyFitSamples = 2048.0;
+// Feature reads (grid poses times angles times features) a close-up's coarse scan may cost on a level
+// below the template's coarsest one.
+constexpr double kCloseUpScanWork = 2.0e6;
 // Shortest side of the half-size level on which a hit failing the full size is scored again.
 constexpr int kMinRescueSide = 32;
 // Share of the minimum a hit must reach on the full size to be scored again there.
@@ -55,10 +63,14 @@ std::vector<TurnedFeature> turnFeatures(const QList<EdgeFeature> &features, floa
     const float radian = angle * kPi / 180.0f;
     const float c = std::cos(radian);
     const float s = std::sin(radian);
-    std::vector<TurnedFeature> out;
-    out.reserve(static_cast<size_t>(features.size()));
-    for (const EdgeFeature &f : features)
-        out.push_back({f.x * c - f.y * s, f.x * s + f.y * c, f.dx * c - f.dy * s, f.dx * s + f.dy * c});
+    const size_t n = static_cast<size_t>(features.size());
+    std::vector<TurnedFeature> out(n);
+    const EdgeFeature *in = features.constData();
+    TurnedFeature *turned = out.data();
+    for (size_t i = 0; i < n; ++i) {
+        const EdgeFeature &f = in[i];
+        turned[i] = {f.x * c - f.y * s, f.x * s + f.y * c, f.dx * c - f.dy * s, f.dx * s + f.dy * c};
+    }
     return out;
 }
 
@@ -157,6 +169,36 @@ struct BlockTally
     }
 };
 
+#if defined(__x86_64__) || defined(__i386__)
+const bool kEdgeAvx2 = __builtin_cpu_supports("avx2");
+
+// The rows of similarityBlock whose pixels lie side by side, eight poses at a time with AVX2 (the same
+// operations on each pose, so the same sums).
+__attribute__((target("avx2"))) void blockRowsAvx2(BlockTally &t, const TurnedFeature &f, const int *rows, int side,
+                                                   int col0, const SimilarityRule &rule)
+{
+    const __m256 rdx = _mm256_set1_ps(f.rdx), rdy = _mm256_set1_ps(f.rdy);
+    const __m256 minMagnitude = _mm256_set1_ps(rule.minMagnitude), tiny = _mm256_set1_ps(1e-6f);
+    const __m256 minAgreement = _mm256_set1_ps(rule.minAgreement);
+    for (int j = 0; j < side; ++j) {
+        const int py = rows[j];
+        if (py < 0 || py >= t.h)
+            continue;
+        const size_t index = static_cast<size_t>(py) * t.w + static_cast<size_t>(col0);
+        const __m256 m = _mm256_loadu_ps(t.mags + index);
+        const __m256 agreement = _mm256_div_ps(
+            _mm256_add_ps(_mm256_mul_ps(_mm256_loadu_ps(t.gxs + index), rdx), _mm256_mul_ps(_mm256_loadu_ps(t.gys + index), rdy)),
+            m);
+        const __m256 agrees = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(m, minMagnitude, _CMP_GE_OQ), _mm256_cmp_ps(m, tiny, _CMP_GE_OQ)),
+                                            _mm256_cmp_ps(agreement, minAgreement, _CMP_GT_OQ));
+        _mm256_storeu_ps(&t.sums[j][0], _mm256_add_ps(_mm256_loadu_ps(&t.sums[j][0]), _mm256_and_ps(agrees, agreement)));
+        const __m256i count = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(&t.agreeing[j][0])),
+                                               _mm256_castps_si256(agrees));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(&t.agreeing[j][0]), count);
+    }
+}
+#endif
+
 void similarityBlock(const LevelView &search, const std::vector<TurnedFeature> &features,
                      int cx, int cy, int radius, const SimilarityRule &rule, float *scores, float beat = -1.0f)
 {
@@ -179,6 +221,12 @@ void similarityBlock(const LevelView &search, const std::vector<TurnedFeature> &
         bool together = cols[0] >= 0 && cols[0] + kBlockSide <= w;
         for (int k = 1; k < side && together; ++k)
             together = cols[k] == cols[0] + k;
+#if defined(__x86_64__) || defined(__i386__)
+        if (together && side > 4 && kEdgeAvx2) {
+            blockRowsAvx2(t, f, rows, side, cols[0], rule);
+            continue;
+        }
+#endif
         for (int j = 0; j < side; ++j) {
             const int py = rows[j];
             if (py < 0 || py >= h)
@@ -261,6 +309,32 @@ const AgreementTable &agreementTable()
     return table;
 }
 
+// sectorOf for many directions: the angle from a polynomial (error under 1e-5 rad), and where that
+// lies within a thousandth of a sector of a sector's border, sectorOf itself, so that every direction
+// gets the sector sectorOf gives it.
+int sectorFast(float dx, float dy)
+{
+    const float ax = std::fabs(dx), ay = std::fabs(dy);
+    const float larger = std::max(ax, ay), smaller = std::min(ax, ay);
+    if (!(larger > 0.0f))
+        return sectorOf(dx, dy);
+    const float z = smaller / larger, z2 = z * z;
+    // atan on [0, 1], a minimax fit.
+    float a = z * (0.99997726f + z2 * (-0.33262347f + z2 * (0.19354346f + z2 * (-0.11643287f + z2 * (0.05265332f
+                                                                                                   + z2 * -0.01172120f)))));
+    if (ay > ax)
+        a = 0.5f * kPi - a;
+    if (dx < 0.0f)
+        a = kPi - a;
+    if (dy < 0.0f)
+        a = -a;
+    const float turn = (a + kPi) * (kSectors / (2.0f * kPi));
+    const float nearest = std::round(turn);
+    if (std::fabs(turn - nearest) < 1e-3f)
+        return sectorOf(dx, dy);
+    return static_cast<int>(turn) & (kSectors - 1);
+}
+
 struct SpreadDirections
 {
     std::vector<uint16_t> mask; // bit k: a direction of sector k lies within the spread of the pixel
@@ -284,22 +358,40 @@ SpreadDirections spreadDirections(const LevelView &level, float minMagnitude, in
     const float *m = level.magnitude;
     for (size_t i = 0; i < count; ++i)
         if (m[i] >= minMagnitude && m[i] >= 1e-6f)
-            own[i] = static_cast<uint16_t>(1u << sectorOf(gx[i], gy[i]));
+            own[i] = static_cast<uint16_t>(1u << sectorFast(gx[i], gy[i]));
     for (int y = 0; y < h; ++y) {
         const uint16_t *src = own.data() + static_cast<size_t>(y) * w;
         uint16_t *dst = rows.data() + static_cast<size_t>(y) * w;
-        for (int x = 0; x < w; ++x) {
+        int x = 0;
+        const auto oneByOne = [&](int x) {
             uint16_t bits = 0;
             for (int k = std::max(0, x - radius); k <= std::min(w - 1, x + radius); ++k)
                 bits |= src[k];
             dst[x] = bits;
+        };
+        for (; x < std::min(radius, w); ++x)
+            oneByOne(x);
+#if CV_SIMD128
+        for (; x + radius + 8 <= w; x += 8) {
+            cv::v_uint16x8 bits = cv::v_load(src + x - radius);
+            for (int k = 1 - radius; k <= radius; ++k)
+                bits = bits | cv::v_load(src + x + k);
+            cv::v_store(dst + x, bits);
         }
+#endif
+        for (; x < w; ++x)
+            oneByOne(x);
     }
     for (int y = 0; y < h; ++y) {
         uint16_t *dst = out.mask.data() + static_cast<size_t>(y) * w;
         for (int k = std::max(0, y - radius); k <= std::min(h - 1, y + radius); ++k) {
             const uint16_t *src = rows.data() + static_cast<size_t>(k) * w;
-            for (int x = 0; x < w; ++x)
+            int x = 0;
+#if CV_SIMD128
+            for (; x + 8 <= w; x += 8)
+                cv::v_store(dst + x, cv::v_load(dst + x) | cv::v_load(src + x));
+#endif
+            for (; x < w; ++x)
                 dst[x] |= src[x];
         }
     }
@@ -366,65 +458,164 @@ struct CoarseScan
 // features' bytes 8 poses at a time. The sums bound the exact score from above, and the early stop
 // (which skipped features after the last one with a direction never check) from below: only poses
 // that can reach both are scored exactly, so the scan finds what scoring every pose would.
-CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAngle> &angles, int step,
-                      float stopScore, float keepScore, const SimilarityRule &rule)
+// Whether any of count values (a multiple of 8) is not 0.
+bool anyNonZero(const uint16_t *values, size_t count)
 {
-    CoarseScan out;
-    out.perAngle.resize(angles.size());
-    const int w = spread.width, h = spread.height;
-    if (angles.empty() || w <= 0 || h <= 0)
-        return out;
-    const int n = static_cast<int>(angles.front().turned.size());
-    int reach = 0; // farthest pixel offset of a feature
-    for (const CoarseAngle &a : angles)
+    size_t k = 0;
+#if CV_SIMD128
+    cv::v_uint16x8 any = cv::v_setzero_u16();
+    for (; k + 8 <= count; k += 8)
+        any = any | cv::v_load(values + k);
+    if (cv::v_check_any(any != cv::v_setzero_u16()))
+        return true;
+#endif
+    for (; k < count; ++k)
+        if (values[k] != 0)
+            return true;
+    return false;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// A feature's bytes added to the sums of every grid row of a band (row g at g * rowStride in the map,
+// g * span in the sums), sixteen poses at a time with AVX2, and while tracking, the skipped features
+// counted as the scan's rows do.
+__attribute__((target("avx2"))) void addBytesAvx2(const uint8_t *src0, const uint8_t *none0, size_t rowStride,
+                                                  int grid, int span, int columns, uint16_t *sums, uint16_t *trail,
+                                                  uint16_t *open, bool tracking)
+{
+    for (int g = 0; g < grid; ++g) {
+        const uint8_t *src = src0 + static_cast<size_t>(g) * rowStride;
+        const uint8_t *none = none0 + static_cast<size_t>(g) * rowStride;
+        uint16_t *acc = sums + static_cast<size_t>(g) * span;
+        uint16_t *after = trail + static_cast<size_t>(g) * span;
+        uint16_t *still = open + static_cast<size_t>(g) * span;
+        for (int k = 0; k < columns; k += 16) {
+            const __m256i bytes = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(src + k)));
+            __m256i *sum = reinterpret_cast<__m256i *>(acc + k);
+            _mm256_storeu_si256(sum, _mm256_adds_epu16(_mm256_loadu_si256(sum), bytes));
+            if (!tracking)
+                continue;
+            __m256i *stillAt = reinterpret_cast<__m256i *>(still + k);
+            __m256i *afterAt = reinterpret_cast<__m256i *>(after + k);
+            const __m256i counting = _mm256_and_si256(
+                _mm256_loadu_si256(stillAt), _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(none + k))));
+            _mm256_storeu_si256(afterAt, _mm256_adds_epu16(_mm256_loadu_si256(afterAt), counting));
+            _mm256_storeu_si256(stillAt, counting);
+        }
+    }
+}
+#endif
+
+// Where a feature reads in the byte maps: its floor offset, and the pixel after it where x + ox may
+// round up.
+struct CoarseRead
+{
+    int u, column, dy;
+};
+struct CoarseReads
+{
+    std::array<CoarseRead, 4> at;
+    int count = 0;
+};
+
+// A band's byte maps (see scanCoarse), kept from one scan to the next.
+struct CoarseBandMap
+{
+    std::vector<uint8_t> map, missing;
+    int y0 = 0, y1 = 0, top = 0, rows = 0;
+};
+
+} // namespace
+
+// What the coarse scan of a template level needs besides the frame, worked out once for the level:
+// the turned features of every angle and where they read, and each sector's agreement bytes.
+struct EdgeTemplateMatcher::CoarsePlan
+{
+    int level = -1;
+    float minAgreement = 0.0f;
+    int step = 1;
+    std::vector<CoarseAngle> angles;
+    int n = 0;
+    int reach = 0;    // farthest pixel offset of a feature
+    int shiftPad = 0; // map columns left of the level's first
+    int scale = 1;    // bytes per unit of agreement
+    // bytes[half][bits][sector]: a sector's agreement byte with the 8 bits of one half of a mask.
+    std::array<std::array<std::array<uint8_t, kSectors>, 256>, 2> bytes {};
+    std::vector<std::vector<CoarseReads>> reads;
+    std::vector<CoarseBandMap> maps;
+};
+
+namespace {
+
+void planCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SimilarityRule &rule)
+{
+    const int step = plan.step;
+    const int n = plan.angles.empty() ? 0 : static_cast<int>(plan.angles.front().turned.size());
+    plan.n = n;
+    int reach = 0;
+    for (const CoarseAngle &a : plan.angles)
         for (size_t i = 0; i < a.dx.size(); ++i)
             reach = std::max({reach, std::abs(a.dx[i]), std::abs(a.dy[i]), a.dx[i] + 1, a.dy[i] + 1});
+    plan.reach = reach;
     // Bytes per unit of agreement, rounded up, so that the sum of n features fits 16 bits and bounds
     // the exact sum (one unit spare for the float sums).
-    const int scale = std::clamp(65535 / std::max(1, n), 1, 255);
-    const double keepBound = static_cast<double>(scale) * keepScore * n - 1.0;
-    const double stopBound = static_cast<double>(scale) * stopScore * n - 1.0;
+    plan.scale = std::clamp(65535 / std::max(1, n), 1, 255);
+    plan.minAgreement = rule.minAgreement;
     const AgreementTable &agreements = agreementTable();
-    std::array<std::array<std::array<uint8_t, 256>, 2>, kSectors> bytes {};
     for (int s = 0; s < kSectors; ++s)
         for (int half = 0; half < 2; ++half)
             for (int bits = 0; bits < 256; ++bits) {
                 const float a = agreements[size_t(s)][size_t(half)][size_t(bits)];
-                bytes[size_t(s)][size_t(half)][size_t(bits)] =
-                    a > rule.minAgreement ? static_cast<uint8_t>(std::min<double>(scale, std::ceil(scale * a))) : 0;
+                plan.bytes[size_t(half)][size_t(bits)][size_t(s)] =
+                    a > rule.minAgreement ? static_cast<uint8_t>(std::min<double>(plan.scale, std::ceil(plan.scale * a)))
+                                          : 0;
             }
-
-    // A map column k of residue u holds pixel k step + u - pad: the poses of a grid row read their
-    // features' bytes side by side. The pad on the left and top keeps every read inside the map.
-    const int shiftPad = (reach + 1 + step - 1) / step;
-    const int pad = shiftPad * step;
-    const int columns = (w + step - 1) / step;
-    const int cols = columns + shiftPad + (reach + step - 1) / step + 9;
-    // Where each feature reads: its floor offset, and the pixel after it where x + ox may round up.
-    struct Read
-    {
-        int u, column, dy;
-    };
-    struct Reads
-    {
-        std::array<Read, 4> at;
-        int count = 0;
-    };
-    std::vector<std::vector<Reads>> reads(angles.size());
-    for (size_t ai = 0; ai < angles.size(); ++ai) {
-        const CoarseAngle &a = angles[ai];
+    plan.shiftPad = (reach + 1 + step - 1) / step;
+    plan.reads.assign(plan.angles.size(), {});
+    for (size_t ai = 0; ai < plan.angles.size(); ++ai) {
+        const CoarseAngle &a = plan.angles[ai];
         for (size_t i = 0; i < a.dx.size(); ++i) {
-            Reads r;
+            CoarseReads r;
             for (int up = 0; up < 4; ++up) {
                 if ((up & ~a.near[i]) != 0)
                     continue;
                 const int dx = a.dx[i] + (up & 1), dy = a.dy[i] + (up >> 1);
                 const int u = ((dx % step) + step) % step;
-                r.at[size_t(r.count++)] = {u, (dx - u) / step + shiftPad, dy};
+                r.at[size_t(r.count++)] = {u, (dx - u) / step + plan.shiftPad, dy};
             }
-            reads[ai].push_back(r);
+            plan.reads[ai].push_back(r);
         }
     }
+}
+
+// Every grid pose of every angle, scored as similarityOfSpread does. Each sector's agreement with the
+// spread directions is laid out as bytes over a band of rows, and beside them a byte for each pixel
+// without a direction in reach (a feature similarityOfSpread skips), so that a row of poses sums its
+// features' bytes 8 poses at a time. The sums bound the exact score from above, and the early stop
+// (which skipped features after the last one with a direction never check) from below: only poses
+// that can reach both are scored exactly, so the scan finds what scoring every pose would.
+CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirections &spread, float stopScore,
+                      float keepScore, const SimilarityRule &rule)
+{
+    const std::vector<CoarseAngle> &angles = plan.angles;
+    const int step = plan.step;
+    CoarseScan out;
+    out.perAngle.resize(angles.size());
+    const int w = spread.width, h = spread.height;
+    if (angles.empty() || w <= 0 || h <= 0)
+        return out;
+    const int n = plan.n;
+    const int reach = plan.reach;
+    const int scale = plan.scale;
+    const double keepBound = static_cast<double>(scale) * keepScore * n - 1.0;
+    const double stopBound = static_cast<double>(scale) * stopScore * n - 1.0;
+    // A map column k of residue u holds pixel k step + u - pad: the poses of a grid row read their
+    // features' bytes side by side. The pad on the left and top keeps every read inside the map.
+    const int shiftPad = plan.shiftPad;
+    const int pad = shiftPad * step;
+    const int columns = (w + step - 1) / step;
+    const int cols = columns + shiftPad + (reach + step - 1) / step + 17;
+    const std::vector<std::vector<CoarseReads>> &reads = plan.reads;
     const int gridRows = (h + step - 1) / step;
     // Bands several times the margin of rows they build for their neighbours.
     const int bandRows = std::max(8, (4 * reach + step - 1) / step);
@@ -433,34 +624,39 @@ CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAn
                                                         std::vector<QList<eMatchResult>>(angles.size()));
     // Bands are worked in groups: first each band's byte maps, side by side, then the band's rows
     // for a few angles at a time, so that a level of few bands still keeps every thread busy.
-    struct BandMap
-    {
-        std::vector<uint8_t> map, missing;
-        int y0 = 0, y1 = 0, top = 0, rows = 0;
-    };
     const int group = std::max(1, 2 * cv::getNumThreads());
     constexpr int kAnglesPerTask = 4;
     const int angleChunks = (static_cast<int>(angles.size()) + kAnglesPerTask - 1) / kAnglesPerTask;
     std::vector<float> bestOf(static_cast<size_t>(bands) * static_cast<size_t>(angleChunks), 0.0f);
-    std::vector<BandMap> maps(static_cast<size_t>(std::min(group, bands)));
+    std::vector<CoarseBandMap> &maps = plan.maps;
+    if (maps.size() < static_cast<size_t>(std::min(group, bands)))
+        maps.resize(static_cast<size_t>(std::min(group, bands)));
     for (int first = 0; first < bands; first += group) {
         const int count = std::min(group, bands - first);
-        cv::parallel_for_(cv::Range(0, count), [&](const cv::Range &range) {
+        // The bands' maps are laid out first, then filled a few rows at a time side by side.
+        constexpr int kMapRows = 8;
+        int mapTasks = 0;
+        for (int g = 0; g < count; ++g) {
+            CoarseBandMap &bm = maps[static_cast<size_t>(g)];
+            const int band = first + g;
+            bm.y0 = band * bandRows * step;
+            bm.y1 = std::min(h, (band + 1) * bandRows * step); // grid rows y0 <= y < y1
+            bm.top = bm.y0 - reach - 1;
+            bm.rows = (bm.y1 - 1 + reach) - bm.top + 1;
+            bm.map.assign(static_cast<size_t>(kSectors) * step * bm.rows * cols, 0);
+            bm.missing.assign(static_cast<size_t>(step) * bm.rows * cols, 1);
+            mapTasks = std::max(mapTasks, (bm.rows + kMapRows - 1) / kMapRows);
+        }
+        cv::parallel_for_(cv::Range(0, count * mapTasks), [&](const cv::Range &range) {
             std::vector<uint16_t> line(static_cast<size_t>(cols) * step);
             std::vector<uint8_t> lineMissing(line.size());
-            for (int g = range.start; g < range.end; ++g) {
-                BandMap &bm = maps[static_cast<size_t>(g)];
-                const int band = first + g;
-                bm.y0 = band * bandRows * step;
-                bm.y1 = std::min(h, (band + 1) * bandRows * step); // grid rows y0 <= y < y1
-                bm.top = bm.y0 - reach - 1;
-                bm.rows = (bm.y1 - 1 + reach) - bm.top + 1;
+            for (int task = range.start; task < range.end; ++task) {
+                CoarseBandMap &bm = maps[static_cast<size_t>(task / mapTasks)];
                 const int top = bm.top, rows = bm.rows;
                 std::vector<uint8_t> &map = bm.map, &missing = bm.missing;
                 const auto at = [&](int layer, int r) { return (static_cast<size_t>(layer) * rows + r) * cols; };
-                map.assign(static_cast<size_t>(kSectors) * step * rows * cols, 0);
-                missing.assign(static_cast<size_t>(step) * rows * cols, 1);
-                for (int r = 0; r < rows; ++r) {
+                const int firstRow = (task % mapTasks) * kMapRows;
+                for (int r = firstRow; r < std::min(rows, firstRow + kMapRows); ++r) {
                     // Outside the level a feature is skipped, as without a direction; just left of or
                     // above it, a pose's truncated position may still read column or row 0, so the
                     // bytes are those of that pixel, and the feature may be skipped.
@@ -487,52 +683,81 @@ CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAn
                             const uint16_t bits = line[size_t(x)];
                             if (bits == 0)
                                 continue;
+                            // Every sector's byte at once: the larger of the two halves' bytes.
+                            alignas(16) uint8_t sectorBytes[kSectors];
+                            const uint8_t *lowBytes = plan.bytes[0][bits & 0xff].data();
+                            const uint8_t *highBytes = plan.bytes[1][bits >> 8].data();
+#if CV_SIMD128
+                            cv::v_store_aligned(sectorBytes, cv::v_max(cv::v_load(lowBytes), cv::v_load(highBytes)));
+#else
                             for (int sector = 0; sector < kSectors; ++sector)
-                                layers[sector * layerStride + k] =
-                                    std::max(bytes[size_t(sector)][0][bits & 0xff], bytes[size_t(sector)][1][bits >> 8]);
+                                sectorBytes[sector] = std::max(lowBytes[sector], highBytes[sector]);
+#endif
+                            for (int sector = 0; sector < kSectors; ++sector)
+                                layers[sector * layerStride + k] = sectorBytes[sector];
                         }
                     }
                 }
             }
         });
         cv::parallel_for_(cv::Range(0, count * angleChunks), [&](const cv::Range &range) {
-            std::vector<uint16_t> sums(static_cast<size_t>(columns + 8)), trail(sums.size()), open(sums.size());
+            // A feature's bytes are added for all grid rows of the band at once, row g of the sums at
+            // g * span: the work per feature is set up once for the band, not once per row.
+            const int span = (columns + 15) / 16 * 16;
+            std::vector<uint16_t> sums(static_cast<size_t>(bandRows) * span), trail(sums.size()), open(sums.size());
             for (int task = range.start; task < range.end; ++task) {
-                const BandMap &bm = maps[static_cast<size_t>(task / angleChunks)];
+                const CoarseBandMap &bm = maps[static_cast<size_t>(task / angleChunks)];
                 const int band = first + task / angleChunks;
                 const int chunk = task % angleChunks;
                 const int y0 = bm.y0, y1 = bm.y1, top = bm.top, rows = bm.rows;
+                const int grid = (y1 - y0 + step - 1) / step; // grid rows of the band
                 const std::vector<uint8_t> &map = bm.map, &missing = bm.missing;
                 const auto at = [&](int layer, int r) { return (static_cast<size_t>(layer) * rows + r) * cols; };
+                const size_t rowStride = static_cast<size_t>(step) * cols; // map rows between grid rows
+                const size_t used = static_cast<size_t>(grid) * span;
                 float best = 0.0f;
                 const size_t aEnd = std::min(angles.size(), static_cast<size_t>(chunk + 1) * kAnglesPerTask);
                 for (size_t ai = static_cast<size_t>(chunk) * kAnglesPerTask; ai < aEnd; ++ai) {
                     const CoarseAngle &a = angles[ai];
                     QList<eMatchResult> &list = found[size_t(band)][ai];
-                    for (int y = y0; y < y1; y += step) {
-                        // Features in reverse order: the skipped features after the last one with a
-                        // direction count in full.
-                        std::fill(sums.begin(), sums.end(), 0);
-                        std::fill(trail.begin(), trail.end(), 0);
-                        std::fill(open.begin(), open.end(), 1);
-                        // Once no pose of the row has only skipped features behind it, the trailing
-                        // counts stay as they are.
-                        bool tracking = true;
-                        for (int i = n - 1; i >= 0; --i) {
-                            if (tracking && (n - 1 - i) % 4 == 3)
-                                tracking = std::any_of(open.begin(), open.begin() + columns, [](uint16_t v) { return v != 0; });
-                            const Reads &r = reads[ai][size_t(i)];
-                            const auto source = [&](const Read &read, const uint8_t *&src, const uint8_t *&none) {
-                                const int row = y + read.dy - top;
-                                src = map.data() + at(a.sectors[size_t(i)] * step + read.u, row) + read.column;
-                                none = missing.data() + at(read.u, row) + read.column;
-                            };
-                            const uint8_t *src = nullptr, *none = nullptr;
-                            source(r.at[0], src, none);
-                            uint16_t *acc = sums.data();
-                            uint16_t *after = trail.data();
-                            uint16_t *still = open.data();
-                            if (r.count == 1) {
+                    // Features in reverse order: the skipped features after the last one with a
+                    // direction count in full. Columns past the grid's are closed from the start.
+                    std::fill_n(sums.begin(), used, 0);
+                    std::fill_n(trail.begin(), used, 0);
+                    for (int g = 0; g < grid; ++g) {
+                        uint16_t *still = open.data() + static_cast<size_t>(g) * span;
+                        std::fill(still, still + columns, 1);
+                        std::fill(still + columns, still + span, 0);
+                    }
+                    // Once no pose of the band has only skipped features behind it, the trailing
+                    // counts stay as they are.
+                    bool tracking = true;
+                    for (int i = n - 1; i >= 0; --i) {
+                        if (tracking && (n - 1 - i) % 4 == 3)
+                            tracking = anyNonZero(open.data(), used);
+                        const CoarseReads &r = reads[ai][size_t(i)];
+                        // The bytes of grid row 0 for a read; row g lies g rows of the grid further.
+                        const auto source = [&](const CoarseRead &read, const uint8_t *&src, const uint8_t *&none) {
+                            const int row = y0 + read.dy - top;
+                            src = map.data() + at(a.sectors[size_t(i)] * step + read.u, row) + read.column;
+                            none = missing.data() + at(read.u, row) + read.column;
+                        };
+                        if (r.count == 1) {
+                            const uint8_t *src0 = nullptr, *none0 = nullptr;
+                            source(r.at[0], src0, none0);
+#if defined(__x86_64__) || defined(__i386__)
+                            if (kEdgeAvx2) {
+                                addBytesAvx2(src0, none0, rowStride, grid, span, columns, sums.data(), trail.data(),
+                                             open.data(), tracking);
+                                continue;
+                            }
+#endif
+                            for (int g = 0; g < grid; ++g) {
+                                const uint8_t *src = src0 + static_cast<size_t>(g) * rowStride;
+                                const uint8_t *none = none0 + static_cast<size_t>(g) * rowStride;
+                                uint16_t *acc = sums.data() + static_cast<size_t>(g) * span;
+                                uint16_t *after = trail.data() + static_cast<size_t>(g) * span;
+                                uint16_t *still = open.data() + static_cast<size_t>(g) * span;
                                 if (!tracking) {
                                     for (int k = 0; k < columns; k += 8) {
 #if CV_SIMD128
@@ -558,26 +783,52 @@ CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAn
                                     }
 #endif
                                 }
-                                continue;
                             }
-                            // Either pixel may be read: the larger byte, and skipped if either is.
-                            std::array<const uint8_t *, 4> srcs {}, nones {};
-                            for (int j = 0; j < r.count; ++j)
-                                source(r.at[size_t(j)], srcs[size_t(j)], nones[size_t(j)]);
-                            for (int k = 0; k < columns; ++k) {
+                            continue;
+                        }
+                        // Either pixel may be read: the larger byte, and skipped if either is.
+                        std::array<const uint8_t *, 4> srcs {}, nones {};
+                        for (int j = 0; j < r.count; ++j)
+                            source(r.at[size_t(j)], srcs[size_t(j)], nones[size_t(j)]);
+                        for (int g = 0; g < grid; ++g) {
+                            const size_t shift = static_cast<size_t>(g) * rowStride;
+                            uint16_t *acc = sums.data() + static_cast<size_t>(g) * span;
+                            uint16_t *after = trail.data() + static_cast<size_t>(g) * span;
+                            uint16_t *still = open.data() + static_cast<size_t>(g) * span;
+                            int k = 0;
+#if CV_SIMD128
+                            for (; k < columns; k += 8) {
+                                cv::v_uint16x8 byte = cv::v_load_expand(srcs[0] + shift + k);
+                                cv::v_uint16x8 skipped = cv::v_load_expand(nones[0] + shift + k);
+                                for (int j = 1; j < r.count; ++j) {
+                                    byte = cv::v_max(byte, cv::v_load_expand(srcs[size_t(j)] + shift + k));
+                                    skipped = skipped | cv::v_load_expand(nones[size_t(j)] + shift + k);
+                                }
+                                const cv::v_uint16x8 counting = cv::v_load(still + k) & skipped;
+                                cv::v_store(acc + k, cv::v_load(acc + k) + byte);
+                                cv::v_store(still + k, counting);
+                                cv::v_store(after + k, cv::v_load(after + k) + counting);
+                            }
+#endif
+                            for (; k < columns; ++k) {
                                 uint8_t byte = 0, skipped = 0;
                                 for (int j = 0; j < r.count; ++j) {
-                                    byte = std::max(byte, srcs[size_t(j)][k]);
-                                    skipped |= nones[size_t(j)][k];
+                                    byte = std::max(byte, srcs[size_t(j)][shift + k]);
+                                    skipped |= nones[size_t(j)][shift + k];
                                 }
                                 acc[k] = static_cast<uint16_t>(acc[k] + byte);
                                 still[k] = static_cast<uint16_t>(still[k] & skipped);
                                 after[k] = static_cast<uint16_t>(after[k] + still[k]);
                             }
                         }
+                    }
+                    for (int g = 0; g < grid; ++g) {
+                        const int y = y0 + g * step;
+                        const uint16_t *acc = sums.data() + static_cast<size_t>(g) * span;
+                        const uint16_t *after = trail.data() + static_cast<size_t>(g) * span;
                         for (int k = 0; k < columns; ++k) {
-                            const double sum = sums[size_t(k)];
-                            if (sum <= keepBound || sum + static_cast<double>(scale) * trail[size_t(k)] <= stopBound)
+                            const double sum = acc[k];
+                            if (sum <= keepBound || sum + static_cast<double>(scale) * after[k] <= stopBound)
                                 continue;
                             const float x = static_cast<float>(k * step);
                             const float score =
@@ -627,12 +878,96 @@ inline bool subpixelAgreement(const LevelView &search, size_t i00, float ax, flo
 // calculateSimilaritySubpixel on turned features. A pose that can no longer score above beat
 // (its sum with every remaining feature agreeing fully, or too few features left to agree) gives
 // 0 at once: callers keep only poses that score strictly higher, so they keep the same ones.
+#if defined(__x86_64__) || defined(__i386__)
+// Eight bilinear interpolations of a map at gathered pixels (the weights in subpixelAgreement's order).
+__attribute__((target("avx2"))) inline __m256 gatherLerpAvx2(const float *m, __m256i i00, __m256i i01, __m256i i10,
+                                                             __m256i i11, __m256 w00, __m256 w01, __m256 w10,
+                                                             __m256 w11)
+{
+    return _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(w00, _mm256_i32gather_ps(m, i00, 4)),
+                                                     _mm256_mul_ps(w01, _mm256_i32gather_ps(m, i01, 4))),
+                                       _mm256_mul_ps(w10, _mm256_i32gather_ps(m, i10, 4))),
+                         _mm256_mul_ps(w11, _mm256_i32gather_ps(m, i11, 4)));
+}
+
+// similaritySubpixelOf with the agreements of eight features at a time worked out with AVX2 (the same
+// operations on each feature), then taken in order as one at a time would: the same score. The level
+// must be at least 2 x 2.
+__attribute__((target("avx2"))) float similaritySubpixelAvx2(const LevelView &search,
+                                                             const std::vector<TurnedFeature> &features, float x,
+                                                             float y, float beat)
+{
+    const int n = static_cast<int>(features.size());
+    const float giveUp = beat * n - 0.01f;
+    const int needed = (n + 1) / 2;
+    float sum = 0.0f;
+    int agreeing = 0;
+    const __m256 one = _mm256_set1_ps(1.0f), tiny = _mm256_set1_ps(1e-6f), least = _mm256_set1_ps(0.7f);
+    const __m256 vx = _mm256_set1_ps(x), vy = _mm256_set1_ps(y);
+    const __m256i lastX = _mm256_set1_epi32(search.width - 2), lastY = _mm256_set1_epi32(search.height - 2);
+    const __m256i zero = _mm256_setzero_si256(), vw = _mm256_set1_epi32(search.width);
+    const __m256i unit = _mm256_set1_epi32(1);
+    const __m256i fields = _mm256_setr_epi32(0, 4, 8, 12, 16, 20, 24, 28); // TurnedFeature is four floats
+    alignas(32) float agreements[8];
+    alignas(32) int taken[8];
+    for (int i = 0; i < n; i += 8) {
+        const int lanes = std::min(8, n - i);
+        const float *base = &features[static_cast<size_t>(i)].ox;
+        // Lanes past the last feature read it again and are not taken.
+        const __m256i order = lanes == 8 ? fields : _mm256_min_epi32(fields, _mm256_set1_epi32(4 * (lanes - 1)));
+        const __m256 px = _mm256_add_ps(vx, _mm256_i32gather_ps(base, order, 4));
+        const __m256 py = _mm256_add_ps(vy, _mm256_i32gather_ps(base + 1, order, 4));
+        const __m256 rdx = _mm256_i32gather_ps(base + 2, order, 4), rdy = _mm256_i32gather_ps(base + 3, order, 4);
+        const __m256 fx = _mm256_floor_ps(px), fy = _mm256_floor_ps(py);
+        const __m256i x0 = _mm256_cvttps_epi32(fx), y0 = _mm256_cvttps_epi32(fy);
+        const __m256i outside = _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zero, x0), _mm256_cmpgt_epi32(zero, y0)),
+                                                _mm256_or_si256(_mm256_cmpgt_epi32(x0, lastX), _mm256_cmpgt_epi32(y0, lastY)));
+        // Pixels outside are read at the level's first instead, and not taken.
+        const __m256i i00 = _mm256_andnot_si256(outside, _mm256_add_epi32(_mm256_mullo_epi32(y0, vw), x0));
+        const __m256i i01 = _mm256_add_epi32(i00, unit), i10 = _mm256_add_epi32(i00, vw), i11 = _mm256_add_epi32(i10, unit);
+        const __m256 ax = _mm256_sub_ps(px, fx), ay = _mm256_sub_ps(py, fy);
+        const __m256 bx = _mm256_sub_ps(one, ax), by = _mm256_sub_ps(one, ay);
+        const __m256 w00 = _mm256_mul_ps(bx, by), w01 = _mm256_mul_ps(ax, by), w10 = _mm256_mul_ps(bx, ay),
+                     w11 = _mm256_mul_ps(ax, ay);
+        const __m256 m = gatherLerpAvx2(search.magnitude, i00, i01, i10, i11, w00, w01, w10, w11);
+        const __m256 gx = gatherLerpAvx2(search.gx, i00, i01, i10, i11, w00, w01, w10, w11);
+        const __m256 gy = gatherLerpAvx2(search.gy, i00, i01, i10, i11, w00, w01, w10, w11);
+        const __m256 norm = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(gx, gx), _mm256_mul_ps(gy, gy)));
+        const __m256 agreement = _mm256_div_ps(_mm256_add_ps(_mm256_mul_ps(gx, rdx), _mm256_mul_ps(gy, rdy)), norm);
+        const __m256 agrees = _mm256_and_ps(
+            _mm256_and_ps(_mm256_cmp_ps(m, one, _CMP_GE_OQ), _mm256_cmp_ps(norm, tiny, _CMP_GE_OQ)),
+            _mm256_cmp_ps(agreement, least, _CMP_GT_OQ));
+        _mm256_store_ps(agreements, agreement);
+        _mm256_store_si256(reinterpret_cast<__m256i *>(taken),
+                           _mm256_andnot_si256(outside, _mm256_castps_si256(agrees)));
+        for (int k = 0; k < lanes; ++k) {
+            if (beat >= 0.0f) {
+                const int remaining = n - (i + k);
+                if (sum + static_cast<float>(remaining) < giveUp || agreeing + remaining < needed)
+                    return 0.0f;
+            }
+            if (taken[k]) {
+                sum += agreements[k];
+                ++agreeing;
+            }
+        }
+    }
+    if (agreeing < n * 0.5f)
+        return 0.0f;
+    return sum / n;
+}
+#endif
+
 float similaritySubpixelOf(const LevelView &search, const std::vector<TurnedFeature> &features,
                            float x, float y, float beat)
 {
     const int n = static_cast<int>(features.size());
     if (n == 0)
         return 0.0f;
+#if defined(__x86_64__) || defined(__i386__)
+    if (kEdgeAvx2 && search.width >= 2 && search.height >= 2)
+        return similaritySubpixelAvx2(search, features, x, y, beat);
+#endif
     const int width = search.width;
     const int height = search.height;
     // Margin for the float sums: an agreement may exceed 1 by a rounding.
@@ -668,6 +1003,51 @@ float similaritySubpixelOf(const LevelView &search, const std::vector<TurnedFeat
 // similaritySubpixelOf (without giving up) for a square of poses around (cx, cy), as
 // similarityBlock does: a row of poses whose pixels lie side by side is scored four at a time, with
 // the same operations and in the same feature order as one pose at a time.
+#if defined(__x86_64__) || defined(__i386__)
+// Eight bilinear interpolations from p (the weights in the order of subpixelAgreement's).
+__attribute__((target("avx2"))) inline __m256 lerpAvx2(const float *p, int w, __m256 w00, __m256 w01, __m256 w10,
+                                                       __m256 w11)
+{
+    return _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(w00, _mm256_loadu_ps(p)), _mm256_mul_ps(w01, _mm256_loadu_ps(p + 1))),
+                                       _mm256_mul_ps(w10, _mm256_loadu_ps(p + w))),
+                         _mm256_mul_ps(w11, _mm256_loadu_ps(p + w + 1)));
+}
+
+// The rows of similaritySubpixelBlock whose pixels lie side by side, eight poses at a time with AVX2
+// (the same operations on each pose).
+__attribute__((target("avx2"))) void subpixelRowsAvx2(BlockTally &t, const TurnedFeature &f, const float *pxs,
+                                                      const int *cols, int cy, int radius, int side)
+{
+    const __m256 one = _mm256_set1_ps(1.0f), tiny = _mm256_set1_ps(1e-6f), least = _mm256_set1_ps(0.7f);
+    const __m256 rdx = _mm256_set1_ps(f.rdx), rdy = _mm256_set1_ps(f.rdy);
+    const __m256 ax = _mm256_sub_ps(_mm256_loadu_ps(pxs), _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(cols))));
+    const __m256 bx = _mm256_sub_ps(one, ax);
+    const int w = t.w;
+    for (int j = 0; j < side; ++j) {
+        const float py = static_cast<float>(cy - radius + j) + f.oy;
+        const int y0 = cvFloor(py);
+        if (y0 < 0 || y0 + 1 >= t.h)
+            continue;
+        const float ay = py - y0;
+        const __m256 vay = _mm256_set1_ps(ay), by = _mm256_sub_ps(one, vay);
+        const __m256 w00 = _mm256_mul_ps(bx, by), w01 = _mm256_mul_ps(ax, by), w10 = _mm256_mul_ps(bx, vay),
+                     w11 = _mm256_mul_ps(ax, vay);
+        const size_t i00 = static_cast<size_t>(y0) * w + static_cast<size_t>(cols[0]);
+        const __m256 m = lerpAvx2(t.mags + i00, w, w00, w01, w10, w11);
+        const __m256 gx = lerpAvx2(t.gxs + i00, w, w00, w01, w10, w11);
+        const __m256 gy = lerpAvx2(t.gys + i00, w, w00, w01, w10, w11);
+        const __m256 norm = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(gx, gx), _mm256_mul_ps(gy, gy)));
+        const __m256 agreement = _mm256_div_ps(_mm256_add_ps(_mm256_mul_ps(gx, rdx), _mm256_mul_ps(gy, rdy)), norm);
+        const __m256 agrees = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(m, one, _CMP_GE_OQ), _mm256_cmp_ps(norm, tiny, _CMP_GE_OQ)),
+                                            _mm256_cmp_ps(agreement, least, _CMP_GT_OQ));
+        _mm256_storeu_ps(&t.sums[j][0], _mm256_add_ps(_mm256_loadu_ps(&t.sums[j][0]), _mm256_and_ps(agrees, agreement)));
+        const __m256i count = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(&t.agreeing[j][0])),
+                                               _mm256_castps_si256(agrees));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(&t.agreeing[j][0]), count);
+    }
+}
+#endif
+
 void similaritySubpixelBlock(const LevelView &search,
                              const std::vector<TurnedFeature> &features, int cx, int cy, int radius, float *scores,
                              float beat = -1.0f)
@@ -691,6 +1071,12 @@ void similaritySubpixelBlock(const LevelView &search,
         bool together = cols[0] >= 0 && cols[0] + kBlockSide + 1 <= w;
         for (int k = 1; k < kBlockSide && together; ++k)
             together = cols[k] == cols[0] + k;
+#if defined(__x86_64__) || defined(__i386__)
+        if (together && side > 4 && kEdgeAvx2) {
+            subpixelRowsAvx2(t, f, pxs, cols, cy, radius, side);
+            continue;
+        }
+#endif
         for (int j = 0; j < side; ++j) {
             const float py = static_cast<float>(cy - radius + j) + f.oy;
             const int y0 = cvFloor(py);
@@ -833,10 +1219,15 @@ public:
             }
         std::vector<int> counts(runs.size(), 0);
         std::vector<float> maxima(runs.size(), 0.0f);
-        cv::parallel_for_(cv::Range(0, static_cast<int>(runs.size())), [&](const cv::Range &range) {
+        const auto work = [&](const cv::Range &range) {
             for (int i = range.start; i < range.end; ++i)
                 computeRun(runs[static_cast<size_t>(i)], counts[static_cast<size_t>(i)], maxima[static_cast<size_t>(i)]);
-        });
+        };
+        // A single run is worked out on this thread.
+        if (runs.size() == 1)
+            work(cv::Range(0, 1));
+        else
+            cv::parallel_for_(cv::Range(0, static_cast<int>(runs.size())), work);
         for (size_t i = 0; i < runs.size(); ++i) {
             nonZero += counts[i];
             largest = std::max(largest, maxima[i]);
@@ -847,35 +1238,73 @@ public:
     float largest = 0.0f;
 
 private:
+    // The 3 x 3 Sobel derivatives and their magnitude over a run, as cv::Sobel and cv::magnitude give
+    // them (the sums are small integers, exact in floats), without their set-up per call, which
+    // outweighed a tile's own work. The level's border pixels stay 0.
     void computeRun(const cv::Rect &r, int &count, float &maximum) const
     {
-        cv::Mat mx = cv::Mat(h, w, CV_32F, gx)(r), my = cv::Mat(h, w, CV_32F, gy)(r), mm = cv::Mat(h, w, CV_32F, mag)(r);
-        if (w < 3 || h < 3) {
-            mx.setTo(0);
-            my.setTo(0);
-            mm.setTo(0);
-            return;
+        count = 0;
+        maximum = 0.0f;
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            float *ox = gx + static_cast<size_t>(y) * w, *oy = gy + static_cast<size_t>(y) * w;
+            float *om = mag + static_cast<size_t>(y) * w;
+            if (w < 3 || h < 3 || y == 0 || y == h - 1) {
+                std::fill(ox + r.x, ox + r.x + r.width, 0.0f);
+                std::fill(oy + r.x, oy + r.x + r.width, 0.0f);
+                std::fill(om + r.x, om + r.x + r.width, 0.0f);
+                continue;
+            }
+            const uchar *a = image.ptr<uchar>(y - 1), *b = image.ptr<uchar>(y), *c = image.ptr<uchar>(y + 1);
+            int x = r.x;
+            const int end = r.x + r.width;
+            if (x == 0) {
+                ox[0] = oy[0] = om[0] = 0.0f;
+                ++x;
+            }
+            const int inner = std::min(end, w - 1); // pixels x < inner have both neighbours
+#if CV_SIMD128
+            const cv::v_float32x4 zero = cv::v_setzero_f32();
+            cv::v_float32x4 top = zero;
+            cv::v_int32x4 nonZero = cv::v_setzero_s32();
+            for (; x + 9 <= w && x + 8 <= inner; x += 8) {
+                const auto at = [](const uchar *row) { return cv::v_reinterpret_as_s16(cv::v_load_expand(row)); };
+                const cv::v_int16x8 a0 = at(a + x - 1), a1 = at(a + x), a2 = at(a + x + 1);
+                const cv::v_int16x8 b0 = at(b + x - 1), b2 = at(b + x + 1);
+                const cv::v_int16x8 c0 = at(c + x - 1), c1 = at(c + x), c2 = at(c + x + 1);
+                const cv::v_int16x8 dx = (a2 - a0) + ((b2 - b0) << 1) + (c2 - c0);
+                const cv::v_int16x8 dy = (c0 + (c1 << 1) + c2) - (a0 + (a1 << 1) + a2);
+                cv::v_int32x4 dx0, dx1, dy0, dy1;
+                cv::v_expand(dx, dx0, dx1);
+                cv::v_expand(dy, dy0, dy1);
+                const cv::v_float32x4 fx0 = cv::v_cvt_f32(dx0), fx1 = cv::v_cvt_f32(dx1);
+                const cv::v_float32x4 fy0 = cv::v_cvt_f32(dy0), fy1 = cv::v_cvt_f32(dy1);
+                const cv::v_float32x4 m0 = cv::v_sqrt(fx0 * fx0 + fy0 * fy0), m1 = cv::v_sqrt(fx1 * fx1 + fy1 * fy1);
+                cv::v_store(ox + x, fx0);
+                cv::v_store(ox + x + 4, fx1);
+                cv::v_store(oy + x, fy0);
+                cv::v_store(oy + x + 4, fy1);
+                cv::v_store(om + x, m0);
+                cv::v_store(om + x + 4, m1);
+                top = cv::v_max(top, cv::v_max(m0, m1));
+                nonZero = nonZero - cv::v_reinterpret_as_s32(m0 != zero) - cv::v_reinterpret_as_s32(m1 != zero);
+            }
+            count += cv::v_reduce_sum(nonZero);
+            maximum = std::max(maximum, cv::v_reduce_max(top));
+#endif
+            for (; x < inner; ++x) {
+                const int dx = (a[x + 1] - a[x - 1]) + 2 * (b[x + 1] - b[x - 1]) + (c[x + 1] - c[x - 1]);
+                const int dy = (c[x - 1] + 2 * c[x] + c[x + 1]) - (a[x - 1] + 2 * a[x] + a[x + 1]);
+                const float fx = static_cast<float>(dx), fy = static_cast<float>(dy);
+                const float m = std::sqrt(fx * fx + fy * fy);
+                ox[x] = fx;
+                oy[x] = fy;
+                om[x] = m;
+                count += m != 0.0f;
+                maximum = std::max(maximum, m);
+            }
+            for (; x < end; ++x)
+                ox[x] = oy[x] = om[x] = 0.0f;
         }
-        // The run's neighbours in the image give its border rows and columns their filter input.
-        const cv::Mat src = image(r);
-        cv::Sobel(src, mx, CV_32F, 1, 0, 3);
-        cv::Sobel(src, my, CV_32F, 0, 1, 3);
-        // Border pixels of the level have no full neighbourhood: they stay 0.
-        for (cv::Mat *m : {&mx, &my}) {
-            if (r.x == 0)
-                m->col(0).setTo(0);
-            if (r.x + r.width == w)
-                m->col(r.width - 1).setTo(0);
-            if (r.y == 0)
-                m->row(0).setTo(0);
-            if (r.y + r.height == h)
-                m->row(r.height - 1).setTo(0);
-        }
-        cv::magnitude(mx, my, mm);
-        count = cv::countNonZero(mm);
-        double top = 0.0;
-        cv::minMaxLoc(mm, nullptr, &top);
-        maximum = static_cast<float>(top);
     }
 
     cv::Mat image;
@@ -891,6 +1320,44 @@ int featureReach(const TemplateLevel &level)
     for (const EdgeFeature &f : level.features)
         farthest = std::max(farthest, std::hypot(f.x, f.y));
     return static_cast<int>(std::ceil(farthest));
+}
+
+// The coarse scan's grid on a level: its step, the spread that each grid pose stands for, and the
+// angle step.
+struct CoarseGrid
+{
+    int step = 1;
+    int spreadRadius = 1;
+    int angleStep = 10;
+};
+
+CoarseGrid coarseGridOf(const TemplateLevel &templ)
+{
+    CoarseGrid grid;
+    const int shorter = std::min(templ.width, templ.height);
+    const int partStep = shorter >= 32 ? 4 : std::max(1, shorter / 8);
+    // Each grid pose stands for the poses within the spread of its directions.
+    grid.spreadRadius = std::max(1, partStep / 2);
+    grid.step = 2 * grid.spreadRadius + 1;
+    const int featureCount = static_cast<int>(templ.features.size());
+    // A turn by half a step moves the farthest feature by one and a half times the spread's
+    // reach: its nearer features still agree, and the placement below turns the grid pose
+    // half a step either way. Finer steps found the same poses again, at up to twice the
+    // cost of the whole search on a template of a few hundred features.
+    float farthest = 0.0f;
+    for (const EdgeFeature &f : templ.features)
+        farthest = std::max(farthest, std::hypot(f.x, f.y));
+    const int turnStep = farthest > 0.0f ? static_cast<int>(3.0f * grid.spreadRadius / farthest * 180.0f / kPi) : 0;
+    grid.angleStep = std::clamp(turnStep, featureCount < 20 ? 10 : (featureCount < 60 ? 5 : 2), 10);
+    return grid;
+}
+
+// Feature reads of a coarse scan of a level of that size: grid poses, angles and features.
+double coarseScanWork(const TemplateLevel &templ, int width, int height)
+{
+    const CoarseGrid grid = coarseGridOf(templ);
+    const double poses = std::ceil(width / double(grid.step)) * std::ceil(height / double(grid.step));
+    return poses * (360 / grid.angleStep + 1) * static_cast<double>(templ.features.size());
 }
 
 bool byScore(const eMatchResult &a, const eMatchResult &b)
@@ -1064,6 +1531,7 @@ QList<EdgeFeature> EdgeTemplateMatcher::selectBestFeatures(const QList<float> &g
 bool EdgeTemplateMatcher::createTemplate(const QImage &templateImage, float gamma)
 {
     templatePyramid.clear();
+    coarsePlan.reset();
     QImage gray = templateImage.convertToFormat(QImage::Format_Grayscale8);
     templateCenter = QPointF(gray.width() * 0.5, gray.height() * 0.5);
     templateFullGray = grayMatOf(gray).clone();
@@ -1122,6 +1590,7 @@ bool EdgeTemplateMatcher::createTemplate(const QImage &templateImage, float gamm
     }
     numLevels = static_cast<int>(templatePyramid.size());
     templateGray = gray.isNull() ? cv::Mat() : grayMatOf(gray).clone();
+    defectReference = templateGray.empty() ? nullptr : std::make_unique<DefectReference>(templateGray);
     qDebug() << "\n=== [createTemplate] 完成 ===";
     for (int i = 0; i < templatePyramid.size(); ++i)
         qDebug() << "第" << i << "层: 尺寸" << templatePyramid[i].width << "x" << templatePyramid[i].height << "特征点"
@@ -1225,6 +1694,42 @@ void EdgeTemplateMatcher::preScreening(QList<eMatchResult> &candidates, float mi
 
 namespace {
 
+// Poses (x, y, angle) met so far, compared bit for bit.
+class PoseSet
+{
+public:
+    // Whether the pose is new; it is met from now on.
+    bool insert(float x, float y, float angle)
+    {
+        const std::array<uint32_t, 3> key {bitsOf(x), bitsOf(y), bitsOf(angle)};
+        uint32_t h = (key[0] * 0x9E3779B1u) ^ (key[1] * 0x85EBCA77u) ^ (key[2] * 0xC2B2AE3Du);
+        for (size_t i = (h >> 24) & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
+            if (!used[i]) {
+                if (count + 1 >= kSlots)
+                    return true; // full: scored again rather than lost
+                used[i] = true;
+                keys[i] = key;
+                ++count;
+                return true;
+            }
+            if (keys[i] == key)
+                return false;
+        }
+    }
+
+private:
+    static constexpr size_t kSlots = 256;
+    static uint32_t bitsOf(float v)
+    {
+        uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return bits;
+    }
+    std::array<std::array<uint32_t, 3>, kSlots> keys {};
+    std::array<bool, kSlots> used {};
+    size_t count = 0;
+};
+
 // The pattern search of refineSubpixel. Poses farther than maxWalk pixels from the start in x or y
 // are not visited: the maps need be known only that far around it. With at most searched features,
 // the search follows an even selection of that many features, and the pose it ends on is scored with
@@ -1260,11 +1765,16 @@ void refinePose(const LevelView &search, const QList<EdgeFeature> &all, eMatchRe
         turned.emplace_back(angle, turnFeatures(features, angle));
         return turned.back().second;
     };
+    // A pose scored once scored no higher than the best so far, which only grows: it is not scored
+    // again (the passes' squares overlap where the search moves).
+    PoseSet scored;
     // The climb follows the interpolated scores from the start's own: the level's score of the
     // start (agreements from 0.5 counted, not 0.7) often lies above every interpolated score near
     // it, and would keep the search from leaving the start at all.
-    if (thin || climb)
+    if (thin || climb) {
         best = similaritySubpixelOf(search, turnedAt(ba), bx, by, -1.0f);
+        scored.insert(bx, by, ba);
+    }
     for (int pass = 0; pass < 5; ++pass) {
         bool improved = false;
         for (float y = by - sy; y <= by + sy; y += sy) {
@@ -1272,6 +1782,8 @@ void refinePose(const LevelView &search, const QList<EdgeFeature> &all, eMatchRe
                 if (std::fabs(x - x0) > maxWalk || std::fabs(y - y0) > maxWalk)
                     continue;
                 for (float a = ba - sa; a <= ba + sa; a += sa) {
+                    if (!scored.insert(x, y, a))
+                        continue;
                     const float score = similaritySubpixelOf(search, turnedAt(a), x, y, std::max(best, hopeless));
                     if (score > best) {
                         best = score;
@@ -1321,6 +1833,7 @@ struct GreyFit
     const cv::Mat &frame;
     std::vector<float> offsetX, offsetY; // template pixels from the pose centre
     std::vector<float> centred;       // their grey levels less the template's mean
+    std::vector<double> centredWide;  // the same as doubles
     double norm = 0.0;
 
     // Every stride-th pixel in both directions: a few thousand samples place a pose as well as all.
@@ -1334,30 +1847,119 @@ struct GreyFit
                 offsetY.push_back(v - templ.rows * 0.5f);
                 const float t = static_cast<float>(templ.at<uchar>(v, u) - mean);
                 centred.push_back(t);
+                centredWide.push_back(t);
                 norm += static_cast<double>(t) * t;
             }
+    }
+
+#if defined(__x86_64__) || defined(__i386__)
+    // operator() eight samples at a time with AVX2: each sample's grey level with the same operations,
+    // the sums in four double lanes.
+    __attribute__((target("avx2"))) double evaluateAvx2(float x, float y, float c, float s) const
+    {
+        const int n = static_cast<int>(offsetX.size());
+        const __m256 vx = _mm256_set1_ps(x), vy = _mm256_set1_ps(y);
+        const __m256 vc = _mm256_set1_ps(c), vs = _mm256_set1_ps(s), one = _mm256_set1_ps(1.0f);
+        const __m256i low = _mm256_setzero_si256();
+        const __m256i right = _mm256_set1_epi32(frame.cols - 1), bottom = _mm256_set1_epi32(frame.rows - 1);
+        const __m256i byteMask = _mm256_set1_epi32(0xff);
+        __m256d sumF = _mm256_setzero_pd(), sumFF = sumF, sumTF = sumF;
+        const uchar *data = frame.data;
+        const size_t rowStep = frame.step[0];
+        alignas(32) int xs[8], ys[8];
+        int i = 0;
+        for (; i + 8 <= n; i += 8) {
+            const __m256 ox = _mm256_loadu_ps(offsetX.data() + i), oy = _mm256_loadu_ps(offsetY.data() + i);
+            const __m256 px = _mm256_sub_ps(_mm256_add_ps(vx, _mm256_mul_ps(ox, vc)), _mm256_mul_ps(oy, vs));
+            const __m256 py = _mm256_add_ps(_mm256_add_ps(vy, _mm256_mul_ps(ox, vs)), _mm256_mul_ps(oy, vc));
+            const __m256i x0 = _mm256_cvttps_epi32(_mm256_floor_ps(px)), y0 = _mm256_cvttps_epi32(_mm256_floor_ps(py));
+            const __m256i outside = _mm256_or_si256(
+                _mm256_or_si256(_mm256_cmpgt_epi32(low, x0), _mm256_cmpgt_epi32(low, y0)),
+                _mm256_or_si256(_mm256_cmpgt_epi32(x0, _mm256_sub_epi32(right, _mm256_set1_epi32(1))),
+                                _mm256_cmpgt_epi32(y0, _mm256_sub_epi32(bottom, _mm256_set1_epi32(1)))));
+            if (!_mm256_testz_si256(outside, outside))
+                return -1.0;
+            const __m256 ax = _mm256_sub_ps(px, _mm256_cvtepi32_ps(x0)), ay = _mm256_sub_ps(py, _mm256_cvtepi32_ps(y0));
+            _mm256_store_si256(reinterpret_cast<__m256i *>(xs), x0);
+            _mm256_store_si256(reinterpret_cast<__m256i *>(ys), y0);
+            uint16_t top[8], under[8];
+            for (int k = 0; k < 8; ++k) {
+                const uchar *r0 = data + static_cast<size_t>(ys[k]) * rowStep + xs[k];
+                std::memcpy(&top[k], r0, 2);
+                std::memcpy(&under[k], r0 + rowStep, 2);
+            }
+            const __m256i t = _mm256_setr_epi32(top[0], top[1], top[2], top[3], top[4], top[5], top[6], top[7]);
+            const __m256i u = _mm256_setr_epi32(under[0], under[1], under[2], under[3], under[4], under[5], under[6], under[7]);
+            const __m256 p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t, byteMask)), p01 = _mm256_cvtepi32_ps(_mm256_srli_epi32(t, 8));
+            const __m256 p10 = _mm256_cvtepi32_ps(_mm256_and_si256(u, byteMask)), p11 = _mm256_cvtepi32_ps(_mm256_srli_epi32(u, 8));
+            const __m256 bx = _mm256_sub_ps(one, ax);
+            const __m256 f = _mm256_add_ps(
+                _mm256_mul_ps(_mm256_sub_ps(one, ay), _mm256_add_ps(_mm256_mul_ps(bx, p00), _mm256_mul_ps(ax, p01))),
+                _mm256_mul_ps(ay, _mm256_add_ps(_mm256_mul_ps(bx, p10), _mm256_mul_ps(ax, p11))));
+            const __m256d f0 = _mm256_cvtps_pd(_mm256_castps256_ps128(f)), f1 = _mm256_cvtps_pd(_mm256_extractf128_ps(f, 1));
+            const __m256d t0 = _mm256_loadu_pd(centredWide.data() + i), t1 = _mm256_loadu_pd(centredWide.data() + i + 4);
+            sumF = _mm256_add_pd(sumF, _mm256_add_pd(f0, f1));
+            sumFF = _mm256_add_pd(sumFF, _mm256_add_pd(_mm256_mul_pd(f0, f0), _mm256_mul_pd(f1, f1)));
+            sumTF = _mm256_add_pd(sumTF, _mm256_add_pd(_mm256_mul_pd(t0, f0), _mm256_mul_pd(t1, f1)));
+        }
+        alignas(32) double lanes[3][4];
+        _mm256_store_pd(lanes[0], sumF);
+        _mm256_store_pd(lanes[1], sumFF);
+        _mm256_store_pd(lanes[2], sumTF);
+        const double sf = (lanes[0][0] + lanes[0][1]) + (lanes[0][2] + lanes[0][3]);
+        const double sff = (lanes[1][0] + lanes[1][1]) + (lanes[1][2] + lanes[1][3]);
+        const double stf = (lanes[2][0] + lanes[2][1]) + (lanes[2][2] + lanes[2][3]);
+        return finish(x, y, c, s, i, sf, sff, stf);
+    }
+#endif
+
+    // The samples from i on one at a time, added to the sums, and the correlation.
+    double finish(float x, float y, float c, float s, int i, double sf, double sff, double stf) const
+    {
+        const int n = static_cast<int>(offsetX.size());
+        for (; i < n; ++i) {
+            const float px = x + offsetX[size_t(i)] * c - offsetY[size_t(i)] * s;
+            const float py = y + offsetX[size_t(i)] * s + offsetY[size_t(i)] * c;
+            const int x0 = cvFloor(px), y0 = cvFloor(py);
+            if (x0 < 0 || y0 < 0 || x0 + 1 >= frame.cols || y0 + 1 >= frame.rows)
+                return -1.0;
+            const float ax = px - x0, ay = py - y0;
+            const uchar *r0 = frame.ptr<uchar>(y0) + x0;
+            const uchar *r1 = r0 + frame.step[0];
+            const float f = (1 - ay) * ((1 - ax) * r0[0] + ax * r0[1]) + ay * ((1 - ax) * r1[0] + ax * r1[1]);
+            sf += f;
+            sff += static_cast<double>(f) * f;
+            stf += static_cast<double>(centred[size_t(i)]) * f;
+        }
+        const double varF = sff - sf * sf / n;
+        return norm > 0.0 && varF > 0.0 ? stf / std::sqrt(norm * varF) : -1.0;
     }
 
     double operator()(float x, float y, float angle) const
     {
         const float radian = angle * kPi / 180.0f;
         const float c = std::cos(radian), s = std::sin(radian);
+#if defined(__x86_64__) || defined(__i386__)
+        if (kEdgeAvx2)
+            return evaluateAvx2(x, y, c, s);
+#endif
         double sf = 0.0, sff = 0.0, stf = 0.0;
-        const int n = static_cast<int>(offsetX.size());
-        const auto add = [&](int i, float f) {
-            sf += f;
-            sff += static_cast<double>(f) * f;
-            stf += static_cast<double>(centred[size_t(i)]) * f;
-        };
         int i = 0;
-#if CV_SIMD128
-        // Four samples at a time with the same operations as one at a time, summed in order.
+        const int n = static_cast<int>(offsetX.size());
+#if CV_SIMD128 && CV_SIMD128_64F
+        // Four samples at a time, each sample's grey level with the same operations as one at a
+        // time; the sums gather in double lanes (exact products, so only their rounding order
+        // differs from a sum in order).
         const cv::v_float32x4 vx = cv::v_setall_f32(x), vy = cv::v_setall_f32(y);
         const cv::v_float32x4 vc = cv::v_setall_f32(c), vs = cv::v_setall_f32(s), one = cv::v_setall_f32(1.0f);
         const cv::v_int32x4 low = cv::v_setall_s32(0);
         const cv::v_int32x4 right = cv::v_setall_s32(frame.cols - 1), bottom = cv::v_setall_s32(frame.rows - 1);
+        const cv::v_int32x4 byteMask = cv::v_setall_s32(0xff);
+        cv::v_float64x2 sumF0 = cv::v_setzero_f64(), sumF1 = sumF0, sumFF0 = sumF0, sumFF1 = sumF0, sumTF0 = sumF0,
+                        sumTF1 = sumF0;
+        const uchar *data = frame.data;
+        const size_t rowStep = frame.step[0];
         alignas(16) int xs[4], ys[4];
-        alignas(16) float p00[4], p01[4], p10[4], p11[4], fs[4];
         for (; i + 4 <= n; i += 4) {
             const cv::v_float32x4 ox = cv::v_load(offsetX.data() + i), oy = cv::v_load(offsetY.data() + i);
             const cv::v_float32x4 px = vx + ox * vc - oy * vs;
@@ -1368,35 +1970,33 @@ struct GreyFit
             const cv::v_float32x4 ax = px - cv::v_cvt_f32(x0), ay = py - cv::v_cvt_f32(y0);
             cv::v_store_aligned(xs, x0);
             cv::v_store_aligned(ys, y0);
+            // Each sample's two pixel pairs, read as 16 bits each.
+            uint16_t top[4], under[4];
             for (int k = 0; k < 4; ++k) {
-                const uchar *r0 = frame.ptr<uchar>(ys[k]) + xs[k];
-                const uchar *r1 = r0 + frame.step[0];
-                p00[k] = r0[0];
-                p01[k] = r0[1];
-                p10[k] = r1[0];
-                p11[k] = r1[1];
+                const uchar *r0 = data + static_cast<size_t>(ys[k]) * rowStep + xs[k];
+                std::memcpy(&top[k], r0, 2);
+                std::memcpy(&under[k], r0 + rowStep, 2);
             }
+            const cv::v_int32x4 t = cv::v_int32x4(top[0], top[1], top[2], top[3]);
+            const cv::v_int32x4 u = cv::v_int32x4(under[0], under[1], under[2], under[3]);
+            const cv::v_float32x4 p00 = cv::v_cvt_f32(t & byteMask), p01 = cv::v_cvt_f32(t >> 8);
+            const cv::v_float32x4 p10 = cv::v_cvt_f32(u & byteMask), p11 = cv::v_cvt_f32(u >> 8);
             const cv::v_float32x4 bx = one - ax;
-            const cv::v_float32x4 f = (one - ay) * (bx * cv::v_load_aligned(p00) + ax * cv::v_load_aligned(p01))
-                                      + ay * (bx * cv::v_load_aligned(p10) + ax * cv::v_load_aligned(p11));
-            cv::v_store_aligned(fs, f);
-            for (int k = 0; k < 4; ++k)
-                add(i + k, fs[k]);
+            const cv::v_float32x4 f = (one - ay) * (bx * p00 + ax * p01) + ay * (bx * p10 + ax * p11);
+            const cv::v_float64x2 f0 = cv::v_cvt_f64(f), f1 = cv::v_cvt_f64_high(f);
+            const cv::v_float64x2 t0 = cv::v_load(centredWide.data() + i), t1 = cv::v_load(centredWide.data() + i + 2);
+            sumF0 += f0;
+            sumF1 += f1;
+            sumFF0 += f0 * f0;
+            sumFF1 += f1 * f1;
+            sumTF0 += t0 * f0;
+            sumTF1 += t1 * f1;
         }
+        sf = cv::v_reduce_sum(sumF0 + sumF1);
+        sff = cv::v_reduce_sum(sumFF0 + sumFF1);
+        stf = cv::v_reduce_sum(sumTF0 + sumTF1);
 #endif
-        for (; i < n; ++i) {
-            const float px = x + offsetX[size_t(i)] * c - offsetY[size_t(i)] * s;
-            const float py = y + offsetX[size_t(i)] * s + offsetY[size_t(i)] * c;
-            const int x0 = cvFloor(px), y0 = cvFloor(py);
-            if (x0 < 0 || y0 < 0 || x0 + 1 >= frame.cols || y0 + 1 >= frame.rows)
-                return -1.0;
-            const float ax = px - x0, ay = py - y0;
-            const uchar *r0 = frame.ptr<uchar>(y0) + x0;
-            const uchar *r1 = r0 + frame.step[0];
-            add(i, (1 - ay) * ((1 - ax) * r0[0] + ax * r0[1]) + ay * ((1 - ax) * r1[0] + ax * r1[1]));
-        }
-        const double varF = sff - sf * sf / n;
-        return norm > 0.0 && varF > 0.0 ? stf / std::sqrt(norm * varF) : -1.0;
+        return finish(x, y, c, s, i, sf, sff, stf);
     }
 };
 
@@ -1412,10 +2012,13 @@ void polishPose(const GreyFit &coarse, const GreyFit &fine, eMatchResult &hit)
     float steps[3] = {0.25f, 0.25f, 0.5f};
     const GreyFit *fitting = &coarse;
     double best = coarse(pose[0], pose[1], pose[2]);
+    float left[3] = {};
+    bool hasLeft = false;
     for (int pass = 0; pass < 40 && steps[2] >= 0.5f / 16; ++pass) {
         if (fitting != &fine && steps[2] < 0.5f / 4) {
             fitting = &fine;
             best = fine(pose[0], pose[1], pose[2]);
+            hasLeft = false; // scored on the coarse fit only
         }
         const GreyFit &fit = *fitting;
         int bestAxis = -1;
@@ -1427,6 +2030,9 @@ void polishPose(const GreyFit &coarse, const GreyFit &fine, eMatchResult &hit)
                 trial[axis] += sign * steps[axis];
                 if (std::fabs(trial[axis] - start[axis]) > reach[axis])
                     continue;
+                // The pose just left scored below the one moved to: it cannot win.
+                if (hasLeft && trial[0] == left[0] && trial[1] == left[1] && trial[2] == left[2])
+                    continue;
                 const double value = fit(trial[0], trial[1], trial[2]);
                 if (value > bestFit) {
                     bestFit = value;
@@ -1435,8 +2041,25 @@ void polishPose(const GreyFit &coarse, const GreyFit &fine, eMatchResult &hit)
                 }
             }
         if (bestAxis >= 0) {
+            std::copy(pose, pose + 3, left);
+            hasLeft = true;
+            const float move = bestValue - pose[bestAxis];
             pose[bestAxis] = bestValue;
             best = bestFit;
+            // Along a slope the same move is tried again by itself before the next full pass: a walk
+            // of several steps scores one pose a step instead of all neighbours.
+            for (;;) {
+                float trial[3] = {pose[0], pose[1], pose[2]};
+                trial[bestAxis] += move;
+                if (std::fabs(trial[bestAxis] - start[bestAxis]) > reach[bestAxis])
+                    break;
+                const double value = fit(trial[0], trial[1], trial[2]);
+                if (!(value > best))
+                    break;
+                std::copy(pose, pose + 3, left);
+                pose[bestAxis] = trial[bestAxis];
+                best = value;
+            }
         } else {
             for (float &step : steps)
                 step *= 0.5f;
@@ -1491,17 +2114,26 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         qDebug() << "搜索图第" << i << "层: 尺寸" << g.view().width << "x" << g.view().height << "非零梯度" << g.nonZero
                  << "最大幅值" << g.largest;
     };
-    if (levels > 0) {
-        search.back().computeAll();
-        logLevel(levels - 1);
-    }
-
+    // On a close-up the coarsest level is a few pixels across and ranks clutter about as high as the
+    // parts, and every clutter candidate costs a local search on each level below: the search starts
+    // on a finer level while its whole scan still costs little. The levels keep their thresholds and
+    // steps, as they are set for the template's pyramid.
     const int topLevel = levels - 1;
+    int start = topLevel;
+    double closeUpWork = kCloseUpScanWork;
+    while (start > 0
+           && coarseScanWork(templatePyramid[start - 1], greys[static_cast<size_t>(start) - 1].cols,
+                             greys[static_cast<size_t>(start) - 1].rows) <= closeUpWork)
+        --start;
+    if (levels > 0) {
+        search[static_cast<size_t>(start)].computeAll();
+        logLevel(start);
+    }
     QList<eMatchResult> handedDown;
-    for (int lvl = topLevel; lvl >= 0; --lvl) {
+    for (int lvl = start; lvl >= 0; --lvl) {
         const TemplateLevel &templ = templatePyramid[lvl];
         const LevelView level = search[static_cast<size_t>(lvl)].view();
-        if (lvl < topLevel) {
+        if (lvl < start) {
             // The local search reads within its range and the features' reach of each candidate; on
             // the full-size level the refinement walks up to kRefineWalk from the pose found there,
             // reading the pixel beyond.
@@ -1519,7 +2151,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         qDebug() << "\n--- 搜索第" << lvl << "层 ---";
         qDebug() << "模板特征点数:" << templ.features.size();
         qDebug() << "搜索图尺寸:" << level.width << "x" << level.height;
-        const SimilarityRule rule = ruleFor(lvl, topLevel);
+        const SimilarityRule rule = ruleFor(lvl, start);
         QList<eMatchResult> found;
         // Candidates closer than a tenth of the level merge in the pre-screening: the distance
         // follows the template's size instead (a tenth of five times it), since on a level many
@@ -1527,22 +2159,13 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         // few parts it would keep dozens of candidates on each.
         const int screenWidth = 5 * templ.width;
         const int screenHeight = 5 * templ.height;
-        if (lvl == topLevel) {
+        if (lvl == start) {
             const int shorter = std::min(templ.width, templ.height);
-            const int partStep = shorter >= 32 ? 4 : std::max(1, shorter / 8);
-            // Each grid pose stands for the poses within the spread of its directions.
-            const int spreadRadius = std::max(1, partStep / 2);
-            const int step = 2 * spreadRadius + 1;
+            const CoarseGrid grid = coarseGridOf(templ);
+            const int spreadRadius = grid.spreadRadius;
+            const int step = grid.step;
             const int featureCount = static_cast<int>(templ.features.size());
-            // A turn by half a step moves the farthest feature by one and a half times the spread's
-            // reach: its nearer features still agree, and the placement below turns the grid pose
-            // half a step either way. Finer steps found the same poses again, at up to twice the
-            // cost of the whole search on a template of a few hundred features.
-            float farthest = 0.0f;
-            for (const EdgeFeature &f : templ.features)
-                farthest = std::max(farthest, std::hypot(f.x, f.y));
-            const int turnStep = farthest > 0.0f ? static_cast<int>(3.0f * spreadRadius / farthest * 180.0f / kPi) : 0;
-            const int angleStep = std::clamp(turnStep, featureCount < 20 ? 10 : (featureCount < 60 ? 5 : 2), 10);
+            const int angleStep = grid.angleStep;
             qDebug() << "顶层模式: 全图粗搜索 step=" << step << "angleStep=" << angleStep << "(短边" << shorter
                      << "特征点" << featureCount << ")";
             // Half the template's weakest feature: a part under dimmer light still counts.
@@ -1551,21 +2174,28 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                 weakest = std::min(weakest, f.magnitude);
             const SpreadDirections spread =
                 spreadDirections(level, templ.features.isEmpty() ? 1.0f : 0.5f * weakest, spreadRadius);
-            std::vector<CoarseAngle> angles;
-            for (int angle = -180; angle <= 180; angle += angleStep) {
-                CoarseAngle a;
-                a.angle = static_cast<float>(angle);
-                a.turned = turnFeatures(templ.features, a.angle);
-                for (const TurnedFeature &f : a.turned) {
-                    a.sectors.push_back(sectorOf(f.rdx, f.rdy));
-                    a.dx.push_back(static_cast<int>(std::floor(f.ox)));
-                    a.dy.push_back(static_cast<int>(std::floor(f.oy)));
-                    const float fx = f.ox - std::floor(f.ox), fy = f.oy - std::floor(f.oy);
-                    a.near.push_back(static_cast<uint8_t>((fx > 0.996f ? 1 : 0) | (fy > 0.996f ? 2 : 0)));
+            // The turned features and their reads depend on the template level alone: worked out on
+            // the first search of the level.
+            if (!coarsePlan || coarsePlan->level != lvl || coarsePlan->minAgreement != rule.minAgreement) {
+                coarsePlan = std::make_unique<CoarsePlan>();
+                coarsePlan->level = lvl;
+                coarsePlan->step = step;
+                for (int angle = -180; angle <= 180; angle += angleStep) {
+                    CoarseAngle a;
+                    a.angle = static_cast<float>(angle);
+                    a.turned = turnFeatures(templ.features, a.angle);
+                    for (const TurnedFeature &f : a.turned) {
+                        a.sectors.push_back(sectorOf(f.rdx, f.rdy));
+                        a.dx.push_back(static_cast<int>(std::floor(f.ox)));
+                        a.dy.push_back(static_cast<int>(std::floor(f.oy)));
+                        const float fx = f.ox - std::floor(f.ox), fy = f.oy - std::floor(f.oy);
+                        a.near.push_back(static_cast<uint8_t>((fx > 0.996f ? 1 : 0) | (fy > 0.996f ? 2 : 0)));
+                    }
+                    coarsePlan->angles.push_back(std::move(a));
                 }
-                angles.push_back(std::move(a));
+                planCoarse(*coarsePlan, rule);
             }
-            CoarseScan scan = scanCoarse(spread, angles, step, 0.75f * minScore, 0.6f * minScore, rule);
+            CoarseScan scan = scanCoarse(*coarsePlan, spread, 0.75f * minScore, 0.6f * minScore, rule);
             // Angles are joined in angle order.
             for (QList<eMatchResult> &list : scan.perAngle) {
                 if (list.size() > kMaxScreened)
@@ -1587,11 +2217,17 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             // scan's lenient rule ranks clutter too high for the cut below; on a single level as the
             // refinement scores, which the truncated pixels of a small template would start off.
             const SimilarityRule placing = ruleFor(lvl, lvl + 1);
-            const int reach = spreadRadius;
+            // The pre-screening merged grid poses up to a few pixels apart: on a close-up's full
+            // size, where no local search follows, the placement reaches past the neighbouring grid
+            // poses.
+            const int reach = lvl == 0 && start < topLevel ? std::min(2 * spreadRadius, (kBlockSide - 1) / 2) : spreadRadius;
             const int angleReach = std::max(1, angleStep / 2);
             // Above the full size the level below searches 5 degrees either way in steps of 2: the
             // placement need not be finer.
-            const int placeStep = lvl > 0 ? 2 : 1;
+            // A close-up's full size searched below the template's coarsest level is turned in the
+            // steps of the levels above: the refinement walks the last degree.
+            const bool closeUpFull = lvl == 0 && start < topLevel;
+            const int placeStep = lvl > 0 || closeUpFull ? 2 : 1;
             cv::parallel_for_(cv::Range(0, static_cast<int>(found.size())), [&](const cv::Range &r) {
                 for (int i = r.start; i < r.end; ++i) {
                     eMatchResult &c = found[i];
@@ -1647,6 +2283,12 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                 threshold = 0.6f * minScore;
             else if (lvl == 1)
                 threshold = 0.7f * minScore;
+            // The full size hands its poses to the refinement, which keeps only those reaching the
+            // minimum: below a coarsest level at half size it kept poses from half the minimum on,
+            // each clutter pose costing a refinement, while a copy's best pose there scores 0.8 and
+            // more. As on a template of three levels, it keeps poses from 0.6 of the minimum on.
+            if (lvl == 0)
+                threshold = std::max(threshold, 0.6f * minScore);
             qDebug() << "精细模式: 局部搜索 step=" << 1 << "angleStep=" << angleStep << "searchRange=" << range
                      << "上层候选数:" << handedDown.size();
             const bool thin = templ.features.size() > kLocalFeatures;
@@ -1668,7 +2310,9 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                     std::vector<eMatchResult> ranked;
                     for (float angle = c.angle - angleRange; angle <= c.angle + angleRange; angle += angleStep) {
                         const std::vector<TurnedFeature> turned = turnFeatures(thin ? thinned : templ.features, angle);
-                        similarityBlock(level, turned, cx, cy, range, rule, scores);
+                        // Scored with all features, a square none of whose poses can pass the threshold
+                        // any more is left: it would hand nothing down.
+                        similarityBlock(level, turned, cx, cy, range, rule, scores, thin ? -1.0f : threshold);
                         for (int dy = -range; dy <= range; ++dy)
                             for (int dx = -range; dx <= range; ++dx) {
                                 ++visitsPerParent[static_cast<size_t>(i)];
@@ -1696,8 +2340,9 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                                       byScore);
                     for (size_t k = 0; k < few; ++k) {
                         eMatchResult pose = ranked[k];
-                        pose.score = similarityOf(level, turnFeatures(templ.features, pose.angle), pose.x, pose.y, 0.0f,
-                                                  rule);
+                        // Stopped once it cannot pass the threshold (with a margin for the float sums).
+                        pose.score = similarityOf(level, turnFeatures(templ.features, pose.angle), pose.x, pose.y,
+                                                  threshold - 0.01f / static_cast<float>(templ.features.size()), rule);
                         bestPerParent[static_cast<size_t>(i)] = std::max(bestPerParent[static_cast<size_t>(i)], pose.score);
                         if (pose.score > threshold)
                             perParent[static_cast<size_t>(i)].append(pose);
@@ -1828,21 +2473,34 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         qDebug() << "按 matchCount 截断后结果数:" << results.size();
     }
     // The similarity is too flat in the angle to place a small template to a fraction of a degree:
-    // such hits' poses are finished on the grey fit (their scores stay those of the refinement).
-    if (!templateFullGray.empty() && templateFullGray.total() <= kMaxGreyFitArea) {
+    // such hits' poses are finished on the grey fit (their scores stay those of the refinement). Each
+    // hit is finished and checked for defects in one go, the hits side by side; they are kept and
+    // logged in their order.
+    const bool polish = !templateFullGray.empty() && templateFullGray.total() <= kMaxGreyFitArea;
+    const bool check = maxDefectRatio > 0 && !templateGray.empty() && defectReference;
+    if (polish || check) {
         const auto strideFor = [&](double samples) {
             return std::max(1, static_cast<int>(std::ceil(std::sqrt(templateFullGray.total() / samples))));
         };
-        const GreyFit coarse(templateFullGray, searchGray, strideFor(kGreyFitSamples / 4));
-        const GreyFit fine(templateFullGray, searchGray, strideFor(kGreyFitSamples));
+        std::optional<GreyFit> coarse, fine;
+        if (polish) {
+            coarse.emplace(templateFullGray, searchGray, strideFor(kGreyFitSamples / 4));
+            fine.emplace(templateFullGray, searchGray, strideFor(kGreyFitSamples));
+        }
+        std::vector<double> ratios(static_cast<size_t>(results.size())), allowances(ratios.size());
         eMatchResult *hits = results.data();
         cv::parallel_for_(cv::Range(0, static_cast<int>(results.size())), [&](const cv::Range &r) {
-            for (int i = r.start; i < r.end; ++i)
-                polishPose(coarse, fine, hits[i]);
+            for (int i = r.start; i < r.end; ++i) {
+                if (polish)
+                    polishPose(*coarse, *fine, hits[i]);
+                if (check)
+                    measureDefect(hits[i], maxDefectRatio, ratios[static_cast<size_t>(i)],
+                                  allowances[static_cast<size_t>(i)]);
+            }
         });
+        if (check)
+            results = keepWhole(results, ratios, allowances, maxDefectRatio);
     }
-    if (maxDefectRatio > 0 && !templateGray.empty())
-        results = filterDefects(results, maxDefectRatio);
     qDebug() << "去重后结果数:" << results.size();
     for (const eMatchResult &r : std::as_const(results))
         qDebug() << "  结果: x=" << r.x << "y=" << r.y << "angle=" << r.angle << "score=" << r.score;
@@ -1853,64 +2511,83 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
     return results;
 }
 
+// The template's side of the defect comparison, the same for every patch.
+struct EdgeTemplateMatcher::DefectReference
+{
+    cv::Mat t8, t, tMean, dT, sT, mT;
+    double meanT = 0.0, maxT = 0.0, meanT8 = 0.0;
+    cv::Size box;
+
+    explicit DefectReference(const cv::Mat &templ8)
+    {
+        if (templ8.channels() > 1)
+            cv::cvtColor(templ8, t8, cv::COLOR_BGR2GRAY);
+        else
+            t8 = templ8;
+        const int k = std::min(t8.rows, t8.cols) / 6;
+        const int ks = k < 12 ? 11 : (k % 2 == 1 ? k : k + 1);
+        box = cv::Size(ks, ks);
+        t8.convertTo(t, CV_32F);
+        meanT = cv::mean(t)[0];
+        cv::boxFilter(t, tMean, CV_32F, box);
+        dT = t - tMean;
+        cv::boxFilter(dT.mul(dT), sT, CV_32F, box);
+        cv::sqrt(sT, sT);
+        sT += 1.0;
+        cv::Mat tx, ty;
+        cv::Sobel(t8, tx, CV_32F, 1, 0, 3);
+        cv::Sobel(t8, ty, CV_32F, 0, 1, 3);
+        cv::magnitude(tx, ty, mT);
+        cv::minMaxLoc(mT, nullptr, &maxT);
+        meanT8 = cv::mean(t8)[0];
+    }
+};
+
 void EdgeTemplateMatcher::compareWithTemplate(const cv::Mat &patch8, const cv::Mat &templ8, float maxDefectRatio,
                                               double &ratio, double &allowed)
 {
-    cv::Mat t8;
-    if (templ8.channels() > 1)
-        cv::cvtColor(templ8, t8, cv::COLOR_BGR2GRAY);
-    else
-        t8 = templ8;
-    const int k = std::min(t8.rows, t8.cols) / 6;
-    const int ks = k < 12 ? 11 : (k % 2 == 1 ? k : k + 1);
-    const cv::Size box(ks, ks);
+    compareWithReference(patch8, DefectReference(templ8), maxDefectRatio, ratio, allowed);
+}
 
+void EdgeTemplateMatcher::compareWithReference(const cv::Mat &patch8, const DefectReference &ref, float maxDefectRatio,
+                                               double &ratio, double &allowed)
+{
+    const cv::Size box = ref.box;
     // A patch of less contrast than the template (a fainter print, dimmer light) is carried over to
     // the template's grey levels by the least-squares fit of the template on it: it is the same part.
     // A blank or blotted area varies little and hardly moves the fit, so it still differs. A patch
     // of more contrast is compared as it is.
-    cv::Mat w, t, wMean, tMean, sW, sT;
+    cv::Mat w, wMean, sW;
     patch8.convertTo(w, CV_32F);
-    t8.convertTo(t, CV_32F);
     {
-        const double meanW = cv::mean(w)[0], meanT = cv::mean(t)[0];
+        const double meanW = cv::mean(w)[0], meanT = ref.meanT;
         const cv::Mat cw = w - meanW;
         const double varW = cw.dot(cw);
-        const double gain = varW > 1e-6 ? cw.dot(t - meanT) / varW : 1.0;
+        const double gain = varW > 1e-6 ? cw.dot(ref.t - meanT) / varW : 1.0;
         if (gain > 1.0) {
             const double a = std::min(gain, kMaxDefectGain);
             w.convertTo(w, CV_32F, a, meanT - a * meanW);
         }
     }
     cv::boxFilter(w, wMean, CV_32F, box);
-    cv::boxFilter(t, tMean, CV_32F, box);
     const cv::Mat dW = w - wMean;
-    const cv::Mat dT = t - tMean;
     cv::boxFilter(dW.mul(dW), sW, CV_32F, box);
-    cv::boxFilter(dT.mul(dT), sT, CV_32F, box);
     cv::sqrt(sW, sW);
-    cv::sqrt(sT, sT);
     sW += 1.0;
-    sT += 1.0;
-    cv::Mat g = cv::abs(dW - dT) / ((sW + sT) * 0.5);
+    cv::Mat g = cv::abs(dW - ref.dT) / ((sW + ref.sT) * 0.5);
 
     // Edge term.
-    cv::Mat wx, wy, tx, ty, mW, mT;
+    cv::Mat wx, wy, mW;
     cv::Sobel(w, wx, CV_32F, 1, 0, 3);
     cv::Sobel(w, wy, CV_32F, 0, 1, 3);
-    cv::Sobel(t8, tx, CV_32F, 1, 0, 3);
-    cv::Sobel(t8, ty, CV_32F, 0, 1, 3);
     cv::magnitude(wx, wy, mW);
-    cv::magnitude(tx, ty, mT);
-    cv::Mat e = cv::abs(mW - mT);
+    cv::Mat e = cv::abs(mW - ref.mT);
 
     // Both terms on fixed scales: edge differences in units of the template's strongest edge, grey
     // differences in units of a full local inversion (dW = -dT gives G = 2). Scaling each by its own
     // maximum would blow the resampling noise of a clean copy up to full differences.
-    double maxT = 0;
-    cv::minMaxLoc(mT, nullptr, &maxT);
-    if (maxT > 1e-6)
-        e /= maxT;
+    if (ref.maxT > 1e-6)
+        e /= ref.maxT;
     e = cv::min(e, 1.0);
     g = cv::min(g * 0.5, 1.0);
     const cv::Mat combined = 0.35 * g + 0.65 * e;
@@ -1920,45 +2597,40 @@ void EdgeTemplateMatcher::compareWithTemplate(const cv::Mat &patch8, const cv::M
     const cv::Rect inner(1, 1, combined.cols - 2, combined.rows - 2);
     const cv::Mat counted = inner.width > 0 && inner.height > 0 ? combined(inner) : combined;
     ratio = static_cast<double>(cv::countNonZero(counted > 0.35)) / static_cast<double>(counted.total());
-    const double brightness = std::fabs(cv::mean(patch8)[0] - cv::mean(t8)[0]) / 255.0;
+    const double brightness = std::fabs(cv::mean(patch8)[0] - ref.meanT8) / 255.0;
     allowed = maxDefectRatio + 0.25 * brightness;
 }
 
-QList<eMatchResult> EdgeTemplateMatcher::filterDefects(const QList<eMatchResult> &hits, float maxDefectRatio) const
+void EdgeTemplateMatcher::measureDefect(const eMatchResult &hit, float maxDefectRatio, double &ratio,
+                                        double &allowed) const
 {
-    cv::Mat t8;
-    if (templateGray.channels() > 1)
-        cv::cvtColor(templateGray, t8, cv::COLOR_BGR2GRAY);
-    else
-        t8 = templateGray;
+    const DefectReference &ref = *defectReference;
+    const cv::Mat &t8 = ref.t8;
     const int tw = templatePyramid.first().width;
     const int th = templatePyramid.first().height;
-    // The hits side by side; kept and logged in their order.
-    std::vector<double> ratios(static_cast<size_t>(hits.size())), allowances(ratios.size());
-    cv::parallel_for_(cv::Range(0, static_cast<int>(hits.size())), [&](const cv::Range &range) {
-        for (int i = range.start; i < range.end; ++i) {
-            const eMatchResult &hit = hits[i];
-            // Template pixel (u, v) lies at offset (u - tw/2, v - th/2) from the pose centre, as its
-            // features do. The patch is cut at full resolution and halved as the template was, so
-            // that both sides of the comparison went through the same resampling.
-            const double radian = hit.angle * kPi / 180.0;
-            const double c = std::cos(radian), s = std::sin(radian);
-            const double ox = -tw * 0.5, oy = -th * 0.5;
-            const cv::Matx23d toSearch(c, -s, hit.x + ox * c - oy * s, s, c, hit.y + ox * s + oy * c);
-            cv::Mat patch(th, tw, CV_8UC1);
-            cv::warpAffine(searchGray, patch, toSearch, patch.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP,
-                           cv::BORDER_CONSTANT, cv::Scalar(0));
-            while (patch.cols > t8.cols || patch.rows > t8.rows)
-                patch = halved(patch);
-            if (patch.cols != t8.cols || patch.rows != t8.rows)
-                patch = grayMatOf(imageOf(patch)
-                                      .scaled(t8.cols, t8.rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                      .convertToFormat(QImage::Format_Grayscale8))
-                            .clone();
-            compareWithTemplate(patch, t8, maxDefectRatio, ratios[static_cast<size_t>(i)],
-                                allowances[static_cast<size_t>(i)]);
-        }
-    });
+    // Template pixel (u, v) lies at offset (u - tw/2, v - th/2) from the pose centre, as its features
+    // do. The patch is cut at full resolution and halved as the template was, so that both sides of
+    // the comparison went through the same resampling.
+    const double radian = hit.angle * kPi / 180.0;
+    const double c = std::cos(radian), s = std::sin(radian);
+    const double ox = -tw * 0.5, oy = -th * 0.5;
+    const cv::Matx23d toSearch(c, -s, hit.x + ox * c - oy * s, s, c, hit.y + ox * s + oy * c);
+    cv::Mat patch(th, tw, CV_8UC1);
+    cv::warpAffine(searchGray, patch, toSearch, patch.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP,
+                   cv::BORDER_CONSTANT, cv::Scalar(0));
+    while (patch.cols > t8.cols || patch.rows > t8.rows)
+        patch = halved(patch);
+    if (patch.cols != t8.cols || patch.rows != t8.rows)
+        patch = grayMatOf(imageOf(patch)
+                              .scaled(t8.cols, t8.rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_Grayscale8))
+                    .clone();
+    compareWithReference(patch, ref, maxDefectRatio, ratio, allowed);
+}
+
+QList<eMatchResult> EdgeTemplateMatcher::keepWhole(const QList<eMatchResult> &hits, const std::vector<double> &ratios,
+                                                   const std::vector<double> &allowances, float maxDefectRatio)
+{
     QList<eMatchResult> kept;
     for (qsizetype i = 0; i < hits.size(); ++i) {
         const double ratio = ratios[static_cast<size_t>(i)], allowed = allowances[static_cast<size_t>(i)];

@@ -63,6 +63,9 @@ public:
         size_t capacity = 0;
     };
 
+    // The coarse scan's set-up of a template level, kept from one match to the next.
+    struct CoarsePlan;
+
     EdgeTemplateMatcher();
     ~EdgeTemplateMatcher();
 
@@ -95,6 +98,10 @@ public:
     // template's size), and the share allowed for it with its brightness difference.
     static void compareWithTemplate(const cv::Mat &patch8, const cv::Mat &templ8, float maxDefectRatio, double &ratio,
                                     double &allowed);
+    // The template's side of that comparison, worked out once for the template.
+    struct DefectReference;
+    static void compareWithReference(const cv::Mat &patch8, const DefectReference &reference, float maxDefectRatio,
+                                     double &ratio, double &allowed);
 
     // Read access for the window, the worker and tests.
     const QList<TemplateLevel> &levels() const { return templatePyramid; }
@@ -104,7 +111,11 @@ public:
     SearchLevel searchLevelOf(const QImage &image);
 
 private:
-    QList<eMatchResult> filterDefects(const QList<eMatchResult> &hits, float maxDefectRatio) const;
+    // The defect share of a hit and the share allowed for it (compareWithTemplate on the hit's patch).
+    void measureDefect(const eMatchResult &hit, float maxDefectRatio, double &ratio, double &allowed) const;
+    // The hits whose share is within the allowed one, in their order; the others are logged.
+    static QList<eMatchResult> keepWhole(const QList<eMatchResult> &hits, const std::vector<double> &ratios,
+                                         const std::vector<double> &allowances, float maxDefectRatio);
 
     QList<TemplateLevel> templatePyramid;
     int numLevels = 0;
@@ -114,4 +125,6 @@ private:
     cv::Mat templateFullGray; // full-resolution template, for the grey comparison of a pose
     cv::Mat searchGray;       // grey search image of the latest match
     std::vector<MapStorage> levelMaps;
+    std::unique_ptr<CoarsePlan> coarsePlan;
+    std::unique_ptr<DefectReference> defectReference; // of templateGray
 };

@@ -180,6 +180,14 @@ void TestEdgeMatcher::everyPlacedPartIsFoundAtItsPose_data()
                                                             {{22.8, 224.3}, -179.6, 1.1, -10},
                                                             {{296.5, 218.1}, 44.6, 1.0, 0},
                                                             {{160.3, 120.8}, -118.2, 1.0, 0}};
+    // Close-ups, a frame of a few template sizes: the search starts below the template's coarsest
+    // level, on its half size and on its full size.
+    QTest::newRow("close-up, half size") << cv::Size(200, 100) << cv::Size(64, 64)
+                                         << std::vector<P> {{{50.6, 50.3}, 57.4, 1.0, 0},
+                                                            {{149.2, 49.7}, -122.6, 0.9, 10}};
+    QTest::newRow("close-up, full size") << cv::Size(92, 46) << cv::Size(24, 24)
+                                         << std::vector<P> {{{23.3, 23.6}, 12.8, 1.0, 0},
+                                                            {{68.7, 22.4}, -97.1, 1.1, -10}};
     QTest::newRow("large frame") << cv::Size(1280, 960) << cv::Size(160, 120)
                                  << std::vector<P> {{{250.5, 200.25}, 3.7, 1, 0},
                                                     {{700.2, 230.8}, 91.2, 1, 0},
