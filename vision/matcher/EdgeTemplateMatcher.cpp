@@ -2120,10 +2120,9 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
     // steps, as they are set for the template's pyramid.
     const int topLevel = levels - 1;
     int start = topLevel;
-    double closeUpWork = kCloseUpScanWork;
     while (start > 0
            && coarseScanWork(templatePyramid[start - 1], greys[static_cast<size_t>(start) - 1].cols,
-                             greys[static_cast<size_t>(start) - 1].rows) <= closeUpWork)
+                             greys[static_cast<size_t>(start) - 1].rows) <= kCloseUpScanWork)
         --start;
     if (levels > 0) {
         search[static_cast<size_t>(start)].computeAll();
