@@ -561,6 +561,31 @@ bool projectSkipped(PageRun &run)
     return true;
 }
 
+// Starts a job from the mark panel and shoots the message box it answers with, centred on the
+// window; fails with `missing` when none comes.
+bool shotOfStartAnswer(PageRun &run, MarkSettingsWidget *mark, const QString &missing)
+{
+    bool seen = false;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, &run.window, [&run, &seen, &watch] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        watch.stop();
+        PageRun::settle(300);
+        box->move(run.window.mapToGlobal(run.window.rect().center()) - box->rect().center());
+        PageRun::settle(100);
+        run.shot = run.grab(box);
+        seen = true;
+        box->accept();
+    });
+    watch.start();
+    mark->genWorkData();
+    PageRun::waitFor([&seen] { return seen; });
+    return seen || run.fail(missing);
+}
+
 // jobrefused
 bool jobRefused(PageRun &run)
 {
@@ -580,25 +605,7 @@ bool jobRefused(PageRun &run)
     lib->setBaseParam(shape, p);
     run.window.show();
     PageRun::settle(300);
-    bool seen = false;
-    QTimer watch;
-    watch.setInterval(50);
-    QObject::connect(&watch, &QTimer::timeout, &run.window, [&run, &seen, &watch] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        watch.stop();
-        PageRun::settle(300);
-        box->move(run.window.mapToGlobal(run.window.rect().center()) - box->rect().center());
-        PageRun::settle(100);
-        run.shot = run.grab(box);
-        seen = true;
-        box->accept();
-    });
-    watch.start();
-    mark->genWorkData();
-    PageRun::waitFor([&seen] { return seen; });
-    return seen || run.fail(QStringLiteral("the job was not refused"));
+    return shotOfStartAnswer(run, mark, QStringLiteral("the job was not refused"));
 }
 
 // nothingtomark
@@ -609,25 +616,7 @@ bool nothingToMark(PageRun &run)
     CommonApi::GlobalDevInfo.devModel = QStringLiteral("KQ-L");
     run.window.show();
     PageRun::settle(300);
-    bool seen = false;
-    QTimer watch;
-    watch.setInterval(50);
-    QObject::connect(&watch, &QTimer::timeout, &run.window, [&run, &seen, &watch] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        watch.stop();
-        PageRun::settle(300);
-        box->move(run.window.mapToGlobal(run.window.rect().center()) - box->rect().center());
-        PageRun::settle(100);
-        run.shot = run.grab(box);
-        seen = true;
-        box->accept();
-    });
-    watch.start();
-    mark->genWorkData();
-    PageRun::waitFor([&seen] { return seen; });
-    return seen || run.fail(QStringLiteral("the empty start was not answered"));
+    return shotOfStartAnswer(run, mark, QStringLiteral("the empty start was not answered"));
 }
 
 // markcamera
