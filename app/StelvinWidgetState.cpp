@@ -393,13 +393,16 @@ void StelvinWidget::HidePrivateProBar()
 
 void StelvinWidget::onHidePrivateProperty()
 {
-    if (!m_lib->selectedItems().isEmpty())
-        return;
-    hidePrivateBarIfShown();
-    m_topPropertyBar->disableBtn();
-    m_objectPropertyWidget->EnableControl();
-    m_shortcutToolbar->InitCombineBtn();
-    m_markSettingsWidget->EnableControl();
+    // After a large delete, the selection is read once the delete is whole.
+    Gravcore::afterEdits(this, [this] {
+        if (!m_lib->selectedItems().isEmpty())
+            return;
+        hidePrivateBarIfShown();
+        m_topPropertyBar->disableBtn();
+        m_objectPropertyWidget->EnableControl();
+        m_shortcutToolbar->InitCombineBtn();
+        m_markSettingsWidget->EnableControl();
+    });
 }
 
 void StelvinWidget::updatePrivateBarSize()

@@ -106,6 +106,10 @@ public:
     // runs it to its end before any item is moved, regrouped, edited or taken away. GUI thread.
     static void addSceneReader(const void *owner, std::function<void()> finish);
     static void removeSceneReader(const void *owner);
+    // Calls then once the edits under way over turns (a large delete, paste, undo or redo) have
+    // ended, or at once when none is, while context lives: what shows their outcome waits so
+    // instead of reading the items, which would finish them in one go. GUI thread.
+    static void afterEdits(const QObject *context, std::function<void()> then);
 
     MARK_PARAM getBaseParam(QGraphicsItem *item) const;
     void setBaseParam(QGraphicsItem *item, MARK_PARAM param);

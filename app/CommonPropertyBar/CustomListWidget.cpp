@@ -116,6 +116,28 @@ void CustomListWidget::fillEmpty(const QList<QListWidgetItem *> &rows)
     reset();
 }
 
+void CustomListWidget::appendRows(const QList<QListWidgetItem *> &rows)
+{
+    if (count() == 0) {
+        fillEmpty(rows);
+        return;
+    }
+    // A few rows are heard of one by one; many are laid out once, as a reset lays them (which
+    // clears the selection, as the caller has).
+    if (rows.size() < 64) {
+        for (QListWidgetItem *row : rows)
+            addItem(row);
+        return;
+    }
+    clearSelection();
+    {
+        const QSignalBlocker quiet(model());
+        for (QListWidgetItem *row : rows)
+            addItem(row);
+    }
+    reset();
+}
+
 void CustomListWidget::rememberNewRows()
 {
     using namespace ObjListRows;

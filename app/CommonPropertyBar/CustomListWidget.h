@@ -27,6 +27,8 @@ public:
     // Fills the list, which must be empty: the view lays the rows out once instead of hearing of
     // each insertion.
     void fillEmpty(const QList<QListWidgetItem *> &rows);
+    // Adds the rows at the end with the selection cleared, laid out once as fillEmpty lays them.
+    void appendRows(const QList<QListWidgetItem *> &rows);
 
     // Insertion row for a drop at a viewport point over `row` (none: the row count).
     int calculateTargetRow(const QPoint &pos, QListWidgetItem *row) const;

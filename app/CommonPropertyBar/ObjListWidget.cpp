@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -428,12 +429,17 @@ void ObjListWidget::settleRows()
     m_fillTimer.stop();
     Gravcore::removeSceneReader(this);
     makeRows(-1);
+    // A rebuild replaces the rows the list still shows.
+    if (m_listWidget->count() > 0)
+        m_listWidget->clear();
     m_listWidget->fillEmpty(std::exchange(m_fillRows, {}));
     m_fillObjects.clear();
     m_fillMade = 0;
     m_listWidget->clearSelection();
     LastObjList = getListObj();
     m_listWidget->rowsRemembered();
+    if (const std::function<void()> then = std::exchange(m_afterFill, {}))
+        then();
 }
 
 void ObjListWidget::dropRows()
@@ -442,6 +448,7 @@ void ObjListWidget::dropRows()
         return;
     m_fillTimer.stop();
     Gravcore::removeSceneReader(this);
+    m_afterFill = {};
     qDeleteAll(std::exchange(m_fillRows, {}));
     m_fillObjects.clear();
     m_fillMade = 0;
@@ -474,38 +481,33 @@ void ObjListWidget::updateObjList()
     settleForRead();
     if (!m_gravcore)
         return;
-    const auto all = m_gravcore->allGraphicsItems();
+    // Kinds and lights only, as an open fills the list: the full record of every object is what
+    // made a rebuild of a large canvas slow.
+    const QList<QGraphicsItem *> scene = m_gravcore->topLevelObjects();
+    const QList<QGraphicsItem *> temporaryList = m_gravcore->temporaryGroups();
+    const QSet<QGraphicsItem *> temporary(temporaryList.cbegin(), temporaryList.cend());
+    const QSet<QGraphicsItem *> present(scene.cbegin(), scene.cend());
     qDebug() << "点击撤销、恢复后的列表对象个数" << m_listWidget->count();
-    qDebug() << "撤销后视图对象个数" << all.size();
+    qDebug() << "撤销后视图对象个数" << scene.size();
     qDebug() << "LastObjList对象个数" << LastObjList.size();
     m_listWidget->rememberNewRows();
 
-    QList<QGraphicsItem *> scene;
-    scene.reserve(all.size());
-    QHash<QGraphicsItem *, s_itemPropety> records;
-    records.reserve(all.size());
-    for (const auto &entry : all) {
-        scene.append(entry.firstKey());
-        records.insert(entry.firstKey(), entry.first());
-    }
-    const auto temporary = [&records](QGraphicsItem *o) {
-        const s_itemPropety &p = records[o];
-        return p.objType == kGroupKind && !p.keep;
-    };
-
     QList<QGraphicsItem *> kept;
     kept.reserve(LastObjList.size());
+    qsizetype left = 0;
     for (QGraphicsItem *o : std::as_const(LastObjList)) {
-        if (records.contains(o) && !temporary(o))
+        if (present.contains(o) && !temporary.contains(o))
             kept.append(o);
         else
-            qDebug() << "对象不存在或状态已变(临时群组)，删除该项";
+            ++left;
     }
+    if (left > 0)
+        qDebug() << "对象不存在或状态已变(临时群组)，删除该项" << left;
     QSet<QGraphicsItem *> known(kept.cbegin(), kept.cend());
-    for (QGraphicsItem *x : std::as_const(scene)) {
+    for (QGraphicsItem *x : scene) {
         if (known.contains(x))
             continue;
-        if (temporary(x)) {
+        if (temporary.contains(x)) {
             qDebug() << "新增临时群组";
             for (QGraphicsItem *m : m_gravcore->getGroupItems(x))
                 if (!known.contains(m)) {
@@ -513,21 +515,71 @@ void ObjListWidget::updateObjList()
                     known.insert(m);
                 }
         } else {
-            qDebug() << "新增列表项";
             kept.append(x);
             known.insert(x);
         }
     }
     LastObjList = kept;
+    applyPulseFrequencies(kept);
 
-    m_listWidget->clear();
-    qDebug() << "此时要插入到列表，项的个数：" << LastObjList.size();
-    for (QGraphicsItem *o : std::as_const(kept)) {
-        const s_itemPropety record = records.contains(o) ? records.value(o) : m_gravcore->getItemPropety(o);
-        InsertCustemItem(record.objType, QString(), rowSource(o, record), o);
+    // The rows are made as an open makes them, over turns for a large list; the old rows stay
+    // until the new ones replace them, and the selection is shown once they have.
+    qDebug() << "此时要插入到列表，项的个数：" << kept.size();
+    if (kept.isEmpty()) {
+        m_listWidget->clear();
+        m_listWidget->rowsRemembered();
+        showSceneSelection();
+        return;
     }
-    m_listWidget->rowsRemembered();
+    m_fillObjects = kept;
+    m_fillRows = QList<QListWidgetItem *>(kept.size(), nullptr);
+    m_fillMade = 0;
+    m_afterFill = [this] { showSceneSelection(); };
+    if (m_fillObjects.size() < m_slicedFrom) {
+        settleRows();
+        return;
+    }
+    Gravcore::addSceneReader(this, [this] { settleRows(); });
+    m_fillTimer.start();
+}
 
+void ObjListWidget::applyPulseFrequencies(const QList<QGraphicsItem *> &objects)
+{
+    using namespace ObjListRows;
+    // A row's shape takes the frequency that the pulse-width table gives its pulse width, as a
+    // new row's does; each width is looked up once.
+    auto *table = static_cast<PluseFrequencyMap *>(ServiceManage::Get(QStringLiteral("PluseFrequencyMap")));
+    if (!table || !m_gravcore)
+        return;
+    QHash<int, std::optional<double>> frequencyOf;
+    for (QGraphicsItem *o : objects) {
+        if (!o || m_gravcore->itemKind(o) == kGroupKind)
+            continue;
+        MARK_PARAM param = m_gravcore->getBaseParam(o);
+        const int pulse = int(param.pluse);
+        auto at = frequencyOf.find(pulse);
+        if (at == frequencyOf.end()) {
+            std::optional<double> found;
+            QString frequency;
+            QString second;
+            if (table->getFrequencyByPulseWidth(pulse, frequency, second) && !frequency.isEmpty()) {
+                bool ok = false;
+                const double f = frequency.toDouble(&ok);
+                if (ok)
+                    found = f;
+            }
+            at = frequencyOf.insert(pulse, found);
+        }
+        if (at->has_value() && param.freq != **at) {
+            param.freq = **at;
+            m_gravcore->setBaseParam(o, param);
+        }
+    }
+}
+
+void ObjListWidget::showSceneSelection()
+{
+    using namespace ObjListRows;
     const auto sel = m_gravcore->selectedItems();
     if (sel.isEmpty()) {
         m_listWidget->clearSelection();
@@ -563,14 +615,15 @@ void ObjListWidget::updateObjList()
 
 void ObjListWidget::onUndo()
 {
+    // A large undo or redo puts the items back over turns: the rows follow once it is whole.
     settleForRead();
-    updateObjList();
+    Gravcore::afterEdits(this, [this] { updateObjList(); });
 }
 
 void ObjListWidget::onRedo()
 {
     settleForRead();
-    updateObjList();
+    Gravcore::afterEdits(this, [this] { updateObjList(); });
 }
 
 // ---- object lists for others ----

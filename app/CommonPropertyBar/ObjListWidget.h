@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 class CustomListWidget;
 class Gravcore;
 
@@ -99,6 +101,11 @@ protected:
 
 private:
     void onSceneSelectionChanged();
+    void addPastedRows();
+    // Each shape of objects takes the frequency the pulse-width table gives its pulse width.
+    void applyPulseFrequencies(const QList<QGraphicsItem *> &objects);
+    // The canvas's selection shown in the rebuilt rows.
+    void showSceneSelection();
     void setGroupColours(QListWidgetItem *row);
     QList<QListWidgetItem *> sortedSelectedRows() const;
     bool isTemporaryGroup(QGraphicsItem *item) const;
@@ -131,4 +138,5 @@ private:
     qsizetype m_fillMade = 0;
     qsizetype m_slicedFrom = kSlicedFill;
     QTimer m_fillTimer;
+    std::function<void()> m_afterFill; // once the rows being made are in the list
 };

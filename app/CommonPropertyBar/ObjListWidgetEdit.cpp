@@ -10,6 +10,7 @@
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
+#include "services/PoolWork.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
 
 #include <QDebug>
@@ -87,6 +88,13 @@ QString ObjListWidget::laserName(int layer) const
 
 void ObjListWidget::onPasteObj()
 {
+    // A large paste is made over turns: its rows follow once it is whole.
+    settleForRead();
+    Gravcore::afterEdits(this, [this] { addPastedRows(); });
+}
+
+void ObjListWidget::addPastedRows()
+{
     using namespace ObjListRows;
     settleForRead();
     if (!m_gravcore)
@@ -96,8 +104,6 @@ void ObjListWidget::onPasteObj()
         return;
     QGraphicsItem *pasted = sel.firstKey();
     const s_itemPropety &record = sel.first();
-    const QList<QGraphicsItem *> shapeList = m_gravcore->getGraphicsItems();
-    const QSet<QGraphicsItem *> shapes(shapeList.cbegin(), shapeList.cend());
 
     if (!(record.objType == kGroupKind && !record.keep)) {
         qDebug() << "粘贴非临时群组对象";
@@ -122,25 +128,32 @@ void ObjListWidget::onPasteObj()
 
     m_listWidget->clearSelection();
     qDebug() << "粘贴临时群组对象";
-    const int firstNew = m_listWidget->count();
-    for (QGraphicsItem *member : m_gravcore->getGroupItems(pasted)) {
-        const s_itemPropety p = m_gravcore->getItemPropety(member);
-        qDebug() << "粘贴操作：子对象的图层索引" << p.layer.toInt();
-        int source;
-        if (p.objType == kGroupKind) {
-            source = mixedSource(m_gravcore, m_gravcore->getGroupSingleItems(member));
-            qDebug() << "该对象是群组对象,光源是：" << source;
-        } else if (shapes.contains(member)) {
-            qDebug() << "找到该非群组对象";
-            source = p.markParam.light == 0 ? 0 : 1;
-            qDebug() << "该对象是非群组对象,光源是：" << source;
-        } else {
-            continue;
+    // A row needs the kind and the light only; shapes' rows are made on the pool, as an open
+    // makes them, and the list takes them in one go.
+    const QList<QGraphicsItem *> members = m_gravcore->getGroupItems(pasted);
+    QList<QListWidgetItem *> rows(members.size(), nullptr);
+    PoolWork::forChunks(members.size(), 1024, [&](qsizetype a, qsizetype b) {
+        for (qsizetype i = a; i < b; ++i) {
+            QGraphicsItem *member = members.at(i);
+            // A member of the selection's group is a shape of the canvas when it has a shape's kind.
+            const int kind = m_gravcore->itemKind(member);
+            if (kind != kGroupKind && kind != s_itemPropety().objType)
+                rows[i] = makeRow(member, kind, lightOf(m_gravcore, member));
         }
-        m_listWidget->addItem(makeRow(member, p.objType, source));
+    });
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        QGraphicsItem *member = members.at(i);
+        if (!rows.at(i) && m_gravcore->itemKind(member) == kGroupKind) {
+            const int source = mixedSource(m_gravcore, m_gravcore->getGroupSingleItems(member));
+            qDebug() << "该对象是群组对象,光源是：" << source;
+            rows[i] = makeRow(member, kGroupKind, source);
+        }
     }
+    rows.removeAll(nullptr);
     // The new rows end the list: selected as one run, and the light source told once for all of
     // them (row by row, the selection model merged and the board was sent a command for each).
+    const int firstNew = m_listWidget->count();
+    m_listWidget->appendRows(rows);
     const int lastNew = m_listWidget->count() - 1;
     if (lastNew < firstNew)
         return;
@@ -218,12 +231,26 @@ void ObjListWidget::onDeleteObj(QGraphicsItem *item)
                 gone.insert(o);
     }
     m_gravcore->sceneItemDel();
-    if (!gone.isEmpty())
-        for (int r = std::min(n, m_listWidget->count()) - 1; r >= 0; --r)
-            if (gone.contains(objectOf(m_listWidget->item(r))))
-                delete m_listWidget->takeItem(r);
-    if (m_gravcore->getGraphicsItems().isEmpty())
-        emit sendDelateAll();
+    // Rows go a run at a time: row by row, the view and the selection heard of each.
+    if (!gone.isEmpty()) {
+        QAbstractItemModel *model = m_listWidget->model();
+        int r = std::min(n, m_listWidget->count()) - 1;
+        while (r >= 0) {
+            if (!gone.contains(objectOf(m_listWidget->item(r)))) {
+                --r;
+                continue;
+            }
+            const int last = r;
+            while (r >= 0 && gone.contains(objectOf(m_listWidget->item(r))))
+                --r;
+            model->removeRows(r + 1, last - r);
+        }
+    }
+    // A large delete goes on over turns: whether anything is left is read once it is whole.
+    Gravcore::afterEdits(this, [this] {
+        if (m_gravcore && m_gravcore->getGraphicsItems().isEmpty())
+            emit sendDelateAll();
+    });
 }
 
 void ObjListWidget::onCopyObj(int type)

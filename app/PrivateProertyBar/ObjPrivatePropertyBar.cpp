@@ -174,8 +174,11 @@ ObjPrivatePropertyBar::ObjPrivatePropertyBar(QWidget *parent)
     // An undone or redone edit of a code's record shows on its page at once.
     if (auto *stack = static_cast<QUndoStack *>(ServiceManage::Get(QStringLiteral("QUndoStack"))))
         connect(stack, &QUndoStack::indexChanged, this, [this] {
-            if (selectedOf({10, 11}))
-                onItemSelected();
+            // A large edit goes on over turns: the selection is read once it is whole.
+            Gravcore::afterEdits(this, [this] {
+                if (selectedOf({10, 11}))
+                    onItemSelected();
+            });
         });
 
     for (QWidget *w : {static_cast<QWidget *>(ui->WhitSpaceLE), static_cast<QWidget *>(ui->label_48),

@@ -205,14 +205,19 @@ void ObjectPropertyWidget::followUndoStack(QUndoStack *stack)
     if (!stack)
         return;
     connect(stack, &QUndoStack::indexChanged, this, [this] {
-        if (m_applying || !m_lib || m_lib->selectedItems().isEmpty())
+        if (m_applying)
             return;
-        updateObjPointF();
-        // Typed text is not the spin box's value until the edit ends: show the value whatever it is.
-        if (!m_angle->hasFocus()) {
-            const QSignalBlocker block(m_angle);
-            m_angle->setValue(m_lib->selectedItems().first().rotate);
-        }
+        // A large edit goes on over turns: the selection is read once it is whole.
+        Gravcore::afterEdits(this, [this] {
+            if (!m_lib || m_lib->selectedItems().isEmpty())
+                return;
+            updateObjPointF();
+            // Typed text is not the spin box's value until the edit ends: show the value whatever it is.
+            if (!m_angle->hasFocus()) {
+                const QSignalBlocker block(m_angle);
+                m_angle->setValue(m_lib->selectedItems().first().rotate);
+            }
+        });
     });
 }
 

@@ -262,6 +262,12 @@ int main(int argc, char *argv[])
                 lastClick = clock.elapsed();
                 gapSinceClick = 0;
                 button->click();
+                // A large edit goes on over turns (a delete, a paste, an undo): the step lasts until
+                // it has ended, and its stalls are the step's.
+                bool ended = false;
+                Gravcore::afterEdits(&window, [&ended] { ended = true; });
+                if (!waitFor([&ended] { return ended; }, timeoutMs))
+                    why = QStringLiteral("the edit did not end");
             }
         } else if (verb == QLatin1String("set")) {
             const int eq = arg.indexOf(QLatin1Char('='));

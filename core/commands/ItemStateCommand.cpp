@@ -3,7 +3,9 @@
 #include "drawobj/SceneStructure.h"
 #include "drawview/SlicedWork.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QThreadPool>
 #include <QSet>
 
 ItemStateCommand::ItemStateCommand(const QString &text, QList<ItemState> before, QList<ItemState> after,
@@ -50,6 +52,15 @@ ItemStateCommand::~ItemStateCommand()
             delete s.item();
         }
     }
+    // Many states are plain data (paths, polygons, values) once their items are dealt with: they
+    // are let go on a pool thread, as a command dropped by a push would otherwise hold that push.
+    // Not once the application has gone (a stack that outlives it): the pool may have gone too.
+    QThreadPool *pool = QCoreApplication::instance() ? QThreadPool::globalInstance() : nullptr;
+    if (pool && m_before.size() + m_after.size() >= ItemState::slicedRestoreFrom)
+        pool->start([before = std::move(m_before), after = std::move(m_after)]() mutable {
+            before.clear();
+            after.clear();
+        });
 }
 
 bool ItemStateCommand::allAlive() const

@@ -101,6 +101,38 @@ bool onGuiThread()
 }
 } // namespace
 
+namespace {
+struct AfterWriters
+{
+    QPointer<const QObject> context;
+    std::function<void()> then;
+};
+QList<AfterWriters> &afterWritersList()
+{
+    static QList<AfterWriters> list;
+    return list;
+}
+} // namespace
+
+void SceneStructure::afterWriters(const QObject *context, std::function<void()> then)
+{
+    if (!writing()) {
+        then();
+        return;
+    }
+    afterWritersList().append({QPointer<const QObject>(context), std::move(then)});
+}
+
+void SceneStructure::writerEnded()
+{
+    // What runs may start another edit: it waits for that one in turn.
+    while (!writing() && !afterWritersList().isEmpty()) {
+        const AfterWriters next = afterWritersList().takeFirst();
+        if (next.context)
+            next.then();
+    }
+}
+
 void SceneStructure::finishReaders()
 {
     if (!onGuiThread())

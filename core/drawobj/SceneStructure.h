@@ -8,6 +8,7 @@
 
 class QGraphicsItem;
 class QGraphicsScene;
+class QObject;
 
 // Counts changes of which canvas items exist and how they are stacked (an item dies, joins or
 // leaves a scene or a parent, or moves in the stacking order), so that work spread over several
@@ -75,6 +76,14 @@ public:
     }
     // Whether a writer still has work to finish.
     static bool writing() { return s_writers.load(std::memory_order_relaxed) > 0; }
+    // Calls then once no writer has work left: at once when none has, else when the last one's
+    // work ends (its own end included: the edit's selection told), while context lives. A panel
+    // that shows what an edit made waits so rather than reading the items, which would finish
+    // the edit in one go. GUI thread only.
+    static void afterWriters(const QObject *context, std::function<void()> then);
+    // A writer's work has ended, finished or left where it was: what waits for the writers runs
+    // once none is left.
+    static void writerEnded();
     // Whether any work, a reader's too, is still to finish.
     static bool working() { return s_readers.load(std::memory_order_relaxed) > 0; }
     static void beforeRead()

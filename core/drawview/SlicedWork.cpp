@@ -3,6 +3,7 @@
 #include "drawobj/SceneStructure.h"
 #include "drawview/WorkFence.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -15,15 +16,25 @@ SlicedWork::SlicedWork(Kind kind, std::function<bool(const QDeadlineTimer &)> sl
     , m_timer(new QTimer(this))
     , m_fence(new WorkFence([this] { settle(); }, this))
 {
+    // The end (done, and what waits for the work) comes in a turn of its own after the slice that
+    // made the work whole, the fence still up: the two together could hold the turn twice as long.
     connect(m_timer, &QTimer::timeout, this, [this] {
-        if (m_running && runSlice(QDeadlineTimer(m_sliceMs)))
+        if (!m_running)
+            return;
+        if (m_whole)
             finish();
+        else if (runSlice(QDeadlineTimer(m_sliceMs)))
+            m_whole = true;
     });
 }
 
 SlicedWork::~SlicedWork()
 {
-    stop();
+    // What waits for the writers reads the items: not from inside the destruction of their owner.
+    const bool wasRunning = m_running;
+    halt();
+    if (wasRunning && m_kind != Kind::Reads)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { SceneStructure::writerEnded(); }, Qt::QueuedConnection);
 }
 
 bool SlicedWork::runSlice(const QDeadlineTimer &deadline)
@@ -34,7 +45,7 @@ bool SlicedWork::runSlice(const QDeadlineTimer &deadline)
 
 void SlicedWork::start(int sliceMs, const std::optional<QDeadlineTimer> &first)
 {
-    stop();
+    halt();
     m_sliceMs = sliceMs;
     m_running = true;
     if (runSlice(first.value_or(QDeadlineTimer(sliceMs)))) {
@@ -50,21 +61,32 @@ void SlicedWork::settle()
 {
     if (!m_running || m_inSlice)
         return;
-    while (!runSlice(QDeadlineTimer(QDeadlineTimer::Forever))) {
+    while (!m_whole && !runSlice(QDeadlineTimer(QDeadlineTimer::Forever))) {
     }
     finish();
 }
 
 void SlicedWork::finish()
 {
-    stop();
+    halt();
     if (m_done)
         m_done();
+    if (m_kind != Kind::Reads)
+        SceneStructure::writerEnded();
 }
 
 void SlicedWork::stop()
 {
+    const bool wasRunning = m_running;
+    halt();
+    if (wasRunning && m_kind != Kind::Reads)
+        SceneStructure::writerEnded();
+}
+
+void SlicedWork::halt()
+{
     m_running = false;
+    m_whole = false;
     m_timer->stop();
     m_fence->setMode(WorkFence::Mode::Off);
     SceneStructure::removeReader(this);

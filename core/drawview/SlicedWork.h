@@ -38,6 +38,7 @@ public:
 private:
     bool runSlice(const QDeadlineTimer &deadline);
     void finish();
+    void halt();
 
     Kind m_kind;
     std::function<bool(const QDeadlineTimer &)> m_slice;
@@ -47,4 +48,5 @@ private:
     int m_sliceMs = 0;
     bool m_running = false;
     bool m_inSlice = false;
+    bool m_whole = false; // the slices are done; the end follows in the next turn
 };

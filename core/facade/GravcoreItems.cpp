@@ -413,6 +413,11 @@ void Gravcore::removeSceneReader(const void *owner)
     SceneStructure::removeReader(owner);
 }
 
+void Gravcore::afterEdits(const QObject *context, std::function<void()> then)
+{
+    SceneStructure::afterWriters(context, std::move(then));
+}
+
 void Gravcore::removeSceneItem(QGraphicsItem *item)
 {
     SceneStructure::beforeChange();

@@ -13,6 +13,7 @@
 #include "ServiceManage.h"
 #include "FileDialogLook.h"
 #include "TestEnvironment.h"
+#include "editing/ItemState.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
 
 #include <QApplication>
@@ -153,6 +154,8 @@ private slots:
     void splitOfAShapeWithOneOutlineKeepsItsRow();
     void pasteAddsRowsForThePastedObjects();
     void pasteOfManySelectsTheirRowsAndTellsTheLightOnce();
+    void largeEditsGoOnOverTurnsAndTheRowsFollow_data();
+    void largeEditsGoOnOverTurnsAndTheRowsFollow();
     void renameStoresTheNameInTheRow();
     void namesAndPlacesSurviveAnUndoneDelete();
     void namesAreSavedWithTheirObjects();
@@ -1384,6 +1387,84 @@ void TestObjListWidget::pasteOfManySelectsTheirRowsAndTellsTheLightOnce()
         QCOMPARE(list()->item(r)->isSelected(), r >= 60);
     QCOMPARE(list()->firstSelectedRow(), list()->item(60));
     QCOMPARE(lightCommands().size(), sentBefore + 1);
+}
+
+void TestObjListWidget::largeEditsGoOnOverTurnsAndTheRowsFollow_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("overTurns");
+    QTest::newRow("few, in one go") << 60 << false;
+    QTest::newRow("many, over turns") << int(ItemState::slicedRestoreFrom) << true;
+}
+
+// A large delete, paste, undo or redo goes on over turns of the event loop: the list and the panels
+// that follow it wait for its end instead of reading the canvas (which would finish it in one go),
+// and the rows are then those the same edits give a few objects made in one go.
+void TestObjListWidget::largeEditsGoOnOverTurnsAndTheRowsFollow()
+{
+    QFETCH(int, count);
+    QFETCH(bool, overTurns);
+    m_panel->setSlicedFillFrom(overTurns ? 16 : 1 << 30);
+    QList<int> lights;
+    for (int i = 0; i < count; ++i)
+        lights << i % 2;
+    const Items items = build(lights);
+    QSignalSpy empty(m_panel.get(), &ObjListWidget::sendDelateAll);
+    // Right after the call the edit is under way exactly when it goes over turns; the step ends
+    // once the edit has ended and the rows are in the list.
+    const auto step = [&](const std::function<void()> &edit) {
+        edit();
+        bool ended = false;
+        Gravcore::afterEdits(this, [&ended] { ended = true; });
+        if (ended == overTurns)
+            return false;
+        return QTest::qWaitFor([&] { return ended && !m_panel->filling(); }, 30000);
+    };
+    const auto deleteSelection = [&] {
+        const auto sel = m_core->selectedItems();
+        m_panel->onDeleteObj(sel.firstKey());
+    };
+    const auto undo = [&] {
+        m_stack->undo();
+        m_panel->onUndo();
+    };
+    const auto redo = [&] {
+        m_stack->redo();
+        m_panel->onRedo();
+    };
+
+    group(items, false);
+    QVERIFY(step(deleteSelection));
+    QCOMPARE(list()->count(), 0);
+    QCOMPARE(empty.size(), 1);
+    QVERIFY(step(undo));
+    QCOMPARE(rowObjects(), items);
+    QVERIFY(step(redo));
+    QCOMPARE(list()->count(), 0);
+    // Nothing remembered now: the rows follow the canvas's stacking.
+    QVERIFY(step(undo));
+    QCOMPARE(rowObjects(), m_core->topLevelObjects());
+    QCOMPARE(LastObjList, rowObjects());
+    const Items restored = rowObjects();
+
+    group(items, false);
+    m_core->itemCopy();
+    QVERIFY(step([&] {
+        m_core->itemPaste(nullptr);
+        m_panel->onPasteObj();
+    }));
+    QCOMPARE(list()->count(), 2 * count);
+    QCOMPARE(rowObjects().mid(0, count), restored);
+    const Items pasted = rowObjects().mid(count);
+    QCOMPARE(QSet<QGraphicsItem *>(pasted.cbegin(), pasted.cend()), selectionSet());
+    for (int r = 0; r < list()->count(); ++r)
+        QCOMPARE(list()->item(r)->isSelected(), r >= count);
+    QVERIFY(step(undo));
+    QCOMPARE(rowObjects(), restored);
+    QVERIFY(step(redo));
+    QCOMPARE(rowObjects().mid(0, count), restored);
+    QCOMPARE(rowObjects().size(), 2 * count);
+    QCOMPARE(empty.size(), 1);
 }
 
 void TestObjListWidget::renameStoresTheNameInTheRow()
