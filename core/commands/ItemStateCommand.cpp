@@ -126,9 +126,12 @@ void ItemStateCommand::run(std::vector<Step> steps, bool sliced, std::function<v
         return;
     }
     // Regroups: the selection and the top level read meanwhile are the finished ones.
-    if (!m_turns)
+    if (!m_turns) {
         m_turns = std::make_unique<SlicedWork>(SlicedWork::Kind::Regroups,
                                                [this](const QDeadlineTimer &deadline) { return runTurn(deadline); }, end);
+        // The panels that show the edit follow its end: not in the turn of its last slice.
+        m_turns->setEndApart(true);
+    }
     m_turns->start(ItemState::restoreSliceMs);
 }
 

@@ -16,15 +16,19 @@ SlicedWork::SlicedWork(Kind kind, std::function<bool(const QDeadlineTimer &)> sl
     , m_timer(new QTimer(this))
     , m_fence(new WorkFence([this] { settle(); }, this))
 {
-    // The end (done, and what waits for the work) comes in a turn of its own after the slice that
-    // made the work whole, the fence still up: the two together could hold the turn twice as long.
     connect(m_timer, &QTimer::timeout, this, [this] {
         if (!m_running)
             return;
-        if (m_whole)
+        if (m_whole) {
             finish();
-        else if (runSlice(QDeadlineTimer(m_sliceMs)))
-            m_whole = true;
+            return;
+        }
+        if (!runSlice(QDeadlineTimer(m_sliceMs)))
+            return;
+        if (m_endApart)
+            m_whole = true; // the end in the next turn
+        else
+            finish();
     });
 }
 

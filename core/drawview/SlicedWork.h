@@ -30,6 +30,10 @@ public:
     // later turns unless it finished the work.
     void start(int sliceMs, const std::optional<QDeadlineTimer> &first = std::nullopt);
     bool isRunning() const { return m_running; }
+    // The end (done, and what waits for the work) in a turn of its own after the slice that made
+    // the work whole, fenced meanwhile: where done is heavy (an edit's panels follow it). Not where
+    // the last slice leaves Qt changes to note that done's whole repaint spares it.
+    void setEndApart(bool apart) { m_endApart = apart; }
     // The rest of the work now, then done. Not from inside a slice: that slice goes on by itself.
     void settle();
     // Leaves the work where it is, without done.
@@ -48,5 +52,6 @@ private:
     int m_sliceMs = 0;
     bool m_running = false;
     bool m_inSlice = false;
-    bool m_whole = false; // the slices are done; the end follows in the next turn
+    bool m_endApart = false;
+    bool m_whole = false; // its slices are done; the end follows in the next turn
 };
