@@ -368,6 +368,12 @@ QList<QGraphicsItem *> SceneStructure::topLevelItems(QGraphicsScene *scene)
         if (!item->parentItem())
             out.append(item);
     }
-    kept = {scene, changes(), out, false, false};
+    // A walk that met every top-level item (none hidden or boxless: an emptied scene, say) knows the
+    // whole level, as an open's joining does; a large edit's next selection then gathers over turns.
+    const bool whole = topLevelCount(scene) == out.size();
+    const bool oneZ = std::all_of(out.cbegin(), out.cend(), [&out](const QGraphicsItem *item) {
+        return item->zValue() == out.constFirst()->zValue();
+    });
+    kept = {scene, changes(), out, whole, whole && oneZ};
     return out;
 }

@@ -131,6 +131,8 @@ private slots:
     void leavingShapesAreRepainted();
     void smallScenesAreLeftToTheView();
     void keptStackingOrderIsTheScenes();
+    void walkThatMeetsEveryItemKnowsTheWholeLevel_data();
+    void walkThatMeetsEveryItemKnowsTheWholeLevel();
     void dissolvedGatheringKeepsTheOrderKnown_data();
     void dissolvedGatheringKeepsTheOrderKnown();
     void wholeLevelGatheringReadsTheBoxWithItsChecks();
@@ -242,6 +244,40 @@ void TestSlicedPaint::smallScenesAreLeftToTheView()
     QVERIFY(largestDifference(first, large) > 100);
     QVERIFY(finished.wait(10000));
     QVERIFY(largestDifference(c.ownPainting(), c.slicedPainting()) <= 2);
+}
+
+void TestSlicedPaint::walkThatMeetsEveryItemKnowsTheWholeLevel_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("hideOne");
+    QTest::addColumn<bool>("twoZ");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("empty scene") << 0 << false << false << true;
+    QTest::newRow("shapes of one Z value") << 40 << false << false << true;
+    QTest::newRow("one hidden: not met") << 40 << true << false << false;
+    QTest::newRow("two Z values") << 40 << false << true << false;
+}
+
+// A walk of the scene (nothing told it the order: shapes added one by one, or the scene emptied
+// by an edit) that meets every top-level item knows the whole level of one Z value, as items
+// joining an empty scene tell it: what takes the whole level over turns can then do so.
+void TestSlicedPaint::walkThatMeetsEveryItemKnowsTheWholeLevel()
+{
+    QFETCH(int, count);
+    QFETCH(bool, hideOne);
+    QFETCH(bool, twoZ);
+    QFETCH(bool, whole);
+    DrawScene scene;
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    for (int i = 0; i < count; ++i) {
+        GraphicsPLTShape *s = hatchedShape(i);
+        s->setVisible(!(hideOne && i == 7));
+        s->setZValue(twoZ && i % 3 == 0 ? 1 : 0);
+        scene.addItem(s);
+    }
+    const QList<QGraphicsItem *> order = SceneStructure::topLevelItems(&scene);
+    QCOMPARE(order, queriedTopLevel(&scene));
+    QCOMPARE(SceneStructure::isWholeLevelOfOneZ(&scene, order), whole);
 }
 
 // The top-level order kept between walks, and the one told by items joining an empty scene, is

@@ -94,6 +94,7 @@ private slots:
     void largeEditIsWholeForWhatComesMeanwhile();
     void largeEditUnderWayEndsWithTheCanvas_data();
     void largeEditUnderWayEndsWithTheCanvas();
+    void selectingAllAfterALargeUndoGathersOverTurns();
 
 private:
     // Squares of `sizes` sizes, in turn.
@@ -1089,6 +1090,51 @@ void TestWorkFence::largeEditUnderWayEndsWithTheCanvas()
     delete m_core;
     m_core = nullptr;
     QVERIFY(!SceneStructure::working());
+}
+
+// The top level read from the scene itself (an emptied canvas, say) is as whole as an open's: after a
+// large delete and its undo, selecting everything gathers over turns again instead of in one turn.
+void TestWorkFence::selectingAllAfterALargeUndoGathersOverTurns()
+{
+    const qsizetype from = std::exchange(ItemState::slicedRestoreFrom, 200);
+    const int sliceMs = std::exchange(ItemState::restoreSliceMs, 0);
+    const qsizetype gatherFrom = std::exchange(DrawSceneModule::slicedGatherFrom, 200);
+    const auto restore = qScopeGuard([from, sliceMs, gatherFrom] {
+        ItemState::slicedRestoreFrom = from;
+        ItemState::restoreSliceMs = sliceMs;
+        DrawSceneModule::slicedGatherFrom = gatherFrom;
+    });
+    const QString project = savedProject(QStringLiteral("level.pty"), 600, 1);
+    QVERIFY(!project.isEmpty());
+    QSignalSpy opened(m_core, &Gravcore::projectOpened);
+    QVERIFY(m_core->openProject(project));
+    QVERIFY(opened.wait(60000));
+    const QList<QGraphicsItem *> squares = m_core->topLevelObjects();
+    QCOMPARE(squares.size(), 600);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    const auto whole = [] { return QTest::qWaitFor([] { return !SceneStructure::working(); }, 60000); };
+    const auto selectAll = [this] {
+        QList<QGraphicsItem *> objects = m_core->topLevelObjects();
+        std::reverse(objects.begin(), objects.end()); // as the object list gives them, top first
+        m_core->selectObjects(objects, true);
+    };
+    selectAll();
+    QVERIFY(whole());
+    m_core->sceneItemDel();
+    QVERIFY(whole());
+    m_view->viewport()->repaint(); // the emptied canvas painted
+    QVERIFY(m_core->topLevelObjects().isEmpty()); // and read as the object list reads it
+    m_stack->undo();
+    QVERIFY(whole());
+    QCOMPARE(m_core->topLevelObjects(), squares);
+    m_core->setSelected(nullptr, false); // as a click on one row leaves one selected, or none
+    selectAll();
+    QVERIFY(SceneStructure::writing());
+    QVERIFY(whole());
+    const auto selection = m_core->selectedItems();
+    QCOMPARE(selection.size(), 1);
+    QCOMPARE(m_core->getGroupItems(selection.firstKey()).size(), squares.size());
 }
 
 QTEST_MAIN(TestWorkFence)
