@@ -11,7 +11,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 #include <opencv2/core/hal/intrin.hpp>
 #if defined(__x86_64__) || defined(__i386__)
@@ -410,24 +409,29 @@ float similarityOfSpread(const SpreadDirections &spread, const std::vector<Turne
     const float stopBound = earlyStopScore * n;
     float sum = 0.0f;
     int agreeing = 0;
+    // Without branches on the pixels (their directions are as good as random): a feature outside
+    // the level or without a direction reads no bits, whose agreement (-2) never counts, and adding
+    // 0 leaves the sum as it is. The early stop, checked only at features with a direction, is
+    // remembered and acted on every few features: the score is 0 all the same.
+    bool stop = false;
     for (int i = 0; i < n; ++i) {
         const TurnedFeature &f = features[static_cast<size_t>(i)];
         const int px = static_cast<int>(x + f.ox);
         const int py = static_cast<int>(y + f.oy);
-        if (px < 0 || py < 0 || px >= spread.width || py >= spread.height)
-            continue;
-        const uint16_t bits = spread.mask[static_cast<size_t>(py) * spread.width + px];
-        if (bits == 0)
-            continue;
+        const bool inside = px >= 0 && py >= 0 && px < spread.width && py < spread.height;
+        const size_t at = inside ? static_cast<size_t>(py) * spread.width + px : 0;
+        const uint16_t bits = inside ? spread.mask[at] : 0;
         const auto &table = agreements[static_cast<size_t>(sectors[static_cast<size_t>(i)])];
         const float agreement = std::max(table[0][bits & 0xff], table[1][bits >> 8]);
-        if (agreement > rule.minAgreement) {
-            sum += agreement;
-            ++agreeing;
-        }
-        if (stopBound > sum + static_cast<float>(n - 1 - i))
+        const bool counts = agreement > rule.minAgreement;
+        sum += counts ? agreement : 0.0f;
+        agreeing += counts ? 1 : 0;
+        stop |= bits != 0 && stopBound > sum + static_cast<float>(n - 1 - i);
+        if ((i & 7) == 7 && stop)
             return 0.0f;
     }
+    if (stop)
+        return 0.0f;
     if (static_cast<float>(agreeing) / n < rule.minFraction)
         return 0.0f;
     return sum / n;
@@ -1662,18 +1666,28 @@ void EdgeTemplateMatcher::preScreening(QList<eMatchResult> &candidates, float mi
     }
     const float cellX = scaleX * widest, cellY = scaleY * widest;
     const auto cellOf = [&](float v, float cell) { return static_cast<long long>(std::floor(v / cell)); };
-    std::unordered_map<long long, std::vector<qsizetype>> cells;
     const auto key = [](long long cx, long long cy) { return (cx << 32) ^ (cy & 0xffffffffLL); };
+    // The cells in a table of open addressing, at most half full (there are no more cells than
+    // candidates), each with the kept candidates in it linked from its head.
+    size_t tableSize = 16;
+    while (tableSize < 2 * static_cast<size_t>(candidates.size()))
+        tableSize <<= 1;
+    std::vector<long long> cellKeys(tableSize);
+    std::vector<int> heads(tableSize, -1), next;
+    next.reserve(static_cast<size_t>(candidates.size()));
+    const auto slotOf = [&](long long k) {
+        size_t i = static_cast<size_t>((static_cast<unsigned long long>(k) * 0x9E3779B97F4A7C15ull) >> 40) & (tableSize - 1);
+        while (heads[i] >= 0 && cellKeys[i] != k)
+            i = (i + 1) & (tableSize - 1);
+        return i;
+    };
     QList<eMatchResult> kept;
     for (const eMatchResult &p : std::as_const(candidates)) {
         const long long cx = cellOf(p.x, cellX), cy = cellOf(p.y, cellY);
         bool near = false;
         for (long long ny = cy - 1; ny <= cy + 1 && !near; ++ny)
             for (long long nx = cx - 1; nx <= cx + 1 && !near; ++nx) {
-                const auto cell = cells.find(key(nx, ny));
-                if (cell == cells.end())
-                    continue;
-                for (const qsizetype k : cell->second) {
+                for (int k = heads[slotOf(key(nx, ny))]; k >= 0; k = next[static_cast<size_t>(k)]) {
                     const eMatchResult &q = kept[k];
                     float a = std::fabs(p.angle - q.angle);
                     while (a > 180.0f)
@@ -1685,7 +1699,11 @@ void EdgeTemplateMatcher::preScreening(QList<eMatchResult> &candidates, float mi
                 }
             }
         if (!near) {
-            cells[key(cx, cy)].push_back(kept.size());
+            const long long k = key(cx, cy);
+            const size_t slot = slotOf(k);
+            cellKeys[slot] = k;
+            next.push_back(heads[slot]);
+            heads[slot] = static_cast<int>(kept.size());
             kept.append(p);
         }
     }
@@ -1865,8 +1883,8 @@ struct GreyFit
         const __m256i byteMask = _mm256_set1_epi32(0xff);
         __m256d sumF = _mm256_setzero_pd(), sumFF = sumF, sumTF = sumF;
         const uchar *data = frame.data;
-        const size_t rowStep = frame.step[0];
-        alignas(32) int xs[8], ys[8];
+        const __m256i step = _mm256_set1_epi32(static_cast<int>(frame.step[0]));
+        const __m256i underShift = _mm256_set1_epi32(static_cast<int>(frame.step[0]) - 2);
         int i = 0;
         for (; i + 8 <= n; i += 8) {
             const __m256 ox = _mm256_loadu_ps(offsetX.data() + i), oy = _mm256_loadu_ps(offsetY.data() + i);
@@ -1880,18 +1898,15 @@ struct GreyFit
             if (!_mm256_testz_si256(outside, outside))
                 return -1.0;
             const __m256 ax = _mm256_sub_ps(px, _mm256_cvtepi32_ps(x0)), ay = _mm256_sub_ps(py, _mm256_cvtepi32_ps(y0));
-            _mm256_store_si256(reinterpret_cast<__m256i *>(xs), x0);
-            _mm256_store_si256(reinterpret_cast<__m256i *>(ys), y0);
-            uint16_t top[8], under[8];
-            for (int k = 0; k < 8; ++k) {
-                const uchar *r0 = data + static_cast<size_t>(ys[k]) * rowStep + xs[k];
-                std::memcpy(&top[k], r0, 2);
-                std::memcpy(&under[k], r0 + rowStep, 2);
-            }
-            const __m256i t = _mm256_setr_epi32(top[0], top[1], top[2], top[3], top[4], top[5], top[6], top[7]);
-            const __m256i u = _mm256_setr_epi32(under[0], under[1], under[2], under[3], under[4], under[5], under[6], under[7]);
-            const __m256 p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t, byteMask)), p01 = _mm256_cvtepi32_ps(_mm256_srli_epi32(t, 8));
-            const __m256 p10 = _mm256_cvtepi32_ps(_mm256_and_si256(u, byteMask)), p11 = _mm256_cvtepi32_ps(_mm256_srli_epi32(u, 8));
+            // Each sample's two pixel pairs gathered as 32 bits: the upper row from its first pixel on,
+            // the lower row ending with its second pixel, so that no read leaves the frame.
+            const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(y0, step), x0);
+            const __m256i t = _mm256_i32gather_epi32(reinterpret_cast<const int *>(data), at, 1);
+            const __m256i u = _mm256_i32gather_epi32(reinterpret_cast<const int *>(data), _mm256_add_epi32(at, underShift), 1);
+            const __m256 p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t, byteMask)),
+                         p01 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t, 8), byteMask));
+            const __m256 p10 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(u, 16), byteMask)),
+                         p11 = _mm256_cvtepi32_ps(_mm256_srli_epi32(u, 24));
             const __m256 bx = _mm256_sub_ps(one, ax);
             const __m256 f = _mm256_add_ps(
                 _mm256_mul_ps(_mm256_sub_ps(one, ay), _mm256_add_ps(_mm256_mul_ps(bx, p00), _mm256_mul_ps(ax, p01))),
