@@ -10,7 +10,6 @@
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <optional>
 
 #include <opencv2/core/hal/intrin.hpp>
 #if defined(__x86_64__) || defined(__i386__)
@@ -883,15 +882,29 @@ inline bool subpixelAgreement(const LevelView &search, size_t i00, float ax, flo
 // (its sum with every remaining feature agreeing fully, or too few features left to agree) gives
 // 0 at once: callers keep only poses that score strictly higher, so they keep the same ones.
 #if defined(__x86_64__) || defined(__i386__)
-// Eight bilinear interpolations of a map at gathered pixels (the weights in subpixelAgreement's order).
-__attribute__((target("avx2"))) inline __m256 gatherLerpAvx2(const float *m, __m256i i00, __m256i i01, __m256i i10,
-                                                             __m256i i11, __m256 w00, __m256 w01, __m256 w10,
-                                                             __m256 w11)
+// A map's pixels at i and i + 1 for eight gathered i, each pair read as 64 bits.
+__attribute__((target("avx2"))) inline void gatherPairsAvx2(const float *m, __m256i at, __m256 &left, __m256 &right)
 {
-    return _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(w00, _mm256_i32gather_ps(m, i00, 4)),
-                                                     _mm256_mul_ps(w01, _mm256_i32gather_ps(m, i01, 4))),
-                                       _mm256_mul_ps(w10, _mm256_i32gather_ps(m, i10, 4))),
-                         _mm256_mul_ps(w11, _mm256_i32gather_ps(m, i11, 4)));
+    const long long *pairs = reinterpret_cast<const long long *>(m);
+    const __m256 low = _mm256_castsi256_ps(_mm256_i32gather_epi64(pairs, _mm256_castsi256_si128(at), 4));
+    const __m256 high = _mm256_castsi256_ps(_mm256_i32gather_epi64(pairs, _mm256_extracti128_si256(at, 1), 4));
+    // low: a0 b0 a1 b1 | a2 b2 a3 b3, high: a4 b4 a5 b5 | a6 b6 a7 b7.
+    const __m256 a = _mm256_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0)); // a0 a1 a4 a5 | a2 a3 a6 a7
+    const __m256 b = _mm256_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1));
+    left = _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(a), _MM_SHUFFLE(3, 1, 2, 0)));
+    right = _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(b), _MM_SHUFFLE(3, 1, 2, 0)));
+}
+
+// Eight bilinear interpolations of a map at gathered pixels (the weights in subpixelAgreement's order).
+__attribute__((target("avx2"))) inline __m256 pairLerpAvx2(const float *m, __m256i i00, __m256i i10, __m256 w00,
+                                                           __m256 w01, __m256 w10, __m256 w11)
+{
+    __m256 m00, m01, m10, m11;
+    gatherPairsAvx2(m, i00, m00, m01);
+    gatherPairsAvx2(m, i10, m10, m11);
+    return _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(w00, m00), _mm256_mul_ps(w01, m01)),
+                                       _mm256_mul_ps(w10, m10)),
+                         _mm256_mul_ps(w11, m11));
 }
 
 // similaritySubpixelOf with the agreements of eight features at a time worked out with AVX2 (the same
@@ -910,32 +923,49 @@ __attribute__((target("avx2"))) float similaritySubpixelAvx2(const LevelView &se
     const __m256 vx = _mm256_set1_ps(x), vy = _mm256_set1_ps(y);
     const __m256i lastX = _mm256_set1_epi32(search.width - 2), lastY = _mm256_set1_epi32(search.height - 2);
     const __m256i zero = _mm256_setzero_si256(), vw = _mm256_set1_epi32(search.width);
-    const __m256i unit = _mm256_set1_epi32(1);
     const __m256i fields = _mm256_setr_epi32(0, 4, 8, 12, 16, 20, 24, 28); // TurnedFeature is four floats
     alignas(32) float agreements[8];
     alignas(32) int taken[8];
     for (int i = 0; i < n; i += 8) {
         const int lanes = std::min(8, n - i);
         const float *base = &features[static_cast<size_t>(i)].ox;
-        // Lanes past the last feature read it again and are not taken.
-        const __m256i order = lanes == 8 ? fields : _mm256_min_epi32(fields, _mm256_set1_epi32(4 * (lanes - 1)));
-        const __m256 px = _mm256_add_ps(vx, _mm256_i32gather_ps(base, order, 4));
-        const __m256 py = _mm256_add_ps(vy, _mm256_i32gather_ps(base + 1, order, 4));
-        const __m256 rdx = _mm256_i32gather_ps(base + 2, order, 4), rdy = _mm256_i32gather_ps(base + 3, order, 4);
+        __m256 ox, oy, rdx, rdy;
+        if (lanes == 8) {
+            // Eight features of four floats, loaded two at a time and transposed.
+            const __m256 r0 = _mm256_loadu_ps(base), r1 = _mm256_loadu_ps(base + 8);
+            const __m256 r2 = _mm256_loadu_ps(base + 16), r3 = _mm256_loadu_ps(base + 24);
+            const __m256 t0 = _mm256_unpacklo_ps(r0, r1), t1 = _mm256_unpackhi_ps(r0, r1);
+            const __m256 t2 = _mm256_unpacklo_ps(r2, r3), t3 = _mm256_unpackhi_ps(r2, r3);
+            // Features 0 2 4 6 | 1 3 5 7, put in order.
+            const __m256i inOrder = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+            ox = _mm256_permutevar8x32_ps(_mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(1, 0, 1, 0)), inOrder);
+            oy = _mm256_permutevar8x32_ps(_mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(3, 2, 3, 2)), inOrder);
+            rdx = _mm256_permutevar8x32_ps(_mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0)), inOrder);
+            rdy = _mm256_permutevar8x32_ps(_mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(3, 2, 3, 2)), inOrder);
+        } else {
+            // Lanes past the last feature read it again and are not taken.
+            const __m256i order = _mm256_min_epi32(fields, _mm256_set1_epi32(4 * (lanes - 1)));
+            ox = _mm256_i32gather_ps(base, order, 4);
+            oy = _mm256_i32gather_ps(base + 1, order, 4);
+            rdx = _mm256_i32gather_ps(base + 2, order, 4);
+            rdy = _mm256_i32gather_ps(base + 3, order, 4);
+        }
+        const __m256 px = _mm256_add_ps(vx, ox);
+        const __m256 py = _mm256_add_ps(vy, oy);
         const __m256 fx = _mm256_floor_ps(px), fy = _mm256_floor_ps(py);
         const __m256i x0 = _mm256_cvttps_epi32(fx), y0 = _mm256_cvttps_epi32(fy);
         const __m256i outside = _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zero, x0), _mm256_cmpgt_epi32(zero, y0)),
                                                 _mm256_or_si256(_mm256_cmpgt_epi32(x0, lastX), _mm256_cmpgt_epi32(y0, lastY)));
         // Pixels outside are read at the level's first instead, and not taken.
         const __m256i i00 = _mm256_andnot_si256(outside, _mm256_add_epi32(_mm256_mullo_epi32(y0, vw), x0));
-        const __m256i i01 = _mm256_add_epi32(i00, unit), i10 = _mm256_add_epi32(i00, vw), i11 = _mm256_add_epi32(i10, unit);
+        const __m256i i10 = _mm256_add_epi32(i00, vw);
         const __m256 ax = _mm256_sub_ps(px, fx), ay = _mm256_sub_ps(py, fy);
         const __m256 bx = _mm256_sub_ps(one, ax), by = _mm256_sub_ps(one, ay);
         const __m256 w00 = _mm256_mul_ps(bx, by), w01 = _mm256_mul_ps(ax, by), w10 = _mm256_mul_ps(bx, ay),
                      w11 = _mm256_mul_ps(ax, ay);
-        const __m256 m = gatherLerpAvx2(search.magnitude, i00, i01, i10, i11, w00, w01, w10, w11);
-        const __m256 gx = gatherLerpAvx2(search.gx, i00, i01, i10, i11, w00, w01, w10, w11);
-        const __m256 gy = gatherLerpAvx2(search.gy, i00, i01, i10, i11, w00, w01, w10, w11);
+        const __m256 m = pairLerpAvx2(search.magnitude, i00, i10, w00, w01, w10, w11);
+        const __m256 gx = pairLerpAvx2(search.gx, i00, i10, w00, w01, w10, w11);
+        const __m256 gy = pairLerpAvx2(search.gy, i00, i10, w00, w01, w10, w11);
         const __m256 norm = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(gx, gx), _mm256_mul_ps(gy, gy)));
         const __m256 agreement = _mm256_div_ps(_mm256_add_ps(_mm256_mul_ps(gx, rdx), _mm256_mul_ps(gy, rdy)), norm);
         const __m256 agrees = _mm256_and_ps(
@@ -1364,10 +1394,8 @@ double coarseScanWork(const TemplateLevel &templ, int width, int height)
     return poses * (360 / grid.angleStep + 1) * static_cast<double>(templ.features.size());
 }
 
-bool byScore(const eMatchResult &a, const eMatchResult &b)
-{
-    return a.score > b.score;
-}
+// A function object, so that the sorts call it inline.
+constexpr auto byScore = [](const eMatchResult &a, const eMatchResult &b) { return a.score > b.score; };
 
 void keepBest(QList<eMatchResult> &list, qsizetype count)
 {
@@ -1536,6 +1564,7 @@ bool EdgeTemplateMatcher::createTemplate(const QImage &templateImage, float gamm
 {
     templatePyramid.clear();
     coarsePlan.reset();
+    greyFits.reset();
     QImage gray = templateImage.convertToFormat(QImage::Format_Grayscale8);
     templateCenter = QPointF(gray.width() * 0.5, gray.height() * 0.5);
     templateFullGray = grayMatOf(gray).clone();
@@ -2019,23 +2048,55 @@ struct GreyFit
 // pixel and half a degree down to a sixteenth of those, within a pixel and two degrees of the start.
 // The steps down to a quarter of the first are taken on the coarse fit (fewer samples), the last
 // two halvings on the fine one.
+} // namespace
+
+// The coarse and the fine grey fit of the template.
+struct EdgeTemplateMatcher::GreyFits
+{
+    GreyFit coarse, fine;
+
+    GreyFits(const cv::Mat &templ, const cv::Mat &searchFrame, int coarseStride, int fineStride)
+        : coarse(templ, searchFrame, coarseStride), fine(templ, searchFrame, fineStride)
+    {
+    }
+};
+
+namespace {
+
 void polishPose(const GreyFit &coarse, const GreyFit &fine, eMatchResult &hit)
 {
     const float start[3] = {hit.x, hit.y, hit.angle};
     const float reach[3] = {1.0f, 1.0f, 2.0f};
     float pose[3] = {hit.x, hit.y, hit.angle};
     float steps[3] = {0.25f, 0.25f, 0.5f};
+    // The poses scored on the current fit: a walk that turns meets some of them again (a neighbour
+    // passed over is a neighbour of the next pose), and they score as before.
+    struct Scored
+    {
+        float x, y, angle;
+        double value;
+    };
+    std::vector<Scored> scored;
+    scored.reserve(64);
     const GreyFit *fitting = &coarse;
-    double best = coarse(pose[0], pose[1], pose[2]);
+    const auto fit = [&](float x, float y, float angle) {
+        for (const Scored &s : scored)
+            if (s.x == x && s.y == y && s.angle == angle)
+                return s.value;
+        const double value = (*fitting)(x, y, angle);
+        scored.push_back({x, y, angle, value});
+        return value;
+    };
+    double best = fit(pose[0], pose[1], pose[2]);
     float left[3] = {};
     bool hasLeft = false;
     for (int pass = 0; pass < 40 && steps[2] >= 0.5f / 16; ++pass) {
         if (fitting != &fine && steps[2] < 0.5f / 4) {
             fitting = &fine;
-            best = fine(pose[0], pose[1], pose[2]);
+            scored.clear();
+            best = fit(pose[0], pose[1], pose[2]);
             hasLeft = false; // scored on the coarse fit only
         }
-        const GreyFit &fit = *fitting;
         int bestAxis = -1;
         float bestValue = 0.0f;
         double bestFit = best;
@@ -2225,6 +2286,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             qDebug() << "  阈值:" << 0.8f * minScore;
             keepBest(found, kMaxScreened);
             preScreening(found, 1.0f, screenWidth, screenHeight);
+
             // The grid found each candidate within the spread and half an angle step of its pose: it
             // is placed there exactly, on the same level, before the level below (or the refinement,
             // when this is the only level) starts from it. Scored as on the finer levels, since the
@@ -2496,11 +2558,11 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         const auto strideFor = [&](double samples) {
             return std::max(1, static_cast<int>(std::ceil(std::sqrt(templateFullGray.total() / samples))));
         };
-        std::optional<GreyFit> coarse, fine;
-        if (polish) {
-            coarse.emplace(templateFullGray, searchGray, strideFor(kGreyFitSamples / 4));
-            fine.emplace(templateFullGray, searchGray, strideFor(kGreyFitSamples));
-        }
+        // The fits' samples depend on the template alone (they read the latest search image).
+        if (polish && !greyFits)
+            greyFits = std::make_unique<GreyFits>(templateFullGray, searchGray, strideFor(kGreyFitSamples / 4),
+                                                  strideFor(kGreyFitSamples));
+        const GreyFit *coarse = polish ? &greyFits->coarse : nullptr, *fine = polish ? &greyFits->fine : nullptr;
         std::vector<double> ratios(static_cast<size_t>(results.size())), allowances(ratios.size());
         eMatchResult *hits = results.data();
         cv::parallel_for_(cv::Range(0, static_cast<int>(results.size())), [&](const cv::Range &r) {
