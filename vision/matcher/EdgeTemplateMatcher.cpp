@@ -41,6 +41,9 @@ constexpr int kMinRescueSide = 32;
 constexpr float kRescueShare = 0.8f;
 // The defect comparison raises a faint patch's contrast to the template's by at most this factor.
 constexpr double kMaxDefectGain = 3.0;
+// Pixels of work below which a stage is done on the calling thread: handing it to the thread pool
+// and joining it cost about as much.
+constexpr size_t kSmallWork = 16384;
 // How far the refinement may move a pose from where the full-size search placed it, in pixels.
 constexpr float kRefineWalk = 2.0f;
 // Features the refinement follows: a few hundred place a pose as well as all.
@@ -650,7 +653,10 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
             bm.missing.assign(static_cast<size_t>(step) * bm.rows * cols, 1);
             mapTasks = std::max(mapTasks, (bm.rows + kMapRows - 1) / kMapRows);
         }
-        cv::parallel_for_(cv::Range(0, count * mapTasks), [&](const cv::Range &range) {
+        size_t mapPixels = 0;
+        for (int g = 0; g < count; ++g)
+            mapPixels += static_cast<size_t>(maps[static_cast<size_t>(g)].rows) * static_cast<size_t>(w);
+        const auto fill = [&](const cv::Range &range) {
             std::vector<uint16_t> line(static_cast<size_t>(cols) * step);
             std::vector<uint8_t> lineMissing(line.size());
             for (int task = range.start; task < range.end; ++task) {
@@ -702,7 +708,12 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
                     }
                 }
             }
-        });
+        };
+        // The maps of a small level are filled on this thread.
+        if (mapPixels <= kSmallWork)
+            fill(cv::Range(0, count * mapTasks));
+        else
+            cv::parallel_for_(cv::Range(0, count * mapTasks), fill);
         cv::parallel_for_(cv::Range(0, count * angleChunks), [&](const cv::Range &range) {
             // A feature's bytes are added for all grid rows of the band at once, row g of the sums at
             // g * span: the work per feature is set up once for the band, not once per row.
@@ -1257,9 +1268,13 @@ public:
             for (int i = range.start; i < range.end; ++i)
                 computeRun(runs[static_cast<size_t>(i)], counts[static_cast<size_t>(i)], maxima[static_cast<size_t>(i)]);
         };
-        // A single run is worked out on this thread.
-        if (runs.size() == 1)
-            work(cv::Range(0, 1));
+        // A single run, or runs of a few thousand pixels, are worked out on this thread: handing them
+        // to the pool cost about as much as the work.
+        size_t pixels = 0;
+        for (const cv::Rect &r : runs)
+            pixels += static_cast<size_t>(r.area());
+        if (runs.size() == 1 || pixels <= kSmallWork)
+            work(cv::Range(0, static_cast<int>(runs.size())));
         else
             cv::parallel_for_(cv::Range(0, static_cast<int>(runs.size())), work);
         for (size_t i = 0; i < runs.size(); ++i) {
@@ -2454,21 +2469,56 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         handedDown = found;
     }
 
+    // The similarity is too flat in the angle to place a small template to a fraction of a degree:
+    // such hits' poses are finished on the grey fit (their scores stay those of the refinement).
+    const bool polish = !templateFullGray.empty() && templateFullGray.total() <= kMaxGreyFitArea;
+    const bool check = maxDefectRatio > 0 && !templateGray.empty() && defectReference;
+    if (polish && !greyFits) {
+        // The fits' samples depend on the template alone (they read the latest search image).
+        const auto strideFor = [&](double samples) {
+            return std::max(1, static_cast<int>(std::ceil(std::sqrt(templateFullGray.total() / samples))));
+        };
+        greyFits = std::make_unique<GreyFits>(templateFullGray, searchGray, strideFor(kGreyFitSamples / 4),
+                                              strideFor(kGreyFitSamples));
+    }
+    // A hit is finished (and checked for defects) from its refined pose alone. A small template's
+    // refined poses that reach the minimum are finished right after their refinement, on the same
+    // thread, while the other candidates are still refined; the hits kept below take those.
+    struct Finished
+    {
+        bool done = false;
+        eMatchResult pose;
+        double ratio = 0.0, allowance = 0.0;
+    };
+    std::vector<Finished> finished;
+    const auto finish = [&](const eMatchResult &refinedPose, Finished &out) {
+        out.pose = refinedPose;
+        if (polish)
+            polishPose(greyFits->coarse, greyFits->fine, out.pose);
+        if (check)
+            measureDefect(out.pose, maxDefectRatio, out.ratio, out.allowance);
+        out.done = true;
+    };
     QList<eMatchResult> refined;
+    std::vector<size_t> refinedFrom; // the candidate each refined pose comes from
     if (!handedDown.isEmpty())
         qDebug() << "开始亚像素精化...";
     {
         const TemplateLevel &templ = templatePyramid.first();
         const LevelView level = search.front().view();
         std::vector<eMatchResult> work(handedDown.begin(), handedDown.end());
+        finished.resize(work.size());
         // A small template's pose is finished on its grey levels: its refinement need only find the
         // score's hill, on fewer features.
-        const bool greyFinished = !templateFullGray.empty() && templateFullGray.total() <= kMaxGreyFitArea;
+        const bool greyFinished = polish;
         const qsizetype searched = greyFinished ? kRefineFeaturesSmall : kRefineFeatures;
         cv::parallel_for_(cv::Range(0, static_cast<int>(work.size())), [&](const cv::Range &r) {
-            for (int i = r.start; i < r.end; ++i)
-                refinePose(level, templ.features, work[static_cast<size_t>(i)], kRefineWalk, searched,
-                           0.6f * minScore, true);
+            for (int i = r.start; i < r.end; ++i) {
+                eMatchResult &c = work[static_cast<size_t>(i)];
+                refinePose(level, templ.features, c, kRefineWalk, searched, 0.6f * minScore, true);
+                if (polish && c.score >= minScore)
+                    finish(c, finished[static_cast<size_t>(i)]);
+            }
         });
         // A copy out of focus loses the full size's fine edges, not the half size's: one that just
         // fails there is scored again on the level above (where that still holds a part of some
@@ -2515,60 +2565,85 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                 }
             });
         }
-        for (const eMatchResult &result : work) {
+        for (size_t i = 0; i < work.size(); ++i) {
+            const eMatchResult &result = work[i];
             if (result.score < minScore) {
                 qDebug() << "  精化后分数不足，丢弃: score=" << result.score << "<" << minScore;
                 continue;
             }
             refined.append(result);
+            refinedFrom.push_back(i);
         }
     }
     qDebug() << "\n=== [match] 最终结果 ===";
     qDebug() << "原始结果数:" << refined.size();
-    std::stable_sort(refined.begin(), refined.end(), byScore);
+    // Sorted by score, in a stable order, each with the candidate it comes from.
+    {
+        std::vector<size_t> order(static_cast<size_t>(refined.size()));
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return byScore(refined[qsizetype(a)], refined[qsizetype(b)]); });
+        QList<eMatchResult> sorted;
+        std::vector<size_t> from;
+        for (const size_t i : order) {
+            sorted.append(refined[qsizetype(i)]);
+            from.push_back(refinedFrom[i]);
+        }
+        refined = sorted;
+        refinedFrom = from;
+    }
 
     const TemplateLevel &base = templatePyramid.first();
     // Two parts cannot lie closer than their short side: a floor above that would merge small parts
     // lying side by side.
     const float minDistance = std::max(2.0f, 0.4f * std::min(base.width, base.height));
     QList<eMatchResult> results;
-    for (const eMatchResult &r : std::as_const(refined)) {
+    std::vector<size_t> resultFrom;
+    for (qsizetype i = 0; i < refined.size(); ++i) {
+        const eMatchResult &r = refined[i];
         qsizetype nearIndex = -1;
         for (qsizetype k = 0; k < results.size(); ++k)
             if (std::hypot(r.x - results[k].x, r.y - results[k].y) < minDistance) {
                 nearIndex = k;
                 break;
             }
-        if (nearIndex < 0)
+        if (nearIndex < 0) {
             results.append(r);
-        else if (r.score > results[nearIndex].score)
+            resultFrom.push_back(refinedFrom[size_t(i)]);
+        } else if (r.score > results[nearIndex].score) {
             results[nearIndex] = r;
+            resultFrom[size_t(nearIndex)] = refinedFrom[size_t(i)];
+        }
     }
     if (maxCount > 0 && results.size() > maxCount) {
         results.resize(maxCount);
+        resultFrom.resize(size_t(maxCount));
         qDebug() << "按 matchCount 截断后结果数:" << results.size();
     }
-    // The similarity is too flat in the angle to place a small template to a fraction of a degree:
-    // such hits' poses are finished on the grey fit (their scores stay those of the refinement). Each
-    // hit is finished and checked for defects in one go, the hits side by side; they are kept and
-    // logged in their order.
-    const bool polish = !templateFullGray.empty() && templateFullGray.total() <= kMaxGreyFitArea;
-    const bool check = maxDefectRatio > 0 && !templateGray.empty() && defectReference;
+    // Each hit not finished with its refinement is finished and checked for defects in one go, the
+    // hits side by side; they are kept and logged in their order.
     if (polish || check) {
-        const auto strideFor = [&](double samples) {
-            return std::max(1, static_cast<int>(std::ceil(std::sqrt(templateFullGray.total() / samples))));
-        };
-        // The fits' samples depend on the template alone (they read the latest search image).
-        if (polish && !greyFits)
-            greyFits = std::make_unique<GreyFits>(templateFullGray, searchGray, strideFor(kGreyFitSamples / 4),
-                                                  strideFor(kGreyFitSamples));
-        const GreyFit *coarse = polish ? &greyFits->coarse : nullptr, *fine = polish ? &greyFits->fine : nullptr;
         std::vector<double> ratios(static_cast<size_t>(results.size())), allowances(ratios.size());
+        std::vector<int> open;
+        for (qsizetype i = 0; i < results.size(); ++i) {
+            const Finished &f = finished[resultFrom[size_t(i)]];
+            if (!f.done) {
+                open.push_back(static_cast<int>(i));
+                continue;
+            }
+            results[i].x = f.pose.x;
+            results[i].y = f.pose.y;
+            results[i].angle = f.pose.angle;
+            ratios[size_t(i)] = f.ratio;
+            allowances[size_t(i)] = f.allowance;
+        }
         eMatchResult *hits = results.data();
-        cv::parallel_for_(cv::Range(0, static_cast<int>(results.size())), [&](const cv::Range &r) {
-            for (int i = r.start; i < r.end; ++i) {
+        cv::parallel_for_(cv::Range(0, static_cast<int>(open.size())), [&](const cv::Range &r) {
+            for (int k = r.start; k < r.end; ++k) {
+                const int i = open[size_t(k)];
                 if (polish)
-                    polishPose(*coarse, *fine, hits[i]);
+                    polishPose(greyFits->coarse, greyFits->fine, hits[i]);
                 if (check)
                     measureDefect(hits[i], maxDefectRatio, ratios[static_cast<size_t>(i)],
                                   allowances[static_cast<size_t>(i)]);
