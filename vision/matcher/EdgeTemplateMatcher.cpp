@@ -200,6 +200,58 @@ __attribute__((target("avx2"))) void blockRowsAvx2(BlockTally &t, const TurnedFe
 }
 #endif
 
+#if defined(__x86_64__) || defined(__i386__)
+// The rows of a square of side 4 or less whose pixels lie side by side, two rows of four poses at a
+// time with AVX2 (the same operations on each pose). Rows outside the level are left out.
+__attribute__((target("avx2"))) void blockRowPairsAvx2(BlockTally &t, const TurnedFeature &f, const int *rows,
+                                                       int side, int col0, const SimilarityRule &rule)
+{
+    const __m256 rdx = _mm256_set1_ps(f.rdx), rdy = _mm256_set1_ps(f.rdy);
+    const __m256 minMagnitude = _mm256_set1_ps(rule.minMagnitude), tiny = _mm256_set1_ps(1e-6f);
+    const __m256 minAgreement = _mm256_set1_ps(rule.minAgreement);
+    int j = 0;
+    const auto inside = [&](int r) { return rows[r] >= 0 && rows[r] < t.h; };
+    const auto at = [&](int r) { return static_cast<size_t>(rows[r]) * t.w + static_cast<size_t>(col0); };
+    for (; j < side; j += 2) {
+        if (j + 1 >= side || !inside(j) || !inside(j + 1)) {
+            // One row alone (the other outside, or none left), four poses.
+            for (int r = j; r < std::min(side, j + 2); ++r) {
+                if (!inside(r))
+                    continue;
+                const size_t index = at(r);
+                const __m128 m = _mm_loadu_ps(t.mags + index);
+                const __m128 agreement = _mm_div_ps(
+                    _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(t.gxs + index), _mm256_castps256_ps128(rdx)),
+                               _mm_mul_ps(_mm_loadu_ps(t.gys + index), _mm256_castps256_ps128(rdy))),
+                    m);
+                const __m128 agrees = _mm_and_ps(
+                    _mm_and_ps(_mm_cmpge_ps(m, _mm256_castps256_ps128(minMagnitude)), _mm_cmpge_ps(m, _mm256_castps256_ps128(tiny))),
+                    _mm_cmpgt_ps(agreement, _mm256_castps256_ps128(minAgreement)));
+                _mm_storeu_ps(&t.sums[r][0], _mm_add_ps(_mm_loadu_ps(&t.sums[r][0]), _mm_and_ps(agrees, agreement)));
+                const __m128i count = _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(&t.agreeing[r][0])),
+                                                    _mm_castps_si128(agrees));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(&t.agreeing[r][0]), count);
+            }
+            continue;
+        }
+        const size_t i0 = at(j), i1 = at(j + 1);
+        const __m256 m = _mm256_loadu2_m128(t.mags + i1, t.mags + i0);
+        const __m256 agreement = _mm256_div_ps(
+            _mm256_add_ps(_mm256_mul_ps(_mm256_loadu2_m128(t.gxs + i1, t.gxs + i0), rdx),
+                          _mm256_mul_ps(_mm256_loadu2_m128(t.gys + i1, t.gys + i0), rdy)),
+            m);
+        const __m256 agrees = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(m, minMagnitude, _CMP_GE_OQ), _mm256_cmp_ps(m, tiny, _CMP_GE_OQ)),
+                                            _mm256_cmp_ps(agreement, minAgreement, _CMP_GT_OQ));
+        const __m256 sums = _mm256_loadu2_m128(&t.sums[j + 1][0], &t.sums[j][0]);
+        _mm256_storeu2_m128(&t.sums[j + 1][0], &t.sums[j][0], _mm256_add_ps(sums, _mm256_and_ps(agrees, agreement)));
+        const __m256i counts = _mm256_castps_si256(_mm256_loadu2_m128(reinterpret_cast<const float *>(&t.agreeing[j + 1][0]),
+                                                                      reinterpret_cast<const float *>(&t.agreeing[j][0])));
+        _mm256_storeu2_m128(reinterpret_cast<float *>(&t.agreeing[j + 1][0]), reinterpret_cast<float *>(&t.agreeing[j][0]),
+                            _mm256_castsi256_ps(_mm256_sub_epi32(counts, _mm256_castps_si256(agrees))));
+    }
+}
+#endif
+
 void similarityBlock(const LevelView &search, const std::vector<TurnedFeature> &features,
                      int cx, int cy, int radius, const SimilarityRule &rule, float *scores, float beat = -1.0f)
 {
@@ -214,7 +266,7 @@ void similarityBlock(const LevelView &search, const std::vector<TurnedFeature> &
             return;
         }
         const TurnedFeature &f = features[static_cast<size_t>(i)];
-        int cols[kBlockSide], rows[kBlockSide];
+        int cols[kBlockSide] = {}, rows[kBlockSide] = {};
         for (int k = 0; k < side; ++k) {
             cols[k] = static_cast<int>(static_cast<float>(cx - radius + k) + f.ox);
             rows[k] = static_cast<int>(static_cast<float>(cy - radius + k) + f.oy);
@@ -225,6 +277,10 @@ void similarityBlock(const LevelView &search, const std::vector<TurnedFeature> &
 #if defined(__x86_64__) || defined(__i386__)
         if (together && side > 4 && kEdgeAvx2) {
             blockRowsAvx2(t, f, rows, side, cols[0], rule);
+            continue;
+        }
+        if (together && kEdgeAvx2) {
+            blockRowPairsAvx2(t, f, rows, side, cols[0], rule);
             continue;
         }
 #endif
