@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -1240,6 +1241,26 @@ cv::Mat halved(const cv::Mat &image)
     if (w > 0 && h > 0)
         cv::resize(image(cv::Rect(0, 0, 2 * w, 2 * h)), out, out.size(), 0, 0, cv::INTER_AREA);
     return out;
+}
+
+// Items 0 to count - 1 handed to the pool's threads one at a time, in their order, each as a thread
+// becomes free: the first ones start side by side, where the pool's split of a range may give a
+// run of neighbouring items to one thread.
+template <typename Body>
+void forEachInOrder(int count, const Body &body)
+{
+    if (count <= 0)
+        return;
+    std::atomic<int> next {0};
+    const int workers = std::min(count, std::max(1, cv::getNumThreads()));
+    cv::parallel_for_(
+        cv::Range(0, workers),
+        [&](const cv::Range &r) {
+            for (int w = r.start; w < r.end; ++w)
+                for (int i = next++; i < count; i = next++)
+                    body(i);
+        },
+        workers);
 }
 
 QImage imageOf(const cv::Mat &grey)
@@ -2568,13 +2589,12 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         // score's hill, on fewer features.
         const bool greyFinished = polish;
         const qsizetype searched = greyFinished ? kRefineFeaturesSmall : kRefineFeatures;
-        cv::parallel_for_(cv::Range(0, static_cast<int>(work.size())), [&](const cv::Range &r) {
-            for (int i = r.start; i < r.end; ++i) {
-                eMatchResult &c = work[static_cast<size_t>(i)];
-                refinePose(level, templ.features, c, kRefineWalk, searched, 0.6f * minScore, true);
-                if (polish && c.score >= minScore)
-                    finish(c, finished[static_cast<size_t>(i)]);
-            }
+        // The best candidates, mostly the hits, come first: each goes to a thread of its own.
+        forEachInOrder(static_cast<int>(work.size()), [&](int i) {
+            eMatchResult &c = work[static_cast<size_t>(i)];
+            refinePose(level, templ.features, c, kRefineWalk, searched, 0.6f * minScore, true);
+            if (polish && c.score >= minScore)
+                finish(c, finished[static_cast<size_t>(i)]);
         });
         // A copy out of focus loses the full size's fine edges, not the half size's: one that just
         // fails there is scored again on the level above (where that still holds a part of some
