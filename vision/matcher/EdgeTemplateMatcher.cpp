@@ -2741,7 +2741,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
 // The template's side of the defect comparison, the same for every patch.
 struct EdgeTemplateMatcher::DefectReference
 {
-    cv::Mat t8, t, tMean, dT, sT, mT;
+    cv::Mat t8, t, tCentred, tMean, dT, sT, mT;
     double meanT = 0.0, maxT = 0.0, meanT8 = 0.0;
     cv::Size box;
 
@@ -2756,6 +2756,7 @@ struct EdgeTemplateMatcher::DefectReference
         box = cv::Size(ks, ks);
         t8.convertTo(t, CV_32F);
         meanT = cv::mean(t)[0];
+        tCentred = t - meanT;
         cv::boxFilter(t, tMean, CV_32F, box);
         dT = t - tMean;
         cv::boxFilter(dT.mul(dT), sT, CV_32F, box);
@@ -2779,52 +2780,87 @@ void EdgeTemplateMatcher::compareWithTemplate(const cv::Mat &patch8, const cv::M
 void EdgeTemplateMatcher::compareWithReference(const cv::Mat &patch8, const DefectReference &ref, float maxDefectRatio,
                                                double &ratio, double &allowed)
 {
+    CV_Assert(patch8.type() == CV_8UC1 && patch8.size() == ref.t8.size());
     const cv::Size box = ref.box;
+    const int rows = patch8.rows, cols = patch8.cols;
+    const double pixels = static_cast<double>(rows) * cols;
+    // The mean of the patch's grey levels, as cv::mean works it out (exact sums of integers).
+    double sum8 = 0.0;
+    for (int y = 0; y < rows; ++y) {
+        const uint8_t *p = patch8.ptr<uint8_t>(y);
+        long long rowSum = 0;
+        for (int x = 0; x < cols; ++x)
+            rowSum += p[x];
+        sum8 += static_cast<double>(rowSum);
+    }
+    const double meanW = pixels > 0 ? sum8 * (1.0 / pixels) : 0.0;
     // A patch of less contrast than the template (a fainter print, dimmer light) is carried over to
     // the template's grey levels by the least-squares fit of the template on it: it is the same part.
     // A blank or blotted area varies little and hardly moves the fit, so it still differs. A patch
     // of more contrast is compared as it is.
-    cv::Mat w, wMean, sW;
-    patch8.convertTo(w, CV_32F);
-    {
-        const double meanW = cv::mean(w)[0], meanT = ref.meanT;
-        const cv::Mat cw = w - meanW;
-        const double varW = cw.dot(cw);
-        const double gain = varW > 1e-6 ? cw.dot(ref.t - meanT) / varW : 1.0;
-        if (gain > 1.0) {
-            const double a = std::min(gain, kMaxDefectGain);
-            w.convertTo(w, CV_32F, a, meanT - a * meanW);
+    cv::Mat w(rows, cols, CV_32F), cw(rows, cols, CV_32F);
+    const float shift = static_cast<float>(-meanW);
+    for (int y = 0; y < rows; ++y) {
+        const uint8_t *p = patch8.ptr<uint8_t>(y);
+        float *wr = w.ptr<float>(y), *cr = cw.ptr<float>(y);
+        for (int x = 0; x < cols; ++x) {
+            wr[x] = static_cast<float>(p[x]);
+            cr[x] = wr[x] + shift;
         }
     }
+    {
+        const double varW = cw.dot(cw);
+        const double gain = varW > 1e-6 ? cw.dot(ref.tCentred) / varW : 1.0;
+        if (gain > 1.0) {
+            const double a = std::min(gain, kMaxDefectGain);
+            w.convertTo(w, CV_32F, a, ref.meanT - a * meanW);
+        }
+    }
+    // The grey term: the local deviations' difference in units of their spreads (both box filtered);
+    // the edge term: the Sobel magnitudes' difference in units of the template's strongest edge.
+    // Both on fixed scales: a full local inversion (dW = -dT) gives a grey term of 2, and scaling
+    // each by its own maximum would blow the resampling noise of a clean copy up to full differences.
+    // The filters are OpenCV's; the pixel-wise steps are worked out in one pass, each rounded as the
+    // matrix operations round it (the products of the magnitude and the weighted sum fused), so the
+    // count is the same to the pixel.
+    cv::Mat wMean, dW(rows, cols, CV_32F), dW2(rows, cols, CV_32F), sW, wx, wy;
     cv::boxFilter(w, wMean, CV_32F, box);
-    const cv::Mat dW = w - wMean;
-    cv::boxFilter(dW.mul(dW), sW, CV_32F, box);
-    cv::sqrt(sW, sW);
-    sW += 1.0;
-    cv::Mat g = cv::abs(dW - ref.dT) / ((sW + ref.sT) * 0.5);
-
-    // Edge term.
-    cv::Mat wx, wy, mW;
+    for (int y = 0; y < rows; ++y) {
+        const float *wr = w.ptr<float>(y), *mr = wMean.ptr<float>(y);
+        float *dr = dW.ptr<float>(y), *d2 = dW2.ptr<float>(y);
+        for (int x = 0; x < cols; ++x) {
+            dr[x] = wr[x] - mr[x];
+            d2[x] = dr[x] * dr[x];
+        }
+    }
+    cv::boxFilter(dW2, sW, CV_32F, box);
     cv::Sobel(w, wx, CV_32F, 1, 0, 3);
     cv::Sobel(w, wy, CV_32F, 0, 1, 3);
-    cv::magnitude(wx, wy, mW);
-    cv::Mat e = cv::abs(mW - ref.mT);
-
-    // Both terms on fixed scales: edge differences in units of the template's strongest edge, grey
-    // differences in units of a full local inversion (dW = -dT gives G = 2). Scaling each by its own
-    // maximum would blow the resampling noise of a clean copy up to full differences.
-    if (ref.maxT > 1e-6)
-        e /= ref.maxT;
-    e = cv::min(e, 1.0);
-    g = cv::min(g * 0.5, 1.0);
-    const cv::Mat combined = 0.35 * g + 0.65 * e;
+    const float toEdge = ref.maxT > 1e-6 ? static_cast<float>(1.0 / ref.maxT) : 1.0f;
     // The outermost ring of pixels compares the part's outline with whatever surrounds the copy, a
     // fraction of a pixel off: on a small template's few pixels that alone exceeded the share. It is
     // left out of the count where an inside remains.
-    const cv::Rect inner(1, 1, combined.cols - 2, combined.rows - 2);
-    const cv::Mat counted = inner.width > 0 && inner.height > 0 ? combined(inner) : combined;
-    ratio = static_cast<double>(cv::countNonZero(counted > 0.35)) / static_cast<double>(counted.total());
-    const double brightness = std::fabs(cv::mean(patch8)[0] - ref.meanT8) / 255.0;
+    const bool inside = cols > 2 && rows > 2;
+    const int y0 = inside ? 1 : 0, y1 = inside ? rows - 1 : rows, x0 = inside ? 1 : 0, x1 = inside ? cols - 1 : cols;
+    long long over = 0;
+    for (int y = y0; y < y1; ++y) {
+        const float *dr = dW.ptr<float>(y), *sr = sW.ptr<float>(y), *xr = wx.ptr<float>(y), *yr = wy.ptr<float>(y);
+        const float *dT = ref.dT.ptr<float>(y), *sT = ref.sT.ptr<float>(y), *mT = ref.mT.ptr<float>(y);
+        for (int x = x0; x < x1; ++x) {
+            const float spreadW = std::sqrt(sr[x]) + 1.0f;
+            float g = std::fabs(dr[x] - dT[x]) / (0.5f * (spreadW + sT[x]));
+            const float magnitude = std::sqrt(std::fma(xr[x], xr[x], yr[x] * yr[x]));
+            float e = std::fabs(magnitude - mT[x]);
+            if (ref.maxT > 1e-6)
+                e *= toEdge;
+            e = std::min(e, 1.0f);
+            g = std::min(g * 0.5f, 1.0f);
+            const float combined = std::fma(g, 0.35f, e * 0.65f);
+            over += combined > 0.35f ? 1 : 0;
+        }
+    }
+    ratio = static_cast<double>(over) / (static_cast<double>(y1 - y0) * (x1 - x0));
+    const double brightness = std::fabs(meanW - ref.meanT8) / 255.0;
     allowed = maxDefectRatio + 0.25 * brightness;
 }
 
