@@ -2396,33 +2396,35 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             // steps of the levels above: the refinement walks the last degree.
             const bool closeUpFull = lvl == 0 && start < topLevel;
             const int placeStep = lvl > 0 || closeUpFull ? 2 : 1;
-            forEachInOrder(static_cast<int>(found.size()), [&](int i) {
-                eMatchResult &c = found[i];
-                eMatchResult best {c.x, c.y, c.angle, 0.0f};
-                const int cx = static_cast<int>(c.x), cy = static_cast<int>(c.y), side = 2 * reach + 1;
-                float scores[kBlockSide * kBlockSide];
-                for (int da = -(angleReach / placeStep) * placeStep; da <= angleReach; da += placeStep) {
-                    const float angle = c.angle + static_cast<float>(da);
-                    const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
-                    // A square that can no longer beat the best pose so far, or the threshold below
-                    // which the candidate goes, is not scored in full: the first best pose stays the
-                    // same, and so does whether the candidate goes.
-                    const float beat = std::max(best.score, 0.6f * minScore);
-                    if (lvl == 0)
-                        similaritySubpixelBlock(level, turned, cx, cy, reach, scores, beat);
-                    else
-                        similarityBlock(level, turned, cx, cy, reach, placing, scores, beat);
-                    for (int dy = -reach; dy <= reach; ++dy)
-                        for (int dx = -reach; dx <= reach; ++dx) {
-                            const int x = cx + dx, y = cy + dy;
-                            if (x < 0 || y < 0 || x >= level.width || y >= level.height)
-                                continue;
-                            const float score = scores[(dy + reach) * side + dx + reach];
-                            if (score > best.score)
-                                best = {static_cast<float>(x), static_cast<float>(y), angle, score};
-                        }
+            cv::parallel_for_(cv::Range(0, static_cast<int>(found.size())), [&](const cv::Range &r) {
+                for (int i = r.start; i < r.end; ++i) {
+                    eMatchResult &c = found[i];
+                    eMatchResult best {c.x, c.y, c.angle, 0.0f};
+                    const int cx = static_cast<int>(c.x), cy = static_cast<int>(c.y), side = 2 * reach + 1;
+                    float scores[kBlockSide * kBlockSide];
+                    for (int da = -(angleReach / placeStep) * placeStep; da <= angleReach; da += placeStep) {
+                        const float angle = c.angle + static_cast<float>(da);
+                        const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
+                        // A square that can no longer beat the best pose so far, or the threshold below
+                        // which the candidate goes, is not scored in full: the first best pose stays the
+                        // same, and so does whether the candidate goes.
+                        const float beat = std::max(best.score, 0.6f * minScore);
+                        if (lvl == 0)
+                            similaritySubpixelBlock(level, turned, cx, cy, reach, scores, beat);
+                        else
+                            similarityBlock(level, turned, cx, cy, reach, placing, scores, beat);
+                        for (int dy = -reach; dy <= reach; ++dy)
+                            for (int dx = -reach; dx <= reach; ++dx) {
+                                const int x = cx + dx, y = cy + dy;
+                                if (x < 0 || y < 0 || x >= level.width || y >= level.height)
+                                    continue;
+                                const float score = scores[(dy + reach) * side + dx + reach];
+                                if (score > best.score)
+                                    best = {static_cast<float>(x), static_cast<float>(y), angle, score};
+                            }
+                    }
+                    c = best;
                 }
-                c = best;
             });
             found.erase(std::remove_if(found.begin(), found.end(),
                                        [&](const eMatchResult &c) { return !(c.score > 0.6f * minScore); }),
@@ -2465,52 +2467,54 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             std::vector<QList<eMatchResult>> perParent(static_cast<size_t>(handedDown.size()));
             std::vector<float> bestPerParent(perParent.size(), 0.0f);
             std::vector<long long> visitsPerParent(perParent.size(), 0);
-            forEachInOrder(static_cast<int>(handedDown.size()), [&](int i) {
-                const eMatchResult &c = handedDown[i];
-                const int cx = static_cast<int>(2 * c.x), cy = static_cast<int>(2 * c.y);
-                const int side = 2 * range + 1;
-                float scores[kBlockSide * kBlockSide];
-                // The poses of a template of many features are ranked on an even selection of
-                // them; the best few are scored with all, as every pose would be otherwise.
-                std::vector<eMatchResult> ranked;
-                for (float angle = c.angle - angleRange; angle <= c.angle + angleRange; angle += angleStep) {
-                    const std::vector<TurnedFeature> turned = turnFeatures(thin ? thinned : templ.features, angle);
-                    // Scored with all features, a square none of whose poses can pass the threshold
-                    // any more is left: it would hand nothing down.
-                    similarityBlock(level, turned, cx, cy, range, rule, scores, thin ? -1.0f : threshold);
-                    for (int dy = -range; dy <= range; ++dy)
-                        for (int dx = -range; dx <= range; ++dx) {
-                            ++visitsPerParent[static_cast<size_t>(i)];
-                            const int x = cx + dx;
-                            const int y = cy + dy;
-                            if (x < 0 || y < 0 || x >= level.width || y >= level.height)
-                                continue;
-                            const float score = scores[(dy + range) * side + dx + range];
-                            if (thin) {
-                                if (score > 0.0f)
-                                    ranked.push_back({static_cast<float>(x), static_cast<float>(y), angle, score});
-                                continue;
+            cv::parallel_for_(cv::Range(0, static_cast<int>(handedDown.size())), [&](const cv::Range &r) {
+                for (int i = r.start; i < r.end; ++i) {
+                    const eMatchResult &c = handedDown[i];
+                    const int cx = static_cast<int>(2 * c.x), cy = static_cast<int>(2 * c.y);
+                    const int side = 2 * range + 1;
+                    float scores[kBlockSide * kBlockSide];
+                    // The poses of a template of many features are ranked on an even selection of
+                    // them; the best few are scored with all, as every pose would be otherwise.
+                    std::vector<eMatchResult> ranked;
+                    for (float angle = c.angle - angleRange; angle <= c.angle + angleRange; angle += angleStep) {
+                        const std::vector<TurnedFeature> turned = turnFeatures(thin ? thinned : templ.features, angle);
+                        // Scored with all features, a square none of whose poses can pass the threshold
+                        // any more is left: it would hand nothing down.
+                        similarityBlock(level, turned, cx, cy, range, rule, scores, thin ? -1.0f : threshold);
+                        for (int dy = -range; dy <= range; ++dy)
+                            for (int dx = -range; dx <= range; ++dx) {
+                                ++visitsPerParent[static_cast<size_t>(i)];
+                                const int x = cx + dx;
+                                const int y = cy + dy;
+                                if (x < 0 || y < 0 || x >= level.width || y >= level.height)
+                                    continue;
+                                const float score = scores[(dy + range) * side + dx + range];
+                                if (thin) {
+                                    if (score > 0.0f)
+                                        ranked.push_back({static_cast<float>(x), static_cast<float>(y), angle, score});
+                                    continue;
+                                }
+                                bestPerParent[static_cast<size_t>(i)] =
+                                    std::max(bestPerParent[static_cast<size_t>(i)], score);
+                                if (score > threshold)
+                                    perParent[static_cast<size_t>(i)].append(
+                                        {static_cast<float>(x), static_cast<float>(y), angle, score});
                             }
-                            bestPerParent[static_cast<size_t>(i)] =
-                                std::max(bestPerParent[static_cast<size_t>(i)], score);
-                            if (score > threshold)
-                                perParent[static_cast<size_t>(i)].append(
-                                    {static_cast<float>(x), static_cast<float>(y), angle, score});
-                        }
-                }
-                if (!thin)
-                    return;
-                const size_t few = std::min(ranked.size(), kLocalRescored);
-                std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(few), ranked.end(),
-                                  byScore);
-                for (size_t k = 0; k < few; ++k) {
-                    eMatchResult pose = ranked[k];
-                    // Stopped once it cannot pass the threshold (with a margin for the float sums).
-                    pose.score = similarityOf(level, turnFeatures(templ.features, pose.angle), pose.x, pose.y,
-                                              threshold - 0.01f / static_cast<float>(templ.features.size()), rule);
-                    bestPerParent[static_cast<size_t>(i)] = std::max(bestPerParent[static_cast<size_t>(i)], pose.score);
-                    if (pose.score > threshold)
-                        perParent[static_cast<size_t>(i)].append(pose);
+                    }
+                    if (!thin)
+                        continue;
+                    const size_t few = std::min(ranked.size(), kLocalRescored);
+                    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(few), ranked.end(),
+                                      byScore);
+                    for (size_t k = 0; k < few; ++k) {
+                        eMatchResult pose = ranked[k];
+                        // Stopped once it cannot pass the threshold (with a margin for the float sums).
+                        pose.score = similarityOf(level, turnFeatures(templ.features, pose.angle), pose.x, pose.y,
+                                                  threshold - 0.01f / static_cast<float>(templ.features.size()), rule);
+                        bestPerParent[static_cast<size_t>(i)] = std::max(bestPerParent[static_cast<size_t>(i)], pose.score);
+                        if (pose.score > threshold)
+                            perParent[static_cast<size_t>(i)].append(pose);
+                    }
                 }
             });
             long long visits = 0;
