@@ -6,12 +6,11 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <optional>
-#include <unordered_map>
 
 #include <opencv2/core/hal/intrin.hpp>
 #if defined(__x86_64__) || defined(__i386__)
@@ -43,6 +42,9 @@ constexpr int kMinRescueSide = 32;
 constexpr float kRescueShare = 0.8f;
 // The defect comparison raises a faint patch's contrast to the template's by at most this factor.
 constexpr double kMaxDefectGain = 3.0;
+// Pixels of work below which a stage is done on the calling thread: handing it to the thread pool
+// and joining it cost about as much.
+constexpr size_t kSmallWork = 16384;
 // How far the refinement may move a pose from where the full-size search placed it, in pixels.
 constexpr float kRefineWalk = 2.0f;
 // Features the refinement follows: a few hundred place a pose as well as all.
@@ -199,6 +201,58 @@ __attribute__((target("avx2"))) void blockRowsAvx2(BlockTally &t, const TurnedFe
 }
 #endif
 
+#if defined(__x86_64__) || defined(__i386__)
+// The rows of a square of side 4 or less whose pixels lie side by side, two rows of four poses at a
+// time with AVX2 (the same operations on each pose). Rows outside the level are left out.
+__attribute__((target("avx2"))) void blockRowPairsAvx2(BlockTally &t, const TurnedFeature &f, const int *rows,
+                                                       int side, int col0, const SimilarityRule &rule)
+{
+    const __m256 rdx = _mm256_set1_ps(f.rdx), rdy = _mm256_set1_ps(f.rdy);
+    const __m256 minMagnitude = _mm256_set1_ps(rule.minMagnitude), tiny = _mm256_set1_ps(1e-6f);
+    const __m256 minAgreement = _mm256_set1_ps(rule.minAgreement);
+    int j = 0;
+    const auto inside = [&](int r) { return rows[r] >= 0 && rows[r] < t.h; };
+    const auto at = [&](int r) { return static_cast<size_t>(rows[r]) * t.w + static_cast<size_t>(col0); };
+    for (; j < side; j += 2) {
+        if (j + 1 >= side || !inside(j) || !inside(j + 1)) {
+            // One row alone (the other outside, or none left), four poses.
+            for (int r = j; r < std::min(side, j + 2); ++r) {
+                if (!inside(r))
+                    continue;
+                const size_t index = at(r);
+                const __m128 m = _mm_loadu_ps(t.mags + index);
+                const __m128 agreement = _mm_div_ps(
+                    _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(t.gxs + index), _mm256_castps256_ps128(rdx)),
+                               _mm_mul_ps(_mm_loadu_ps(t.gys + index), _mm256_castps256_ps128(rdy))),
+                    m);
+                const __m128 agrees = _mm_and_ps(
+                    _mm_and_ps(_mm_cmpge_ps(m, _mm256_castps256_ps128(minMagnitude)), _mm_cmpge_ps(m, _mm256_castps256_ps128(tiny))),
+                    _mm_cmpgt_ps(agreement, _mm256_castps256_ps128(minAgreement)));
+                _mm_storeu_ps(&t.sums[r][0], _mm_add_ps(_mm_loadu_ps(&t.sums[r][0]), _mm_and_ps(agrees, agreement)));
+                const __m128i count = _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(&t.agreeing[r][0])),
+                                                    _mm_castps_si128(agrees));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(&t.agreeing[r][0]), count);
+            }
+            continue;
+        }
+        const size_t i0 = at(j), i1 = at(j + 1);
+        const __m256 m = _mm256_loadu2_m128(t.mags + i1, t.mags + i0);
+        const __m256 agreement = _mm256_div_ps(
+            _mm256_add_ps(_mm256_mul_ps(_mm256_loadu2_m128(t.gxs + i1, t.gxs + i0), rdx),
+                          _mm256_mul_ps(_mm256_loadu2_m128(t.gys + i1, t.gys + i0), rdy)),
+            m);
+        const __m256 agrees = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(m, minMagnitude, _CMP_GE_OQ), _mm256_cmp_ps(m, tiny, _CMP_GE_OQ)),
+                                            _mm256_cmp_ps(agreement, minAgreement, _CMP_GT_OQ));
+        const __m256 sums = _mm256_loadu2_m128(&t.sums[j + 1][0], &t.sums[j][0]);
+        _mm256_storeu2_m128(&t.sums[j + 1][0], &t.sums[j][0], _mm256_add_ps(sums, _mm256_and_ps(agrees, agreement)));
+        const __m256i counts = _mm256_castps_si256(_mm256_loadu2_m128(reinterpret_cast<const float *>(&t.agreeing[j + 1][0]),
+                                                                      reinterpret_cast<const float *>(&t.agreeing[j][0])));
+        _mm256_storeu2_m128(reinterpret_cast<float *>(&t.agreeing[j + 1][0]), reinterpret_cast<float *>(&t.agreeing[j][0]),
+                            _mm256_castsi256_ps(_mm256_sub_epi32(counts, _mm256_castps_si256(agrees))));
+    }
+}
+#endif
+
 void similarityBlock(const LevelView &search, const std::vector<TurnedFeature> &features,
                      int cx, int cy, int radius, const SimilarityRule &rule, float *scores, float beat = -1.0f)
 {
@@ -213,7 +267,7 @@ void similarityBlock(const LevelView &search, const std::vector<TurnedFeature> &
             return;
         }
         const TurnedFeature &f = features[static_cast<size_t>(i)];
-        int cols[kBlockSide], rows[kBlockSide];
+        int cols[kBlockSide] = {}, rows[kBlockSide] = {};
         for (int k = 0; k < side; ++k) {
             cols[k] = static_cast<int>(static_cast<float>(cx - radius + k) + f.ox);
             rows[k] = static_cast<int>(static_cast<float>(cy - radius + k) + f.oy);
@@ -224,6 +278,10 @@ void similarityBlock(const LevelView &search, const std::vector<TurnedFeature> &
 #if defined(__x86_64__) || defined(__i386__)
         if (together && side > 4 && kEdgeAvx2) {
             blockRowsAvx2(t, f, rows, side, cols[0], rule);
+            continue;
+        }
+        if (together && kEdgeAvx2) {
+            blockRowPairsAvx2(t, f, rows, side, cols[0], rule);
             continue;
         }
 #endif
@@ -410,24 +468,29 @@ float similarityOfSpread(const SpreadDirections &spread, const std::vector<Turne
     const float stopBound = earlyStopScore * n;
     float sum = 0.0f;
     int agreeing = 0;
+    // Without branches on the pixels (their directions are as good as random): a feature outside
+    // the level or without a direction reads no bits, whose agreement (-2) never counts, and adding
+    // 0 leaves the sum as it is. The early stop, checked only at features with a direction, is
+    // remembered and acted on every few features: the score is 0 all the same.
+    bool stop = false;
     for (int i = 0; i < n; ++i) {
         const TurnedFeature &f = features[static_cast<size_t>(i)];
         const int px = static_cast<int>(x + f.ox);
         const int py = static_cast<int>(y + f.oy);
-        if (px < 0 || py < 0 || px >= spread.width || py >= spread.height)
-            continue;
-        const uint16_t bits = spread.mask[static_cast<size_t>(py) * spread.width + px];
-        if (bits == 0)
-            continue;
+        const bool inside = px >= 0 && py >= 0 && px < spread.width && py < spread.height;
+        const size_t at = inside ? static_cast<size_t>(py) * spread.width + px : 0;
+        const uint16_t bits = inside ? spread.mask[at] : 0;
         const auto &table = agreements[static_cast<size_t>(sectors[static_cast<size_t>(i)])];
         const float agreement = std::max(table[0][bits & 0xff], table[1][bits >> 8]);
-        if (agreement > rule.minAgreement) {
-            sum += agreement;
-            ++agreeing;
-        }
-        if (stopBound > sum + static_cast<float>(n - 1 - i))
+        const bool counts = agreement > rule.minAgreement;
+        sum += counts ? agreement : 0.0f;
+        agreeing += counts ? 1 : 0;
+        stop |= bits != 0 && stopBound > sum + static_cast<float>(n - 1 - i);
+        if ((i & 7) == 7 && stop)
             return 0.0f;
     }
+    if (stop)
+        return 0.0f;
     if (static_cast<float>(agreeing) / n < rule.minFraction)
         return 0.0f;
     return sum / n;
@@ -647,7 +710,10 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
             bm.missing.assign(static_cast<size_t>(step) * bm.rows * cols, 1);
             mapTasks = std::max(mapTasks, (bm.rows + kMapRows - 1) / kMapRows);
         }
-        cv::parallel_for_(cv::Range(0, count * mapTasks), [&](const cv::Range &range) {
+        size_t mapPixels = 0;
+        for (int g = 0; g < count; ++g)
+            mapPixels += static_cast<size_t>(maps[static_cast<size_t>(g)].rows) * static_cast<size_t>(w);
+        const auto fill = [&](const cv::Range &range) {
             std::vector<uint16_t> line(static_cast<size_t>(cols) * step);
             std::vector<uint8_t> lineMissing(line.size());
             for (int task = range.start; task < range.end; ++task) {
@@ -699,7 +765,12 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
                     }
                 }
             }
-        });
+        };
+        // The maps of a small level are filled on this thread.
+        if (mapPixels <= kSmallWork)
+            fill(cv::Range(0, count * mapTasks));
+        else
+            cv::parallel_for_(cv::Range(0, count * mapTasks), fill);
         cv::parallel_for_(cv::Range(0, count * angleChunks), [&](const cv::Range &range) {
             // A feature's bytes are added for all grid rows of the band at once, row g of the sums at
             // g * span: the work per feature is set up once for the band, not once per row.
@@ -879,15 +950,29 @@ inline bool subpixelAgreement(const LevelView &search, size_t i00, float ax, flo
 // (its sum with every remaining feature agreeing fully, or too few features left to agree) gives
 // 0 at once: callers keep only poses that score strictly higher, so they keep the same ones.
 #if defined(__x86_64__) || defined(__i386__)
-// Eight bilinear interpolations of a map at gathered pixels (the weights in subpixelAgreement's order).
-__attribute__((target("avx2"))) inline __m256 gatherLerpAvx2(const float *m, __m256i i00, __m256i i01, __m256i i10,
-                                                             __m256i i11, __m256 w00, __m256 w01, __m256 w10,
-                                                             __m256 w11)
+// A map's pixels at i and i + 1 for eight gathered i, each pair read as 64 bits.
+__attribute__((target("avx2"))) inline void gatherPairsAvx2(const float *m, __m256i at, __m256 &left, __m256 &right)
 {
-    return _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(w00, _mm256_i32gather_ps(m, i00, 4)),
-                                                     _mm256_mul_ps(w01, _mm256_i32gather_ps(m, i01, 4))),
-                                       _mm256_mul_ps(w10, _mm256_i32gather_ps(m, i10, 4))),
-                         _mm256_mul_ps(w11, _mm256_i32gather_ps(m, i11, 4)));
+    const long long *pairs = reinterpret_cast<const long long *>(m);
+    const __m256 low = _mm256_castsi256_ps(_mm256_i32gather_epi64(pairs, _mm256_castsi256_si128(at), 4));
+    const __m256 high = _mm256_castsi256_ps(_mm256_i32gather_epi64(pairs, _mm256_extracti128_si256(at, 1), 4));
+    // low: a0 b0 a1 b1 | a2 b2 a3 b3, high: a4 b4 a5 b5 | a6 b6 a7 b7.
+    const __m256 a = _mm256_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0)); // a0 a1 a4 a5 | a2 a3 a6 a7
+    const __m256 b = _mm256_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1));
+    left = _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(a), _MM_SHUFFLE(3, 1, 2, 0)));
+    right = _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(b), _MM_SHUFFLE(3, 1, 2, 0)));
+}
+
+// Eight bilinear interpolations of a map at gathered pixels (the weights in subpixelAgreement's order).
+__attribute__((target("avx2"))) inline __m256 pairLerpAvx2(const float *m, __m256i i00, __m256i i10, __m256 w00,
+                                                           __m256 w01, __m256 w10, __m256 w11)
+{
+    __m256 m00, m01, m10, m11;
+    gatherPairsAvx2(m, i00, m00, m01);
+    gatherPairsAvx2(m, i10, m10, m11);
+    return _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(w00, m00), _mm256_mul_ps(w01, m01)),
+                                       _mm256_mul_ps(w10, m10)),
+                         _mm256_mul_ps(w11, m11));
 }
 
 // similaritySubpixelOf with the agreements of eight features at a time worked out with AVX2 (the same
@@ -906,32 +991,49 @@ __attribute__((target("avx2"))) float similaritySubpixelAvx2(const LevelView &se
     const __m256 vx = _mm256_set1_ps(x), vy = _mm256_set1_ps(y);
     const __m256i lastX = _mm256_set1_epi32(search.width - 2), lastY = _mm256_set1_epi32(search.height - 2);
     const __m256i zero = _mm256_setzero_si256(), vw = _mm256_set1_epi32(search.width);
-    const __m256i unit = _mm256_set1_epi32(1);
     const __m256i fields = _mm256_setr_epi32(0, 4, 8, 12, 16, 20, 24, 28); // TurnedFeature is four floats
     alignas(32) float agreements[8];
     alignas(32) int taken[8];
     for (int i = 0; i < n; i += 8) {
         const int lanes = std::min(8, n - i);
         const float *base = &features[static_cast<size_t>(i)].ox;
-        // Lanes past the last feature read it again and are not taken.
-        const __m256i order = lanes == 8 ? fields : _mm256_min_epi32(fields, _mm256_set1_epi32(4 * (lanes - 1)));
-        const __m256 px = _mm256_add_ps(vx, _mm256_i32gather_ps(base, order, 4));
-        const __m256 py = _mm256_add_ps(vy, _mm256_i32gather_ps(base + 1, order, 4));
-        const __m256 rdx = _mm256_i32gather_ps(base + 2, order, 4), rdy = _mm256_i32gather_ps(base + 3, order, 4);
+        __m256 ox, oy, rdx, rdy;
+        if (lanes == 8) {
+            // Eight features of four floats, loaded two at a time and transposed.
+            const __m256 r0 = _mm256_loadu_ps(base), r1 = _mm256_loadu_ps(base + 8);
+            const __m256 r2 = _mm256_loadu_ps(base + 16), r3 = _mm256_loadu_ps(base + 24);
+            const __m256 t0 = _mm256_unpacklo_ps(r0, r1), t1 = _mm256_unpackhi_ps(r0, r1);
+            const __m256 t2 = _mm256_unpacklo_ps(r2, r3), t3 = _mm256_unpackhi_ps(r2, r3);
+            // Features 0 2 4 6 | 1 3 5 7, put in order.
+            const __m256i inOrder = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+            ox = _mm256_permutevar8x32_ps(_mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(1, 0, 1, 0)), inOrder);
+            oy = _mm256_permutevar8x32_ps(_mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(3, 2, 3, 2)), inOrder);
+            rdx = _mm256_permutevar8x32_ps(_mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0)), inOrder);
+            rdy = _mm256_permutevar8x32_ps(_mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(3, 2, 3, 2)), inOrder);
+        } else {
+            // Lanes past the last feature read it again and are not taken.
+            const __m256i order = _mm256_min_epi32(fields, _mm256_set1_epi32(4 * (lanes - 1)));
+            ox = _mm256_i32gather_ps(base, order, 4);
+            oy = _mm256_i32gather_ps(base + 1, order, 4);
+            rdx = _mm256_i32gather_ps(base + 2, order, 4);
+            rdy = _mm256_i32gather_ps(base + 3, order, 4);
+        }
+        const __m256 px = _mm256_add_ps(vx, ox);
+        const __m256 py = _mm256_add_ps(vy, oy);
         const __m256 fx = _mm256_floor_ps(px), fy = _mm256_floor_ps(py);
         const __m256i x0 = _mm256_cvttps_epi32(fx), y0 = _mm256_cvttps_epi32(fy);
         const __m256i outside = _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zero, x0), _mm256_cmpgt_epi32(zero, y0)),
                                                 _mm256_or_si256(_mm256_cmpgt_epi32(x0, lastX), _mm256_cmpgt_epi32(y0, lastY)));
         // Pixels outside are read at the level's first instead, and not taken.
         const __m256i i00 = _mm256_andnot_si256(outside, _mm256_add_epi32(_mm256_mullo_epi32(y0, vw), x0));
-        const __m256i i01 = _mm256_add_epi32(i00, unit), i10 = _mm256_add_epi32(i00, vw), i11 = _mm256_add_epi32(i10, unit);
+        const __m256i i10 = _mm256_add_epi32(i00, vw);
         const __m256 ax = _mm256_sub_ps(px, fx), ay = _mm256_sub_ps(py, fy);
         const __m256 bx = _mm256_sub_ps(one, ax), by = _mm256_sub_ps(one, ay);
         const __m256 w00 = _mm256_mul_ps(bx, by), w01 = _mm256_mul_ps(ax, by), w10 = _mm256_mul_ps(bx, ay),
                      w11 = _mm256_mul_ps(ax, ay);
-        const __m256 m = gatherLerpAvx2(search.magnitude, i00, i01, i10, i11, w00, w01, w10, w11);
-        const __m256 gx = gatherLerpAvx2(search.gx, i00, i01, i10, i11, w00, w01, w10, w11);
-        const __m256 gy = gatherLerpAvx2(search.gy, i00, i01, i10, i11, w00, w01, w10, w11);
+        const __m256 m = pairLerpAvx2(search.magnitude, i00, i10, w00, w01, w10, w11);
+        const __m256 gx = pairLerpAvx2(search.gx, i00, i10, w00, w01, w10, w11);
+        const __m256 gy = pairLerpAvx2(search.gy, i00, i10, w00, w01, w10, w11);
         const __m256 norm = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(gx, gx), _mm256_mul_ps(gy, gy)));
         const __m256 agreement = _mm256_div_ps(_mm256_add_ps(_mm256_mul_ps(gx, rdx), _mm256_mul_ps(gy, rdy)), norm);
         const __m256 agrees = _mm256_and_ps(
@@ -1141,6 +1243,26 @@ cv::Mat halved(const cv::Mat &image)
     return out;
 }
 
+// Items 0 to count - 1 handed to the pool's threads one at a time, in their order, each as a thread
+// becomes free: the first ones start side by side, where the pool's split of a range may give a
+// run of neighbouring items to one thread.
+template <typename Body>
+void forEachInOrder(int count, const Body &body)
+{
+    if (count <= 0)
+        return;
+    std::atomic<int> next {0};
+    const int workers = std::min(count, std::max(1, cv::getNumThreads()));
+    cv::parallel_for_(
+        cv::Range(0, workers),
+        [&](const cv::Range &r) {
+            for (int w = r.start; w < r.end; ++w)
+                for (int i = next++; i < count; i = next++)
+                    body(i);
+        },
+        workers);
+}
+
 QImage imageOf(const cv::Mat &grey)
 {
     return QImage(grey.data, grey.cols, grey.rows, static_cast<qsizetype>(grey.step), QImage::Format_Grayscale8);
@@ -1223,9 +1345,13 @@ public:
             for (int i = range.start; i < range.end; ++i)
                 computeRun(runs[static_cast<size_t>(i)], counts[static_cast<size_t>(i)], maxima[static_cast<size_t>(i)]);
         };
-        // A single run is worked out on this thread.
-        if (runs.size() == 1)
-            work(cv::Range(0, 1));
+        // A single run, or runs of a few thousand pixels, are worked out on this thread: handing them
+        // to the pool cost about as much as the work.
+        size_t pixels = 0;
+        for (const cv::Rect &r : runs)
+            pixels += static_cast<size_t>(r.area());
+        if (runs.size() == 1 || pixels <= kSmallWork)
+            work(cv::Range(0, static_cast<int>(runs.size())));
         else
             cv::parallel_for_(cv::Range(0, static_cast<int>(runs.size())), work);
         for (size_t i = 0; i < runs.size(); ++i) {
@@ -1360,10 +1486,8 @@ double coarseScanWork(const TemplateLevel &templ, int width, int height)
     return poses * (360 / grid.angleStep + 1) * static_cast<double>(templ.features.size());
 }
 
-bool byScore(const eMatchResult &a, const eMatchResult &b)
-{
-    return a.score > b.score;
-}
+// A function object, so that the sorts call it inline.
+constexpr auto byScore = [](const eMatchResult &a, const eMatchResult &b) { return a.score > b.score; };
 
 void keepBest(QList<eMatchResult> &list, qsizetype count)
 {
@@ -1532,6 +1656,7 @@ bool EdgeTemplateMatcher::createTemplate(const QImage &templateImage, float gamm
 {
     templatePyramid.clear();
     coarsePlan.reset();
+    greyFits.reset();
     QImage gray = templateImage.convertToFormat(QImage::Format_Grayscale8);
     templateCenter = QPointF(gray.width() * 0.5, gray.height() * 0.5);
     templateFullGray = grayMatOf(gray).clone();
@@ -1662,18 +1787,28 @@ void EdgeTemplateMatcher::preScreening(QList<eMatchResult> &candidates, float mi
     }
     const float cellX = scaleX * widest, cellY = scaleY * widest;
     const auto cellOf = [&](float v, float cell) { return static_cast<long long>(std::floor(v / cell)); };
-    std::unordered_map<long long, std::vector<qsizetype>> cells;
     const auto key = [](long long cx, long long cy) { return (cx << 32) ^ (cy & 0xffffffffLL); };
+    // The cells in a table of open addressing, at most half full (there are no more cells than
+    // candidates), each with the kept candidates in it linked from its head.
+    size_t tableSize = 16;
+    while (tableSize < 2 * static_cast<size_t>(candidates.size()))
+        tableSize <<= 1;
+    std::vector<long long> cellKeys(tableSize);
+    std::vector<int> heads(tableSize, -1), next;
+    next.reserve(static_cast<size_t>(candidates.size()));
+    const auto slotOf = [&](long long k) {
+        size_t i = static_cast<size_t>((static_cast<unsigned long long>(k) * 0x9E3779B97F4A7C15ull) >> 40) & (tableSize - 1);
+        while (heads[i] >= 0 && cellKeys[i] != k)
+            i = (i + 1) & (tableSize - 1);
+        return i;
+    };
     QList<eMatchResult> kept;
     for (const eMatchResult &p : std::as_const(candidates)) {
         const long long cx = cellOf(p.x, cellX), cy = cellOf(p.y, cellY);
         bool near = false;
         for (long long ny = cy - 1; ny <= cy + 1 && !near; ++ny)
             for (long long nx = cx - 1; nx <= cx + 1 && !near; ++nx) {
-                const auto cell = cells.find(key(nx, ny));
-                if (cell == cells.end())
-                    continue;
-                for (const qsizetype k : cell->second) {
+                for (int k = heads[slotOf(key(nx, ny))]; k >= 0; k = next[static_cast<size_t>(k)]) {
                     const eMatchResult &q = kept[k];
                     float a = std::fabs(p.angle - q.angle);
                     while (a > 180.0f)
@@ -1685,7 +1820,11 @@ void EdgeTemplateMatcher::preScreening(QList<eMatchResult> &candidates, float mi
                 }
             }
         if (!near) {
-            cells[key(cx, cy)].push_back(kept.size());
+            const long long k = key(cx, cy);
+            const size_t slot = slotOf(k);
+            cellKeys[slot] = k;
+            next.push_back(heads[slot]);
+            heads[slot] = static_cast<int>(kept.size());
             kept.append(p);
         }
     }
@@ -1865,8 +2004,8 @@ struct GreyFit
         const __m256i byteMask = _mm256_set1_epi32(0xff);
         __m256d sumF = _mm256_setzero_pd(), sumFF = sumF, sumTF = sumF;
         const uchar *data = frame.data;
-        const size_t rowStep = frame.step[0];
-        alignas(32) int xs[8], ys[8];
+        const __m256i step = _mm256_set1_epi32(static_cast<int>(frame.step[0]));
+        const __m256i underShift = _mm256_set1_epi32(static_cast<int>(frame.step[0]) - 2);
         int i = 0;
         for (; i + 8 <= n; i += 8) {
             const __m256 ox = _mm256_loadu_ps(offsetX.data() + i), oy = _mm256_loadu_ps(offsetY.data() + i);
@@ -1880,18 +2019,15 @@ struct GreyFit
             if (!_mm256_testz_si256(outside, outside))
                 return -1.0;
             const __m256 ax = _mm256_sub_ps(px, _mm256_cvtepi32_ps(x0)), ay = _mm256_sub_ps(py, _mm256_cvtepi32_ps(y0));
-            _mm256_store_si256(reinterpret_cast<__m256i *>(xs), x0);
-            _mm256_store_si256(reinterpret_cast<__m256i *>(ys), y0);
-            uint16_t top[8], under[8];
-            for (int k = 0; k < 8; ++k) {
-                const uchar *r0 = data + static_cast<size_t>(ys[k]) * rowStep + xs[k];
-                std::memcpy(&top[k], r0, 2);
-                std::memcpy(&under[k], r0 + rowStep, 2);
-            }
-            const __m256i t = _mm256_setr_epi32(top[0], top[1], top[2], top[3], top[4], top[5], top[6], top[7]);
-            const __m256i u = _mm256_setr_epi32(under[0], under[1], under[2], under[3], under[4], under[5], under[6], under[7]);
-            const __m256 p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t, byteMask)), p01 = _mm256_cvtepi32_ps(_mm256_srli_epi32(t, 8));
-            const __m256 p10 = _mm256_cvtepi32_ps(_mm256_and_si256(u, byteMask)), p11 = _mm256_cvtepi32_ps(_mm256_srli_epi32(u, 8));
+            // Each sample's two pixel pairs gathered as 32 bits: the upper row from its first pixel on,
+            // the lower row ending with its second pixel, so that no read leaves the frame.
+            const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(y0, step), x0);
+            const __m256i t = _mm256_i32gather_epi32(reinterpret_cast<const int *>(data), at, 1);
+            const __m256i u = _mm256_i32gather_epi32(reinterpret_cast<const int *>(data), _mm256_add_epi32(at, underShift), 1);
+            const __m256 p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t, byteMask)),
+                         p01 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t, 8), byteMask));
+            const __m256 p10 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(u, 16), byteMask)),
+                         p11 = _mm256_cvtepi32_ps(_mm256_srli_epi32(u, 24));
             const __m256 bx = _mm256_sub_ps(one, ax);
             const __m256 f = _mm256_add_ps(
                 _mm256_mul_ps(_mm256_sub_ps(one, ay), _mm256_add_ps(_mm256_mul_ps(bx, p00), _mm256_mul_ps(ax, p01))),
@@ -2004,23 +2140,55 @@ struct GreyFit
 // pixel and half a degree down to a sixteenth of those, within a pixel and two degrees of the start.
 // The steps down to a quarter of the first are taken on the coarse fit (fewer samples), the last
 // two halvings on the fine one.
+} // namespace
+
+// The coarse and the fine grey fit of the template.
+struct EdgeTemplateMatcher::GreyFits
+{
+    GreyFit coarse, fine;
+
+    GreyFits(const cv::Mat &templ, const cv::Mat &searchFrame, int coarseStride, int fineStride)
+        : coarse(templ, searchFrame, coarseStride), fine(templ, searchFrame, fineStride)
+    {
+    }
+};
+
+namespace {
+
 void polishPose(const GreyFit &coarse, const GreyFit &fine, eMatchResult &hit)
 {
     const float start[3] = {hit.x, hit.y, hit.angle};
     const float reach[3] = {1.0f, 1.0f, 2.0f};
     float pose[3] = {hit.x, hit.y, hit.angle};
     float steps[3] = {0.25f, 0.25f, 0.5f};
+    // The poses scored on the current fit: a walk that turns meets some of them again (a neighbour
+    // passed over is a neighbour of the next pose), and they score as before.
+    struct Scored
+    {
+        float x, y, angle;
+        double value;
+    };
+    std::vector<Scored> scored;
+    scored.reserve(64);
     const GreyFit *fitting = &coarse;
-    double best = coarse(pose[0], pose[1], pose[2]);
+    const auto fit = [&](float x, float y, float angle) {
+        for (const Scored &s : scored)
+            if (s.x == x && s.y == y && s.angle == angle)
+                return s.value;
+        const double value = (*fitting)(x, y, angle);
+        scored.push_back({x, y, angle, value});
+        return value;
+    };
+    double best = fit(pose[0], pose[1], pose[2]);
     float left[3] = {};
     bool hasLeft = false;
     for (int pass = 0; pass < 40 && steps[2] >= 0.5f / 16; ++pass) {
         if (fitting != &fine && steps[2] < 0.5f / 4) {
             fitting = &fine;
-            best = fine(pose[0], pose[1], pose[2]);
+            scored.clear();
+            best = fit(pose[0], pose[1], pose[2]);
             hasLeft = false; // scored on the coarse fit only
         }
-        const GreyFit &fit = *fitting;
         int bestAxis = -1;
         float bestValue = 0.0f;
         double bestFit = best;
@@ -2210,6 +2378,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             qDebug() << "  阈值:" << 0.8f * minScore;
             keepBest(found, kMaxScreened);
             preScreening(found, 1.0f, screenWidth, screenHeight);
+
             // The grid found each candidate within the spread and half an angle step of its pose: it
             // is placed there exactly, on the same level, before the level below (or the refinement,
             // when this is the only level) starts from it. Scored as on the finer levels, since the
@@ -2377,21 +2546,55 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         handedDown = found;
     }
 
+    // The similarity is too flat in the angle to place a small template to a fraction of a degree:
+    // such hits' poses are finished on the grey fit (their scores stay those of the refinement).
+    const bool polish = !templateFullGray.empty() && templateFullGray.total() <= kMaxGreyFitArea;
+    const bool check = maxDefectRatio > 0 && !templateGray.empty() && defectReference;
+    if (polish && !greyFits) {
+        // The fits' samples depend on the template alone (they read the latest search image).
+        const auto strideFor = [&](double samples) {
+            return std::max(1, static_cast<int>(std::ceil(std::sqrt(templateFullGray.total() / samples))));
+        };
+        greyFits = std::make_unique<GreyFits>(templateFullGray, searchGray, strideFor(kGreyFitSamples / 4),
+                                              strideFor(kGreyFitSamples));
+    }
+    // A hit is finished (and checked for defects) from its refined pose alone. A small template's
+    // refined poses that reach the minimum are finished right after their refinement, on the same
+    // thread, while the other candidates are still refined; the hits kept below take those.
+    struct Finished
+    {
+        bool done = false;
+        eMatchResult pose;
+        double ratio = 0.0, allowance = 0.0;
+    };
+    std::vector<Finished> finished;
+    const auto finish = [&](const eMatchResult &refinedPose, Finished &out) {
+        out.pose = refinedPose;
+        if (polish)
+            polishPose(greyFits->coarse, greyFits->fine, out.pose);
+        if (check)
+            measureDefect(out.pose, maxDefectRatio, out.ratio, out.allowance);
+        out.done = true;
+    };
     QList<eMatchResult> refined;
+    std::vector<size_t> refinedFrom; // the candidate each refined pose comes from
     if (!handedDown.isEmpty())
         qDebug() << "开始亚像素精化...";
     {
         const TemplateLevel &templ = templatePyramid.first();
         const LevelView level = search.front().view();
         std::vector<eMatchResult> work(handedDown.begin(), handedDown.end());
+        finished.resize(work.size());
         // A small template's pose is finished on its grey levels: its refinement need only find the
         // score's hill, on fewer features.
-        const bool greyFinished = !templateFullGray.empty() && templateFullGray.total() <= kMaxGreyFitArea;
+        const bool greyFinished = polish;
         const qsizetype searched = greyFinished ? kRefineFeaturesSmall : kRefineFeatures;
-        cv::parallel_for_(cv::Range(0, static_cast<int>(work.size())), [&](const cv::Range &r) {
-            for (int i = r.start; i < r.end; ++i)
-                refinePose(level, templ.features, work[static_cast<size_t>(i)], kRefineWalk, searched,
-                           0.6f * minScore, true);
+        // The best candidates, mostly the hits, come first: each goes to a thread of its own.
+        forEachInOrder(static_cast<int>(work.size()), [&](int i) {
+            eMatchResult &c = work[static_cast<size_t>(i)];
+            refinePose(level, templ.features, c, kRefineWalk, searched, 0.6f * minScore, true);
+            if (polish && c.score >= minScore)
+                finish(c, finished[static_cast<size_t>(i)]);
         });
         // A copy out of focus loses the full size's fine edges, not the half size's: one that just
         // fails there is scored again on the level above (where that still holds a part of some
@@ -2438,60 +2641,85 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                 }
             });
         }
-        for (const eMatchResult &result : work) {
+        for (size_t i = 0; i < work.size(); ++i) {
+            const eMatchResult &result = work[i];
             if (result.score < minScore) {
                 qDebug() << "  精化后分数不足，丢弃: score=" << result.score << "<" << minScore;
                 continue;
             }
             refined.append(result);
+            refinedFrom.push_back(i);
         }
     }
     qDebug() << "\n=== [match] 最终结果 ===";
     qDebug() << "原始结果数:" << refined.size();
-    std::stable_sort(refined.begin(), refined.end(), byScore);
+    // Sorted by score, in a stable order, each with the candidate it comes from.
+    {
+        std::vector<size_t> order(static_cast<size_t>(refined.size()));
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return byScore(refined[qsizetype(a)], refined[qsizetype(b)]); });
+        QList<eMatchResult> sorted;
+        std::vector<size_t> from;
+        for (const size_t i : order) {
+            sorted.append(refined[qsizetype(i)]);
+            from.push_back(refinedFrom[i]);
+        }
+        refined = sorted;
+        refinedFrom = from;
+    }
 
     const TemplateLevel &base = templatePyramid.first();
     // Two parts cannot lie closer than their short side: a floor above that would merge small parts
     // lying side by side.
     const float minDistance = std::max(2.0f, 0.4f * std::min(base.width, base.height));
     QList<eMatchResult> results;
-    for (const eMatchResult &r : std::as_const(refined)) {
+    std::vector<size_t> resultFrom;
+    for (qsizetype i = 0; i < refined.size(); ++i) {
+        const eMatchResult &r = refined[i];
         qsizetype nearIndex = -1;
         for (qsizetype k = 0; k < results.size(); ++k)
             if (std::hypot(r.x - results[k].x, r.y - results[k].y) < minDistance) {
                 nearIndex = k;
                 break;
             }
-        if (nearIndex < 0)
+        if (nearIndex < 0) {
             results.append(r);
-        else if (r.score > results[nearIndex].score)
+            resultFrom.push_back(refinedFrom[size_t(i)]);
+        } else if (r.score > results[nearIndex].score) {
             results[nearIndex] = r;
+            resultFrom[size_t(nearIndex)] = refinedFrom[size_t(i)];
+        }
     }
     if (maxCount > 0 && results.size() > maxCount) {
         results.resize(maxCount);
+        resultFrom.resize(size_t(maxCount));
         qDebug() << "按 matchCount 截断后结果数:" << results.size();
     }
-    // The similarity is too flat in the angle to place a small template to a fraction of a degree:
-    // such hits' poses are finished on the grey fit (their scores stay those of the refinement). Each
-    // hit is finished and checked for defects in one go, the hits side by side; they are kept and
-    // logged in their order.
-    const bool polish = !templateFullGray.empty() && templateFullGray.total() <= kMaxGreyFitArea;
-    const bool check = maxDefectRatio > 0 && !templateGray.empty() && defectReference;
+    // Each hit not finished with its refinement is finished and checked for defects in one go, the
+    // hits side by side; they are kept and logged in their order.
     if (polish || check) {
-        const auto strideFor = [&](double samples) {
-            return std::max(1, static_cast<int>(std::ceil(std::sqrt(templateFullGray.total() / samples))));
-        };
-        std::optional<GreyFit> coarse, fine;
-        if (polish) {
-            coarse.emplace(templateFullGray, searchGray, strideFor(kGreyFitSamples / 4));
-            fine.emplace(templateFullGray, searchGray, strideFor(kGreyFitSamples));
-        }
         std::vector<double> ratios(static_cast<size_t>(results.size())), allowances(ratios.size());
+        std::vector<int> open;
+        for (qsizetype i = 0; i < results.size(); ++i) {
+            const Finished &f = finished[resultFrom[size_t(i)]];
+            if (!f.done) {
+                open.push_back(static_cast<int>(i));
+                continue;
+            }
+            results[i].x = f.pose.x;
+            results[i].y = f.pose.y;
+            results[i].angle = f.pose.angle;
+            ratios[size_t(i)] = f.ratio;
+            allowances[size_t(i)] = f.allowance;
+        }
         eMatchResult *hits = results.data();
-        cv::parallel_for_(cv::Range(0, static_cast<int>(results.size())), [&](const cv::Range &r) {
-            for (int i = r.start; i < r.end; ++i) {
+        cv::parallel_for_(cv::Range(0, static_cast<int>(open.size())), [&](const cv::Range &r) {
+            for (int k = r.start; k < r.end; ++k) {
+                const int i = open[size_t(k)];
                 if (polish)
-                    polishPose(*coarse, *fine, hits[i]);
+                    polishPose(greyFits->coarse, greyFits->fine, hits[i]);
                 if (check)
                     measureDefect(hits[i], maxDefectRatio, ratios[static_cast<size_t>(i)],
                                   allowances[static_cast<size_t>(i)]);
@@ -2513,7 +2741,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
 // The template's side of the defect comparison, the same for every patch.
 struct EdgeTemplateMatcher::DefectReference
 {
-    cv::Mat t8, t, tMean, dT, sT, mT;
+    cv::Mat t8, t, tCentred, tMean, dT, sT, mT;
     double meanT = 0.0, maxT = 0.0, meanT8 = 0.0;
     cv::Size box;
 
@@ -2528,6 +2756,7 @@ struct EdgeTemplateMatcher::DefectReference
         box = cv::Size(ks, ks);
         t8.convertTo(t, CV_32F);
         meanT = cv::mean(t)[0];
+        tCentred = t - meanT;
         cv::boxFilter(t, tMean, CV_32F, box);
         dT = t - tMean;
         cv::boxFilter(dT.mul(dT), sT, CV_32F, box);
@@ -2551,52 +2780,87 @@ void EdgeTemplateMatcher::compareWithTemplate(const cv::Mat &patch8, const cv::M
 void EdgeTemplateMatcher::compareWithReference(const cv::Mat &patch8, const DefectReference &ref, float maxDefectRatio,
                                                double &ratio, double &allowed)
 {
+    CV_Assert(patch8.type() == CV_8UC1 && patch8.size() == ref.t8.size());
     const cv::Size box = ref.box;
+    const int rows = patch8.rows, cols = patch8.cols;
+    const double pixels = static_cast<double>(rows) * cols;
+    // The mean of the patch's grey levels, as cv::mean works it out (exact sums of integers).
+    double sum8 = 0.0;
+    for (int y = 0; y < rows; ++y) {
+        const uint8_t *p = patch8.ptr<uint8_t>(y);
+        long long rowSum = 0;
+        for (int x = 0; x < cols; ++x)
+            rowSum += p[x];
+        sum8 += static_cast<double>(rowSum);
+    }
+    const double meanW = pixels > 0 ? sum8 * (1.0 / pixels) : 0.0;
     // A patch of less contrast than the template (a fainter print, dimmer light) is carried over to
     // the template's grey levels by the least-squares fit of the template on it: it is the same part.
     // A blank or blotted area varies little and hardly moves the fit, so it still differs. A patch
     // of more contrast is compared as it is.
-    cv::Mat w, wMean, sW;
-    patch8.convertTo(w, CV_32F);
-    {
-        const double meanW = cv::mean(w)[0], meanT = ref.meanT;
-        const cv::Mat cw = w - meanW;
-        const double varW = cw.dot(cw);
-        const double gain = varW > 1e-6 ? cw.dot(ref.t - meanT) / varW : 1.0;
-        if (gain > 1.0) {
-            const double a = std::min(gain, kMaxDefectGain);
-            w.convertTo(w, CV_32F, a, meanT - a * meanW);
+    cv::Mat w(rows, cols, CV_32F), cw(rows, cols, CV_32F);
+    const float shift = static_cast<float>(-meanW);
+    for (int y = 0; y < rows; ++y) {
+        const uint8_t *p = patch8.ptr<uint8_t>(y);
+        float *wr = w.ptr<float>(y), *cr = cw.ptr<float>(y);
+        for (int x = 0; x < cols; ++x) {
+            wr[x] = static_cast<float>(p[x]);
+            cr[x] = wr[x] + shift;
         }
     }
+    {
+        const double varW = cw.dot(cw);
+        const double gain = varW > 1e-6 ? cw.dot(ref.tCentred) / varW : 1.0;
+        if (gain > 1.0) {
+            const double a = std::min(gain, kMaxDefectGain);
+            w.convertTo(w, CV_32F, a, ref.meanT - a * meanW);
+        }
+    }
+    // The grey term: the local deviations' difference in units of their spreads (both box filtered);
+    // the edge term: the Sobel magnitudes' difference in units of the template's strongest edge.
+    // Both on fixed scales: a full local inversion (dW = -dT) gives a grey term of 2, and scaling
+    // each by its own maximum would blow the resampling noise of a clean copy up to full differences.
+    // The filters are OpenCV's; the pixel-wise steps are worked out in one pass, each rounded as the
+    // matrix operations round it (the products of the magnitude and the weighted sum fused), so the
+    // count is the same to the pixel.
+    cv::Mat wMean, dW(rows, cols, CV_32F), dW2(rows, cols, CV_32F), sW, wx, wy;
     cv::boxFilter(w, wMean, CV_32F, box);
-    const cv::Mat dW = w - wMean;
-    cv::boxFilter(dW.mul(dW), sW, CV_32F, box);
-    cv::sqrt(sW, sW);
-    sW += 1.0;
-    cv::Mat g = cv::abs(dW - ref.dT) / ((sW + ref.sT) * 0.5);
-
-    // Edge term.
-    cv::Mat wx, wy, mW;
+    for (int y = 0; y < rows; ++y) {
+        const float *wr = w.ptr<float>(y), *mr = wMean.ptr<float>(y);
+        float *dr = dW.ptr<float>(y), *d2 = dW2.ptr<float>(y);
+        for (int x = 0; x < cols; ++x) {
+            dr[x] = wr[x] - mr[x];
+            d2[x] = dr[x] * dr[x];
+        }
+    }
+    cv::boxFilter(dW2, sW, CV_32F, box);
     cv::Sobel(w, wx, CV_32F, 1, 0, 3);
     cv::Sobel(w, wy, CV_32F, 0, 1, 3);
-    cv::magnitude(wx, wy, mW);
-    cv::Mat e = cv::abs(mW - ref.mT);
-
-    // Both terms on fixed scales: edge differences in units of the template's strongest edge, grey
-    // differences in units of a full local inversion (dW = -dT gives G = 2). Scaling each by its own
-    // maximum would blow the resampling noise of a clean copy up to full differences.
-    if (ref.maxT > 1e-6)
-        e /= ref.maxT;
-    e = cv::min(e, 1.0);
-    g = cv::min(g * 0.5, 1.0);
-    const cv::Mat combined = 0.35 * g + 0.65 * e;
+    const float toEdge = ref.maxT > 1e-6 ? static_cast<float>(1.0 / ref.maxT) : 1.0f;
     // The outermost ring of pixels compares the part's outline with whatever surrounds the copy, a
     // fraction of a pixel off: on a small template's few pixels that alone exceeded the share. It is
     // left out of the count where an inside remains.
-    const cv::Rect inner(1, 1, combined.cols - 2, combined.rows - 2);
-    const cv::Mat counted = inner.width > 0 && inner.height > 0 ? combined(inner) : combined;
-    ratio = static_cast<double>(cv::countNonZero(counted > 0.35)) / static_cast<double>(counted.total());
-    const double brightness = std::fabs(cv::mean(patch8)[0] - ref.meanT8) / 255.0;
+    const bool inside = cols > 2 && rows > 2;
+    const int y0 = inside ? 1 : 0, y1 = inside ? rows - 1 : rows, x0 = inside ? 1 : 0, x1 = inside ? cols - 1 : cols;
+    long long over = 0;
+    for (int y = y0; y < y1; ++y) {
+        const float *dr = dW.ptr<float>(y), *sr = sW.ptr<float>(y), *xr = wx.ptr<float>(y), *yr = wy.ptr<float>(y);
+        const float *dT = ref.dT.ptr<float>(y), *sT = ref.sT.ptr<float>(y), *mT = ref.mT.ptr<float>(y);
+        for (int x = x0; x < x1; ++x) {
+            const float spreadW = std::sqrt(sr[x]) + 1.0f;
+            float g = std::fabs(dr[x] - dT[x]) / (0.5f * (spreadW + sT[x]));
+            const float magnitude = std::sqrt(std::fma(xr[x], xr[x], yr[x] * yr[x]));
+            float e = std::fabs(magnitude - mT[x]);
+            if (ref.maxT > 1e-6)
+                e *= toEdge;
+            e = std::min(e, 1.0f);
+            g = std::min(g * 0.5f, 1.0f);
+            const float combined = std::fma(g, 0.35f, e * 0.65f);
+            over += combined > 0.35f ? 1 : 0;
+        }
+    }
+    ratio = static_cast<double>(over) / (static_cast<double>(y1 - y0) * (x1 - x0));
+    const double brightness = std::fabs(meanW - ref.meanT8) / 255.0;
     allowed = maxDefectRatio + 0.25 * brightness;
 }
 

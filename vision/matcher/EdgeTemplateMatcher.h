@@ -127,4 +127,7 @@ private:
     std::vector<MapStorage> levelMaps;
     std::unique_ptr<CoarsePlan> coarsePlan;
     std::unique_ptr<DefectReference> defectReference; // of templateGray
+    // The grey fits of a small template's poses, set up on its first match.
+    struct GreyFits;
+    std::unique_ptr<GreyFits> greyFits;
 };
