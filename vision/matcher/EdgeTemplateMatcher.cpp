@@ -1787,47 +1787,84 @@ void EdgeTemplateMatcher::preScreening(QList<eMatchResult> &candidates, float mi
     }
     const float cellX = scaleX * widest, cellY = scaleY * widest;
     const auto cellOf = [&](float v, float cell) { return static_cast<long long>(std::floor(v / cell)); };
+    const size_t count = static_cast<size_t>(candidates.size());
+    std::vector<long long> cellXs(count), cellYs(count);
+    long long lowX = std::numeric_limits<long long>::max(), highX = std::numeric_limits<long long>::min();
+    long long lowY = lowX, highY = highX;
+    for (size_t i = 0; i < count; ++i) {
+        const eMatchResult &c = std::as_const(candidates)[qsizetype(i)];
+        cellXs[i] = cellOf(c.x, cellX);
+        cellYs[i] = cellOf(c.y, cellY);
+        lowX = std::min(lowX, cellXs[i]);
+        highX = std::max(highX, cellXs[i]);
+        lowY = std::min(lowY, cellYs[i]);
+        highY = std::max(highY, cellYs[i]);
+    }
+    // Each cell's kept candidates linked from its head; the cells in a grid with a border of one
+    // where they span few more cells than there are candidates, else in a table of open addressing,
+    // at most half full.
+    const long long spanX = highX - lowX + 3, spanY = highY - lowY + 3;
+    const bool dense = highX - lowX < (1 << 20) && highY - lowY < (1 << 20)
+                       && spanX * spanY <= 4 * static_cast<long long>(count) + 64;
     const auto key = [](long long cx, long long cy) { return (cx << 32) ^ (cy & 0xffffffffLL); };
-    // The cells in a table of open addressing, at most half full (there are no more cells than
-    // candidates), each with the kept candidates in it linked from its head.
     size_t tableSize = 16;
-    while (tableSize < 2 * static_cast<size_t>(candidates.size()))
-        tableSize <<= 1;
-    std::vector<long long> cellKeys(tableSize);
+    if (dense)
+        tableSize = static_cast<size_t>(spanX * spanY);
+    else
+        while (tableSize < 2 * count)
+            tableSize <<= 1;
+    std::vector<long long> cellKeys(dense ? 0 : tableSize);
     std::vector<int> heads(tableSize, -1), next;
-    next.reserve(static_cast<size_t>(candidates.size()));
-    const auto slotOf = [&](long long k) {
+    next.reserve(count);
+    const auto slotOf = [&](long long cx, long long cy) {
+        if (dense)
+            return static_cast<size_t>((cy - lowY + 1) * spanX + (cx - lowX + 1));
+        const long long k = key(cx, cy);
         size_t i = static_cast<size_t>((static_cast<unsigned long long>(k) * 0x9E3779B97F4A7C15ull) >> 40) & (tableSize - 1);
         while (heads[i] >= 0 && cellKeys[i] != k)
             i = (i + 1) & (tableSize - 1);
         return i;
     };
-    QList<eMatchResult> kept;
-    for (const eMatchResult &p : std::as_const(candidates)) {
-        const long long cx = cellOf(p.x, cellX), cy = cellOf(p.y, cellY);
+    // The kept candidates' poses side by side, and which candidates they are.
+    std::vector<float> keptX, keptY, keptAngle;
+    std::vector<size_t> keptFrom;
+    keptX.reserve(count);
+    keptY.reserve(count);
+    keptAngle.reserve(count);
+    keptFrom.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const eMatchResult &p = std::as_const(candidates)[qsizetype(i)];
+        const long long cx = cellXs[i], cy = cellYs[i];
         bool near = false;
         for (long long ny = cy - 1; ny <= cy + 1 && !near; ++ny)
             for (long long nx = cx - 1; nx <= cx + 1 && !near; ++nx) {
-                for (int k = heads[slotOf(key(nx, ny))]; k >= 0; k = next[static_cast<size_t>(k)]) {
-                    const eMatchResult &q = kept[k];
-                    float a = std::fabs(p.angle - q.angle);
+                for (int k = heads[slotOf(nx, ny)]; k >= 0; k = next[static_cast<size_t>(k)]) {
+                    const size_t q = static_cast<size_t>(k);
+                    float a = std::fabs(p.angle - keptAngle[q]);
                     while (a > 180.0f)
                         a = 360.0f - a;
-                    if (std::fabs(p.x - q.x) / scaleX + std::fabs(p.y - q.y) / scaleY + a / 30.0f < minDistance) {
+                    if (std::fabs(p.x - keptX[q]) / scaleX + std::fabs(p.y - keptY[q]) / scaleY + a / 30.0f < minDistance) {
                         near = true;
                         break;
                     }
                 }
             }
         if (!near) {
-            const long long k = key(cx, cy);
-            const size_t slot = slotOf(k);
-            cellKeys[slot] = k;
+            const size_t slot = slotOf(cx, cy);
+            if (!dense)
+                cellKeys[slot] = key(cx, cy);
             next.push_back(heads[slot]);
-            heads[slot] = static_cast<int>(kept.size());
-            kept.append(p);
+            heads[slot] = static_cast<int>(keptFrom.size());
+            keptX.push_back(p.x);
+            keptY.push_back(p.y);
+            keptAngle.push_back(p.angle);
+            keptFrom.push_back(i);
         }
     }
+    QList<eMatchResult> kept;
+    kept.reserve(static_cast<qsizetype>(keptFrom.size()));
+    for (const size_t i : keptFrom)
+        kept.append(std::as_const(candidates)[qsizetype(i)]);
     candidates = kept;
 }
 

@@ -264,11 +264,14 @@ void TestEdgeMatcher::preScreeningKeepsTheBestOfEachNeighbourhood_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<float>("minDistance");
     QTest::addColumn<float>("angleSpread");
-    QTest::newRow("coarse level") << 160 << 120 << 1.0f << 180.0f;
-    QTest::newRow("finer level") << 640 << 480 << 0.5f << 180.0f;
+    QTest::addColumn<int>("count");
+    QTest::newRow("coarse level") << 160 << 120 << 1.0f << 180.0f << 3000;
+    QTest::newRow("finer level") << 640 << 480 << 0.5f << 180.0f << 3000;
     // Angles carried past +-180 fold to negative differences, which widen the neighbourhood.
-    QTest::newRow("angles past a half turn") << 320 << 240 << 1.0f << 200.0f;
-    QTest::newRow("level under 10 pixels") << 6 << 5 << 1.0f << 180.0f;
+    QTest::newRow("angles past a half turn") << 320 << 240 << 1.0f << 200.0f << 3000;
+    QTest::newRow("level under 10 pixels") << 6 << 5 << 1.0f << 180.0f << 3000;
+    // Fewer candidates than the cells they span.
+    QTest::newRow("few candidates") << 640 << 480 << 0.5f << 180.0f << 12;
 }
 
 // Against every pair compared in turn, as the pre-screening is defined.
@@ -278,9 +281,10 @@ void TestEdgeMatcher::preScreeningKeepsTheBestOfEachNeighbourhood()
     QFETCH(int, height);
     QFETCH(float, minDistance);
     QFETCH(float, angleSpread);
+    QFETCH(int, count);
     cv::RNG rng(17);
     QList<eMatchResult> candidates;
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < count; ++i)
         candidates.append({rng.uniform(0.0f, float(width)), rng.uniform(0.0f, float(height)),
                            rng.uniform(-angleSpread, angleSpread), float(rng.uniform(0, 1000)) / 1000.0f});
     QList<eMatchResult> sorted = candidates;
