@@ -349,8 +349,11 @@ void TestReliefAlgo::stopCancelsRunningRelief()
     QSignalSpy data(&pipeline, &ReliefReconstructPipeline::sendReliefData);
     ReliefReconstructParams p = reliefParams();
     p.layerCount = 40;
+    // The stop lands while the run is under way, after its first report, whatever the scheduling
+    // (set after run() returned, a starved core could let the whole run end first).
+    connect(&pipeline, &ReliefReconstructPipeline::sendAlgoProgress, &pipeline, [] { g_stop_signal = true; },
+            Qt::DirectConnection);
     pipeline.run(p);
-    g_stop_signal = true;
     pipeline.waitForRuns();
     QCOMPARE(texts(progress), (QStringList{"路径生成进度 86", "任务已取消 0"}));
     QCOMPARE(data.size(), 0);
