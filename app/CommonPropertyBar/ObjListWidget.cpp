@@ -36,6 +36,18 @@
 #include <utility>
 
 namespace {
+// The frequency the pulse-width table gives a pulse width, when it gives one that reads as a number.
+std::optional<double> tableFrequency(const PluseFrequencyMap &table, int pulse)
+{
+    QString frequency;
+    QString second;
+    if (!table.getFrequencyByPulseWidth(pulse, frequency, second) || frequency.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double f = frequency.toDouble(&ok);
+    return ok ? std::optional<double>(f) : std::nullopt;
+}
+
 // 0 blue, 1 red: every light value other than 0 is red.
 int lightOfParam(const MARK_PARAM &p)
 {
@@ -157,15 +169,9 @@ void ObjListWidget::InsertCustemItem(int kind, const QString &name, int source, 
     if (!table)
         return;
     MARK_PARAM param = m_gravcore->getBaseParam(item);
-    QString frequency;
-    QString second;
-    if (table->getFrequencyByPulseWidth(int(param.pluse), frequency, second) && !frequency.isEmpty()) {
-        bool ok = false;
-        const double f = frequency.toDouble(&ok);
-        if (ok) {
-            param.freq = f;
-            m_gravcore->setBaseParam(item, param);
-        }
+    if (const std::optional<double> f = tableFrequency(*table, int(param.pluse))) {
+        param.freq = *f;
+        m_gravcore->setBaseParam(item, param);
     }
 }
 
@@ -558,18 +564,8 @@ void ObjListWidget::applyPulseFrequencies(const QList<QGraphicsItem *> &objects)
         MARK_PARAM param = m_gravcore->getBaseParam(o);
         const int pulse = int(param.pluse);
         auto at = frequencyOf.find(pulse);
-        if (at == frequencyOf.end()) {
-            std::optional<double> found;
-            QString frequency;
-            QString second;
-            if (table->getFrequencyByPulseWidth(pulse, frequency, second) && !frequency.isEmpty()) {
-                bool ok = false;
-                const double f = frequency.toDouble(&ok);
-                if (ok)
-                    found = f;
-            }
-            at = frequencyOf.insert(pulse, found);
-        }
+        if (at == frequencyOf.end())
+            at = frequencyOf.insert(pulse, tableFrequency(*table, pulse));
         if (at->has_value() && param.freq != **at) {
             param.freq = **at;
             m_gravcore->setBaseParam(o, param);

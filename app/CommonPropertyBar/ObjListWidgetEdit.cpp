@@ -132,18 +132,19 @@ void ObjListWidget::addPastedRows()
     // makes them, and the list takes them in one go.
     const QList<QGraphicsItem *> members = m_gravcore->getGroupItems(pasted);
     QList<QListWidgetItem *> rows(members.size(), nullptr);
+    QList<int> kinds(members.size(), 0);
     PoolWork::forChunks(members.size(), 1024, [&](qsizetype a, qsizetype b) {
         for (qsizetype i = a; i < b; ++i) {
             QGraphicsItem *member = members.at(i);
             // A member of the selection's group is a shape of the canvas when it has a shape's kind.
-            const int kind = m_gravcore->itemKind(member);
+            const int kind = kinds[i] = m_gravcore->itemKind(member);
             if (kind != kGroupKind && kind != s_itemPropety().objType)
                 rows[i] = makeRow(member, kind, lightOf(m_gravcore, member));
         }
     });
     for (qsizetype i = 0; i < members.size(); ++i) {
         QGraphicsItem *member = members.at(i);
-        if (!rows.at(i) && m_gravcore->itemKind(member) == kGroupKind) {
+        if (kinds.at(i) == kGroupKind) {
             const int source = mixedSource(m_gravcore, m_gravcore->getGroupSingleItems(member));
             qDebug() << "该对象是群组对象,光源是：" << source;
             rows[i] = makeRow(member, kGroupKind, source);

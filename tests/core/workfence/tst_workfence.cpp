@@ -103,6 +103,8 @@ private:
     QString savedProject(const QString &name, int shapes, int sizes = 5);
     bool startImport(const QString &kind, const QString &path);
     void makeEdit(Edit edit, const QList<QGraphicsItem *> &squares);
+    // Opens the project and shows the canvas: empty, or what failed.
+    QByteArray openShown(const QString &project);
     QByteArray selectAllThen(const QString &project, Meanwhile what, bool midway);
     QByteArray largeEditThen(const QString &project, LargeEdit edit, Meanwhile what, bool sliced);
     QByteArray selectionNow() const;
@@ -625,12 +627,8 @@ void TestWorkFence::landingImportKeepsTheOperatorsDrawing()
 // the history, the job, the file and the selection came out as.
 QByteArray TestWorkFence::selectAllThen(const QString &project, Meanwhile what, bool midway)
 {
-    QSignalSpy opened(m_core, &Gravcore::projectOpened);
-    if (!m_core->openProject(project) || !opened.wait(60000) || !opened.first().first().toBool())
-        return "not opened";
-    m_view->show();
-    if (!QTest::qWaitForWindowExposed(m_view))
-        return "not shown";
+    if (const QByteArray why = openShown(project); !why.isEmpty())
+        return why;
     QList<QGraphicsItem *> objects = m_core->topLevelObjects();
     if (what == Meanwhile::Undo) {
         // One step to take back: the bottom square moved.
@@ -903,8 +901,7 @@ QByteArray TestWorkFence::selectionNow() const
 
 // Everything selected, then the road to `edit` made whole, then the edit and `what`: at once
 // after an edit made in one go, or, sliced, while the edit is still going on over its turns.
-// What the canvas, the selection, the history, the file and one more undo came out as.
-QByteArray TestWorkFence::largeEditThen(const QString &project, LargeEdit edit, Meanwhile what, bool sliced)
+QByteArray TestWorkFence::openShown(const QString &project)
 {
     QSignalSpy opened(m_core, &Gravcore::projectOpened);
     if (!m_core->openProject(project) || !opened.wait(60000) || !opened.first().first().toBool())
@@ -912,6 +909,14 @@ QByteArray TestWorkFence::largeEditThen(const QString &project, LargeEdit edit, 
     m_view->show();
     if (!QTest::qWaitForWindowExposed(m_view))
         return "not shown";
+    return {};
+}
+
+// What the canvas, the selection, the history, the file and one more undo came out as.
+QByteArray TestWorkFence::largeEditThen(const QString &project, LargeEdit edit, Meanwhile what, bool sliced)
+{
+    if (const QByteArray why = openShown(project); !why.isEmpty())
+        return why;
     const qsizetype from = std::exchange(ItemState::slicedRestoreFrom, sliced ? 200 : 1000000000);
     const int sliceMs = std::exchange(ItemState::restoreSliceMs, 0);
     const auto restore = qScopeGuard([from, sliceMs] {
@@ -1106,13 +1111,10 @@ void TestWorkFence::selectingAllAfterALargeUndoGathersOverTurns()
     });
     const QString project = savedProject(QStringLiteral("level.pty"), 600, 1);
     QVERIFY(!project.isEmpty());
-    QSignalSpy opened(m_core, &Gravcore::projectOpened);
-    QVERIFY(m_core->openProject(project));
-    QVERIFY(opened.wait(60000));
+    const QByteArray why = openShown(project);
+    QVERIFY2(why.isEmpty(), why.constData());
     const QList<QGraphicsItem *> squares = m_core->topLevelObjects();
     QCOMPARE(squares.size(), 600);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view));
     const auto whole = [] { return QTest::qWaitFor([] { return !SceneStructure::working(); }, 60000); };
     const auto selectAll = [this] {
         QList<QGraphicsItem *> objects = m_core->topLevelObjects();
