@@ -581,6 +581,13 @@ struct CoarseReads
     int count = 0;
 };
 
+// A thread's own copy of a band's byte maps, and the scan it was laid out for.
+struct OwnBandMap
+{
+    std::vector<uint8_t> map, missing;
+    uint64_t scan = 0;
+};
+
 // A band's byte maps (see scanCoarse), kept from one scan to the next.
 struct CoarseBandMap
 {
@@ -694,6 +701,14 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
     std::vector<CoarseBandMap> &maps = plan.maps;
     if (maps.size() < static_cast<size_t>(std::min(group, bands)))
         maps.resize(static_cast<size_t>(std::min(group, bands)));
+    const auto mapSize = [&](const CoarseBandMap &bm) { return static_cast<size_t>(kSectors) * step * bm.rows * cols; };
+    const auto missingSize = [&](const CoarseBandMap &bm) { return static_cast<size_t>(step) * bm.rows * cols; };
+    // A level of one band (a close-up's) has its maps laid out by each thread for itself: the sums
+    // read them in every thread, and read from another core's cache they took about half as long
+    // again as the layout itself.
+    const bool ownMaps = bands == 1 && cv::getNumThreads() > 1;
+    static std::atomic<uint64_t> scans {0};
+    const uint64_t scanNumber = ++scans;
     for (int first = 0; first < bands; first += group) {
         const int count = std::min(group, bands - first);
         // The bands' maps are laid out first, then filled a few rows at a time side by side.
@@ -706,23 +721,23 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
             bm.y1 = std::min(h, (band + 1) * bandRows * step); // grid rows y0 <= y < y1
             bm.top = bm.y0 - reach - 1;
             bm.rows = (bm.y1 - 1 + reach) - bm.top + 1;
-            bm.map.assign(static_cast<size_t>(kSectors) * step * bm.rows * cols, 0);
-            bm.missing.assign(static_cast<size_t>(step) * bm.rows * cols, 1);
+            if (!ownMaps) {
+                bm.map.assign(mapSize(bm), 0);
+                bm.missing.assign(missingSize(bm), 1);
+            }
             mapTasks = std::max(mapTasks, (bm.rows + kMapRows - 1) / kMapRows);
         }
         size_t mapPixels = 0;
         for (int g = 0; g < count; ++g)
             mapPixels += static_cast<size_t>(maps[static_cast<size_t>(g)].rows) * static_cast<size_t>(w);
-        const auto fill = [&](const cv::Range &range) {
+        // Rows [firstRow, endRow) of a band's maps, into map and missing (zeros and ones so far).
+        const auto fillRows = [&](const CoarseBandMap &bm, int firstRow, int endRow, uint8_t *map, uint8_t *missing) {
             std::vector<uint16_t> line(static_cast<size_t>(cols) * step);
             std::vector<uint8_t> lineMissing(line.size());
-            for (int task = range.start; task < range.end; ++task) {
-                CoarseBandMap &bm = maps[static_cast<size_t>(task / mapTasks)];
+            {
                 const int top = bm.top, rows = bm.rows;
-                std::vector<uint8_t> &map = bm.map, &missing = bm.missing;
                 const auto at = [&](int layer, int r) { return (static_cast<size_t>(layer) * rows + r) * cols; };
-                const int firstRow = (task % mapTasks) * kMapRows;
-                for (int r = firstRow; r < std::min(rows, firstRow + kMapRows); ++r) {
+                for (int r = firstRow; r < std::min(rows, endRow); ++r) {
                     // Outside the level a feature is skipped, as without a direction; just left of or
                     // above it, a pose's truncated position may still read column or row 0, so the
                     // bytes are those of that pixel, and the feature may be skipped.
@@ -738,12 +753,12 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
                         lineMissing[index] = px < 0 || py < 0 || line[index] == 0;
                     }
                     for (int u = 0; u < step; ++u) {
-                        uint8_t *none = missing.data() + at(u, r);
+                        uint8_t *none = missing + at(u, r);
                         for (int k = 0; k < cols; ++k)
                             none[k] = k * step + u < static_cast<int>(line.size()) ? lineMissing[size_t(k * step + u)] : 1;
                         // The map is all zeros already: only pixels with a direction in reach
                         // are written.
-                        uint8_t *layers = map.data() + at(u, r);
+                        uint8_t *layers = map + at(u, r);
                         const size_t layerStride = static_cast<size_t>(step) * rows * cols;
                         for (int k = 0, x = u; x < static_cast<int>(line.size()); ++k, x += step) {
                             const uint16_t bits = line[size_t(x)];
@@ -766,11 +781,21 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
                 }
             }
         };
-        // The maps of a small level are filled on this thread.
-        if (mapPixels <= kSmallWork)
-            fill(cv::Range(0, count * mapTasks));
-        else
-            cv::parallel_for_(cv::Range(0, count * mapTasks), fill);
+        const auto fill = [&](const cv::Range &range) {
+            for (int task = range.start; task < range.end; ++task) {
+                CoarseBandMap &bm = maps[static_cast<size_t>(task / mapTasks)];
+                const int firstRow = (task % mapTasks) * kMapRows;
+                fillRows(bm, firstRow, firstRow + kMapRows, bm.map.data(), bm.missing.data());
+            }
+        };
+        // The maps of a small level are filled on this thread; those of a single band, by each
+        // thread for itself as it starts on the band (below).
+        if (!ownMaps) {
+            if (mapPixels <= kSmallWork)
+                fill(cv::Range(0, count * mapTasks));
+            else
+                cv::parallel_for_(cv::Range(0, count * mapTasks), fill);
+        }
         cv::parallel_for_(cv::Range(0, count * angleChunks), [&](const cv::Range &range) {
             // A feature's bytes are added for all grid rows of the band at once, row g of the sums at
             // g * span: the work per feature is set up once for the band, not once per row.
@@ -782,7 +807,18 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
                 const int chunk = task % angleChunks;
                 const int y0 = bm.y0, y1 = bm.y1, top = bm.top, rows = bm.rows;
                 const int grid = (y1 - y0 + step - 1) / step; // grid rows of the band
-                const std::vector<uint8_t> &map = bm.map, &missing = bm.missing;
+                const uint8_t *map = bm.map.data(), *missing = bm.missing.data();
+                if (ownMaps) {
+                    thread_local OwnBandMap own;
+                    if (own.scan != scanNumber) {
+                        own.map.assign(mapSize(bm), 0);
+                        own.missing.assign(missingSize(bm), 1);
+                        fillRows(bm, 0, bm.rows, own.map.data(), own.missing.data());
+                        own.scan = scanNumber;
+                    }
+                    map = own.map.data();
+                    missing = own.missing.data();
+                }
                 const auto at = [&](int layer, int r) { return (static_cast<size_t>(layer) * rows + r) * cols; };
                 const size_t rowStride = static_cast<size_t>(step) * cols; // map rows between grid rows
                 const size_t used = static_cast<size_t>(grid) * span;
@@ -810,8 +846,8 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
                         // The bytes of grid row 0 for a read; row g lies g rows of the grid further.
                         const auto source = [&](const CoarseRead &read, const uint8_t *&src, const uint8_t *&none) {
                             const int row = y0 + read.dy - top;
-                            src = map.data() + at(a.sectors[size_t(i)] * step + read.u, row) + read.column;
-                            none = missing.data() + at(read.u, row) + read.column;
+                            src = map + at(a.sectors[size_t(i)] * step + read.u, row) + read.column;
+                            none = missing + at(read.u, row) + read.column;
                         };
                         if (r.count == 1) {
                             const uint8_t *src0 = nullptr, *none0 = nullptr;
