@@ -45,6 +45,8 @@ constexpr double kMaxDefectGain = 3.0;
 // Pixels of work below which a stage is done on the calling thread: handing it to the thread pool
 // and joining it cost about as much.
 constexpr size_t kSmallWork = 16384;
+// Largest level whose gradients each thread reads through before a stage's reads at features.
+constexpr size_t kWarmPixels = 65536;
 // How far the refinement may move a pose from where the full-size search placed it, in pixels.
 constexpr float kRefineWalk = 2.0f;
 // Features the refinement follows: a few hundred place a pose as well as all.
@@ -695,18 +697,24 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
     // Bands are worked in groups: first each band's byte maps, side by side, then the band's rows
     // for a few angles at a time, so that a level of few bands still keeps every thread busy.
     const int group = std::max(1, 2 * cv::getNumThreads());
-    constexpr int kAnglesPerTask = 4;
-    const int angleChunks = (static_cast<int>(angles.size()) + kAnglesPerTask - 1) / kAnglesPerTask;
+    // A level of one band (a close-up's) has its maps laid out by each thread for itself: the sums
+    // read them in every thread, and read from another core's cache they took about half as long
+    // again as the layout itself. Its angles go out in about a multiple of the threads' number of tasks,
+    // so that each thread, once its maps are laid out, works an even share.
+    const int threads = std::max(1, cv::getNumThreads());
+    const bool ownMaps = bands == 1 && threads > 1;
+    const int angleCount = static_cast<int>(angles.size());
+    const int anglesPerTask =
+        ownMaps ? (angleCount + threads * std::max(1, (angleCount + 2 * threads) / (4 * threads)) - 1)
+                      / (threads * std::max(1, (angleCount + 2 * threads) / (4 * threads)))
+                : 4;
+    const int angleChunks = (angleCount + anglesPerTask - 1) / anglesPerTask;
     std::vector<float> bestOf(static_cast<size_t>(bands) * static_cast<size_t>(angleChunks), 0.0f);
     std::vector<CoarseBandMap> &maps = plan.maps;
     if (maps.size() < static_cast<size_t>(std::min(group, bands)))
         maps.resize(static_cast<size_t>(std::min(group, bands)));
     const auto mapSize = [&](const CoarseBandMap &bm) { return static_cast<size_t>(kSectors) * step * bm.rows * cols; };
     const auto missingSize = [&](const CoarseBandMap &bm) { return static_cast<size_t>(step) * bm.rows * cols; };
-    // A level of one band (a close-up's) has its maps laid out by each thread for itself: the sums
-    // read them in every thread, and read from another core's cache they took about half as long
-    // again as the layout itself.
-    const bool ownMaps = bands == 1 && cv::getNumThreads() > 1;
     static std::atomic<uint64_t> scans {0};
     const uint64_t scanNumber = ++scans;
     for (int first = 0; first < bands; first += group) {
@@ -823,8 +831,8 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
                 const size_t rowStride = static_cast<size_t>(step) * cols; // map rows between grid rows
                 const size_t used = static_cast<size_t>(grid) * span;
                 float best = 0.0f;
-                const size_t aEnd = std::min(angles.size(), static_cast<size_t>(chunk + 1) * kAnglesPerTask);
-                for (size_t ai = static_cast<size_t>(chunk) * kAnglesPerTask; ai < aEnd; ++ai) {
+                const size_t aEnd = std::min(angles.size(), static_cast<size_t>(chunk + 1) * anglesPerTask);
+                for (size_t ai = static_cast<size_t>(chunk) * anglesPerTask; ai < aEnd; ++ai) {
                     const CoarseAngle &a = angles[ai];
                     QList<eMatchResult> &list = found[size_t(band)][ai];
                     // Features in reverse order: the skipped features after the last one with a
@@ -1277,6 +1285,29 @@ cv::Mat halved(const cv::Mat &image)
     if (w > 0 && h > 0)
         cv::resize(image(cv::Rect(0, 0, 2 * w, 2 * h)), out, out.size(), 0, 0, cv::INTER_AREA);
     return out;
+}
+
+// A small level's gradients read through once on this thread, on its first task of a stage: the
+// stage's reads at the features of its poses then find them in the thread's own cache, where they
+// were written by another thread. Larger levels are read near each candidate only.
+void warmLevel(const LevelView &level, uint64_t stage)
+{
+    thread_local uint64_t warmedFor = 0;
+    const size_t count = static_cast<size_t>(level.width) * static_cast<size_t>(std::max(0, level.height));
+    if (warmedFor == stage || count > kWarmPixels)
+        return;
+    warmedFor = stage;
+    float sink = 0.0f;
+    for (const float *values : {level.gx, level.gy, level.magnitude})
+        for (size_t i = 0; i < count; i += 16)
+            sink += values[i];
+    asm volatile("" : : "x"(sink));
+}
+
+uint64_t nextStage()
+{
+    static std::atomic<uint64_t> stages {0};
+    return ++stages;
 }
 
 // Items 0 to count - 1 handed to the pool's threads one at a time, in their order, each as a thread
@@ -2469,7 +2500,9 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             // steps of the levels above: the refinement walks the last degree.
             const bool closeUpFull = lvl == 0 && start < topLevel;
             const int placeStep = lvl > 0 || closeUpFull ? 2 : 1;
+            const uint64_t placingStage = nextStage();
             cv::parallel_for_(cv::Range(0, static_cast<int>(found.size())), [&](const cv::Range &r) {
+                warmLevel(level, placingStage);
                 for (int i = r.start; i < r.end; ++i) {
                     eMatchResult &c = found[i];
                     eMatchResult best {c.x, c.y, c.angle, 0.0f};
@@ -2540,7 +2573,9 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             std::vector<QList<eMatchResult>> perParent(static_cast<size_t>(handedDown.size()));
             std::vector<float> bestPerParent(perParent.size(), 0.0f);
             std::vector<long long> visitsPerParent(perParent.size(), 0);
+            const uint64_t localStage = nextStage();
             cv::parallel_for_(cv::Range(0, static_cast<int>(handedDown.size())), [&](const cv::Range &r) {
+                warmLevel(level, localStage);
                 for (int i = r.start; i < r.end; ++i) {
                     const eMatchResult &c = handedDown[i];
                     const int cx = static_cast<int>(2 * c.x), cy = static_cast<int>(2 * c.y);
@@ -2663,7 +2698,9 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         const bool greyFinished = polish;
         const qsizetype searched = greyFinished ? kRefineFeaturesSmall : kRefineFeatures;
         // The best candidates, mostly the hits, come first: each goes to a thread of its own.
+        const uint64_t refiningStage = nextStage();
         forEachInOrder(static_cast<int>(work.size()), [&](int i) {
+            warmLevel(level, refiningStage);
             eMatchResult &c = work[static_cast<size_t>(i)];
             refinePose(level, templ.features, c, kRefineWalk, searched, 0.6f * minScore, true);
             if (polish && c.score >= minScore)
