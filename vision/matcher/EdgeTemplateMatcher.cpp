@@ -2080,12 +2080,13 @@ struct GreyFit
     double norm = 0.0;
 
     // Every stride-th pixel in both directions: a few thousand samples place a pose as well as all.
-    GreyFit(const cv::Mat &templ, const cv::Mat &searchFrame, int stride)
+    // Or, checkered, every other pixel of each row, the rows' first ones alternating.
+    GreyFit(const cv::Mat &templ, const cv::Mat &searchFrame, int stride, bool checkered = false)
         : frame(searchFrame)
     {
         const double mean = cv::mean(templ)[0];
         for (int v = stride / 2; v < templ.rows; v += stride)
-            for (int u = stride / 2; u < templ.cols; u += stride) {
+            for (int u = checkered ? v % 2 : stride / 2; u < templ.cols; u += checkered ? 2 : stride) {
                 offsetX.push_back(u - templ.cols * 0.5f);
                 offsetY.push_back(v - templ.rows * 0.5f);
                 const float t = static_cast<float>(templ.at<uchar>(v, u) - mean);
@@ -2251,8 +2252,8 @@ struct EdgeTemplateMatcher::GreyFits
 {
     GreyFit coarse, fine;
 
-    GreyFits(const cv::Mat &templ, const cv::Mat &searchFrame, int coarseStride, int fineStride)
-        : coarse(templ, searchFrame, coarseStride), fine(templ, searchFrame, fineStride)
+    GreyFits(const cv::Mat &templ, const cv::Mat &searchFrame, int coarseStride, int fineStride, bool fineCheckered)
+        : coarse(templ, searchFrame, coarseStride), fine(templ, searchFrame, fineStride, fineCheckered)
     {
     }
 };
@@ -2663,8 +2664,12 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         const auto strideFor = [&](double samples) {
             return std::max(1, static_cast<int>(std::ceil(std::sqrt(templateFullGray.total() / samples))));
         };
-        greyFits = std::make_unique<GreyFits>(templateFullGray, searchGray, strideFor(kGreyFitSamples / 4),
-                                              strideFor(kGreyFitSamples));
+        // Every pixel of a template of at most half the samples; every other one of one of up to
+        // all of them, where a grid of every second row and column would leave a quarter.
+        const int fineStride = strideFor(kGreyFitSamples);
+        const bool checkered = fineStride == 1 && templateFullGray.total() > kGreyFitSamples / 2;
+        greyFits = std::make_unique<GreyFits>(templateFullGray, searchGray, strideFor(kGreyFitSamples / 4), fineStride,
+                                              checkered);
     }
     // A hit is finished (and checked for defects) from its refined pose alone. A small template's
     // refined poses that reach the minimum are finished right after their refinement, on the same
