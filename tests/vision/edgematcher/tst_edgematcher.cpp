@@ -185,6 +185,11 @@ void TestEdgeMatcher::everyPlacedPartIsFoundAtItsPose_data()
     QTest::newRow("close-up, half size") << cv::Size(200, 100) << cv::Size(64, 64)
                                          << std::vector<P> {{{50.6, 50.3}, 57.4, 1.0, 0},
                                                             {{149.2, 49.7}, -122.6, 0.9, 10}};
+    // A template of between a half and all of the grey fit's samples: its hits finished on every
+    // other pixel.
+    QTest::newRow("close-up, checkered grey fit") << cv::Size(152, 76) << cv::Size(40, 40)
+                                                  << std::vector<P> {{{38.4, 37.7}, 33.3, 1.0, 0},
+                                                                     {{112.6, 38.2}, -71.8, 0.9, 10}};
     QTest::newRow("close-up, full size") << cv::Size(92, 46) << cv::Size(24, 24)
                                          << std::vector<P> {{{23.3, 23.6}, 12.8, 1.0, 0},
                                                             {{68.7, 22.4}, -97.1, 1.1, -10}};
