@@ -704,10 +704,8 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
     const int threads = std::max(1, cv::getNumThreads());
     const bool ownMaps = bands == 1 && threads > 1;
     const int angleCount = static_cast<int>(angles.size());
-    const int anglesPerTask =
-        ownMaps ? (angleCount + threads * std::max(1, (angleCount + 2 * threads) / (4 * threads)) - 1)
-                      / (threads * std::max(1, (angleCount + 2 * threads) / (4 * threads)))
-                : 4;
+    const int tasks = threads * std::max(1, (angleCount + 2 * threads) / (4 * threads)); // about 4 angles each
+    const int anglesPerTask = ownMaps ? (angleCount + tasks - 1) / tasks : 4;
     const int angleChunks = (angleCount + anglesPerTask - 1) / anglesPerTask;
     std::vector<float> bestOf(static_cast<size_t>(bands) * static_cast<size_t>(angleChunks), 0.0f);
     std::vector<CoarseBandMap> &maps = plan.maps;
@@ -1287,9 +1285,9 @@ cv::Mat halved(const cv::Mat &image)
     return out;
 }
 
-// A small level's gradients read through once on this thread, on its first task of a stage: the
-// stage's reads at the features of its poses then find them in the thread's own cache, where they
-// were written by another thread. Larger levels are read near each candidate only.
+// A small level's gradients fetched into this thread's cache once, on its first task of a stage:
+// the stage's reads at the features of its poses then find them there, where another thread wrote
+// them. Larger levels are read near each candidate only.
 void warmLevel(const LevelView &level, uint64_t stage)
 {
     thread_local uint64_t warmedFor = 0;
@@ -1297,11 +1295,10 @@ void warmLevel(const LevelView &level, uint64_t stage)
     if (warmedFor == stage || count > kWarmPixels)
         return;
     warmedFor = stage;
-    float sink = 0.0f;
+    constexpr size_t kLine = 64 / sizeof(float);
     for (const float *values : {level.gx, level.gy, level.magnitude})
-        for (size_t i = 0; i < count; i += 16)
-            sink += values[i];
-    asm volatile("" : : "x"(sink));
+        for (size_t i = 0; i < count; i += kLine)
+            __builtin_prefetch(values + i, 0, 3);
 }
 
 uint64_t nextStage()
