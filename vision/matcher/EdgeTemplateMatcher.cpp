@@ -583,6 +583,14 @@ struct CoarseReads
     int count = 0;
 };
 
+// A number of its own for each parallel stage of a search, by which a thread knows what it has already
+// prepared for the stage.
+uint64_t nextStage()
+{
+    static std::atomic<uint64_t> stages {0};
+    return ++stages;
+}
+
 // A thread's own copy of a band's byte maps, and the scan it was laid out for.
 struct OwnBandMap
 {
@@ -713,8 +721,7 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
         maps.resize(static_cast<size_t>(std::min(group, bands)));
     const auto mapSize = [&](const CoarseBandMap &bm) { return static_cast<size_t>(kSectors) * step * bm.rows * cols; };
     const auto missingSize = [&](const CoarseBandMap &bm) { return static_cast<size_t>(step) * bm.rows * cols; };
-    static std::atomic<uint64_t> scans {0};
-    const uint64_t scanNumber = ++scans;
+    const uint64_t scanNumber = nextStage();
     for (int first = 0; first < bands; first += group) {
         const int count = std::min(group, bands - first);
         // The bands' maps are laid out first, then filled a few rows at a time side by side.
@@ -1299,12 +1306,6 @@ void warmLevel(const LevelView &level, uint64_t stage)
     for (const float *values : {level.gx, level.gy, level.magnitude})
         for (size_t i = 0; i < count; i += kLine)
             __builtin_prefetch(values + i, 0, 3);
-}
-
-uint64_t nextStage()
-{
-    static std::atomic<uint64_t> stages {0};
-    return ++stages;
 }
 
 // Items 0 to count - 1 handed to the pool's threads one at a time, in their order, each as a thread
