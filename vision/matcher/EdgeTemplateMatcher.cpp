@@ -1,4 +1,5 @@
 #include "EdgeTemplateMatcher.h"
+#include "MatchWorkers.h"
 #include "PictureFileCheck.h"
 
 #include <QDebug>
@@ -22,6 +23,14 @@
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+
+// A body over ranges (as cv::parallel_for_ calls it) for each index of [0, count) on the matcher's
+// threads.
+template <typename Body>
+void forEachIndex(int count, const Body &body)
+{
+    MatchWorkers::run(count, [&](int i) { body(cv::Range(i, i + 1)); });
+}
 
 // Pre-screening compares each candidate with those kept: with a very low score threshold nearly every
 // pose is a candidate, so only the best this many are screened.
@@ -412,7 +421,7 @@ SpreadDirections spreadDirections(const LevelView &level, float minMagnitude, in
     out.height = h;
     const size_t count = static_cast<size_t>(w) * static_cast<size_t>(std::max(0, h));
     std::vector<uint16_t> own(count, 0), rows(count, 0);
-    out.mask.assign(count, 0);
+    out.mask.assign(count + 1, 0); // a spare element: see similarityOfSpreadAvx2
     const float *gx = level.gx;
     const float *gy = level.gy;
     const float *m = level.magnitude;
@@ -496,6 +505,78 @@ float similarityOfSpread(const SpreadDirections &spread, const std::vector<Turne
     if (static_cast<float>(agreeing) / n < rule.minFraction)
         return 0.0f;
     return sum / n;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// similarityOfSpread for eight poses at a time with AVX2: each lane does the same operations in the
+// same feature order as one pose alone, so each gets the same score. The mask has a spare element at
+// its end (each pixel's bits are read as 32). Lanes past count repeat the last pose.
+__attribute__((target("avx2"))) void similarityOfSpreadAvx2(const SpreadDirections &spread,
+                                                            const std::vector<TurnedFeature> &features,
+                                                            const std::vector<int> &sectors, const float *xs,
+                                                            const float *ys, int count, float earlyStopScore,
+                                                            const SimilarityRule &rule, float *scores)
+{
+    const int n = static_cast<int>(features.size());
+    const AgreementTable &agreements = agreementTable();
+    const __m256 stopBound = _mm256_set1_ps(earlyStopScore * n), minAgreement = _mm256_set1_ps(rule.minAgreement);
+    const __m256i zero = _mm256_setzero_si256(), low = _mm256_set1_epi32(0xff), upper = _mm256_set1_epi32(256);
+    const __m256i vw = _mm256_set1_epi32(spread.width), vh = _mm256_set1_epi32(spread.height);
+    const int *mask = reinterpret_cast<const int *>(spread.mask.data());
+    for (int first = 0; first < count; first += 8) {
+        const int lanes = std::min(8, count - first);
+        const __m256i order = _mm256_min_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(lanes - 1));
+        const __m256 x = _mm256_i32gather_ps(xs + first, order, 4), y = _mm256_i32gather_ps(ys + first, order, 4);
+        __m256 sum = _mm256_setzero_ps();
+        __m256i agreeing = zero, stop = zero;
+        for (int i = 0; i < n; ++i) {
+            const TurnedFeature &f = features[static_cast<size_t>(i)];
+            const __m256i px = _mm256_cvttps_epi32(_mm256_add_ps(x, _mm256_set1_ps(f.ox)));
+            const __m256i py = _mm256_cvttps_epi32(_mm256_add_ps(y, _mm256_set1_ps(f.oy)));
+            const __m256i outside =
+                _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zero, px), _mm256_cmpgt_epi32(zero, py)),
+                                _mm256_or_si256(_mm256_cmpgt_epi32(vw, px) ^ _mm256_set1_epi32(-1),
+                                                _mm256_cmpgt_epi32(vh, py) ^ _mm256_set1_epi32(-1)));
+            const __m256i at = _mm256_andnot_si256(outside, _mm256_add_epi32(_mm256_mullo_epi32(py, vw), px));
+            const __m256i bits =
+                _mm256_andnot_si256(outside, _mm256_and_si256(_mm256_i32gather_epi32(mask, at, 2), _mm256_set1_epi32(0xffff)));
+            const float *table = agreements[static_cast<size_t>(sectors[static_cast<size_t>(i)])][0].data();
+            const __m256 agreement =
+                _mm256_max_ps(_mm256_i32gather_ps(table, _mm256_and_si256(bits, low), 4),
+                              _mm256_i32gather_ps(table, _mm256_add_epi32(_mm256_srli_epi32(bits, 8), upper), 4));
+            const __m256 counts = _mm256_cmp_ps(agreement, minAgreement, _CMP_GT_OQ);
+            sum = _mm256_add_ps(sum, _mm256_and_ps(counts, agreement));
+            agreeing = _mm256_sub_epi32(agreeing, _mm256_castps_si256(counts));
+            const __m256 below = _mm256_cmp_ps(stopBound, _mm256_add_ps(sum, _mm256_set1_ps(static_cast<float>(n - 1 - i))),
+                                               _CMP_GT_OQ);
+            const __m256i direction = _mm256_cmpeq_epi32(bits, zero) ^ _mm256_set1_epi32(-1);
+            stop = _mm256_or_si256(stop, _mm256_and_si256(direction, _mm256_castps_si256(below)));
+            if ((i & 7) == 7 && _mm256_movemask_epi8(stop) == -1)
+                break;
+        }
+        const __m256 fraction = _mm256_div_ps(_mm256_cvtepi32_ps(agreeing), _mm256_set1_ps(static_cast<float>(n)));
+        const __m256 fails = _mm256_or_ps(_mm256_castsi256_ps(stop),
+                                          _mm256_cmp_ps(fraction, _mm256_set1_ps(rule.minFraction), _CMP_LT_OQ));
+        alignas(32) float out[8];
+        _mm256_store_ps(out, _mm256_andnot_ps(fails, _mm256_div_ps(sum, _mm256_set1_ps(static_cast<float>(n)))));
+        std::copy_n(out, lanes, scores + first);
+    }
+}
+#endif
+
+// similarityOfSpread for count poses of one angle, into scores.
+void similarityOfSpreadMany(const SpreadDirections &spread, const std::vector<TurnedFeature> &features,
+                            const std::vector<int> &sectors, const float *xs, const float *ys, int count,
+                            float earlyStopScore, const SimilarityRule &rule, float *scores)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    if (kEdgeAvx2 && !features.empty()) {
+        similarityOfSpreadAvx2(spread, features, sectors, xs, ys, count, earlyStopScore, rule, scores);
+        return;
+    }
+#endif
+    for (int k = 0; k < count; ++k)
+        scores[k] = similarityOfSpread(spread, features, sectors, xs[k], ys[k], earlyStopScore, rule);
 }
 
 // The coarse scan over one angle's poses: the turned features, their sectors and pixel offsets.
@@ -704,12 +785,12 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
                                                         std::vector<QList<eMatchResult>>(angles.size()));
     // Bands are worked in groups: first each band's byte maps, side by side, then the band's rows
     // for a few angles at a time, so that a level of few bands still keeps every thread busy.
-    const int group = std::max(1, 2 * cv::getNumThreads());
+    const int group = std::max(1, 2 * MatchWorkers::threads());
     // A level of one band (a close-up's) has its maps laid out by each thread for itself: the sums
     // read them in every thread, and read from another core's cache they took about half as long
     // again as the layout itself. Its angles go out in about a multiple of the threads' number of tasks,
     // so that each thread, once its maps are laid out, works an even share.
-    const int threads = std::max(1, cv::getNumThreads());
+    const int threads = MatchWorkers::threads();
     const bool ownMaps = bands == 1 && threads > 1;
     const int angleCount = static_cast<int>(angles.size());
     const int tasks = threads * std::max(1, (angleCount + 2 * threads) / (4 * threads)); // about 4 angles each
@@ -807,13 +888,14 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
             if (mapPixels <= kSmallWork)
                 fill(cv::Range(0, count * mapTasks));
             else
-                cv::parallel_for_(cv::Range(0, count * mapTasks), fill);
+                forEachIndex(count * mapTasks, fill);
         }
-        cv::parallel_for_(cv::Range(0, count * angleChunks), [&](const cv::Range &range) {
+        forEachIndex(count * angleChunks, [&](const cv::Range &range) {
             // A feature's bytes are added for all grid rows of the band at once, row g of the sums at
             // g * span: the work per feature is set up once for the band, not once per row.
             const int span = (columns + 15) / 16 * 16;
             std::vector<uint16_t> sums(static_cast<size_t>(bandRows) * span), trail(sums.size()), open(sums.size());
+            std::vector<float> pendingX, pendingY, pendingScores;
             for (int task = range.start; task < range.end; ++task) {
                 const CoarseBandMap &bm = maps[static_cast<size_t>(task / angleChunks)];
                 const int band = first + task / angleChunks;
@@ -942,6 +1024,9 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
                             }
                         }
                     }
+                    // The poses the bounds let through, scored exactly all at once.
+                    pendingX.clear();
+                    pendingY.clear();
                     for (int g = 0; g < grid; ++g) {
                         const int y = y0 + g * step;
                         const uint16_t *acc = sums.data() + static_cast<size_t>(g) * span;
@@ -950,13 +1035,19 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
                             const double sum = acc[k];
                             if (sum <= keepBound || sum + static_cast<double>(scale) * after[k] <= stopBound)
                                 continue;
-                            const float x = static_cast<float>(k * step);
-                            const float score =
-                                similarityOfSpread(spread, a.turned, a.sectors, x, static_cast<float>(y), stopScore, rule);
-                            best = std::max(best, score);
-                            if (score > keepScore)
-                                list.append({x, static_cast<float>(y), a.angle, score});
+                            pendingX.push_back(static_cast<float>(k * step));
+                            pendingY.push_back(static_cast<float>(y));
                         }
+                    }
+                    const int pending = static_cast<int>(pendingX.size());
+                    pendingScores.resize(pendingX.size());
+                    similarityOfSpreadMany(spread, a.turned, a.sectors, pendingX.data(), pendingY.data(), pending,
+                                           stopScore, rule, pendingScores.data());
+                    for (int k = 0; k < pending; ++k) {
+                        const float score = pendingScores[size_t(k)];
+                        best = std::max(best, score);
+                        if (score > keepScore)
+                            list.append({pendingX[size_t(k)], pendingY[size_t(k)], a.angle, score});
                     }
                 }
                 bestOf[static_cast<size_t>(band) * angleChunks + chunk] = best;
@@ -1308,26 +1399,6 @@ void warmLevel(const LevelView &level, uint64_t stage)
             __builtin_prefetch(values + i, 0, 3);
 }
 
-// Items 0 to count - 1 handed to the pool's threads one at a time, in their order, each as a thread
-// becomes free: the first ones start side by side, where the pool's split of a range may give a
-// run of neighbouring items to one thread.
-template <typename Body>
-void forEachInOrder(int count, const Body &body)
-{
-    if (count <= 0)
-        return;
-    std::atomic<int> next {0};
-    const int workers = std::min(count, std::max(1, cv::getNumThreads()));
-    cv::parallel_for_(
-        cv::Range(0, workers),
-        [&](const cv::Range &r) {
-            for (int w = r.start; w < r.end; ++w)
-                for (int i = next++; i < count; i = next++)
-                    body(i);
-        },
-        workers);
-}
-
 QImage imageOf(const cv::Mat &grey)
 {
     return QImage(grey.data, grey.cols, grey.rows, static_cast<qsizetype>(grey.step), QImage::Format_Grayscale8);
@@ -1418,7 +1489,7 @@ public:
         if (runs.size() == 1 || pixels <= kSmallWork)
             work(cv::Range(0, static_cast<int>(runs.size())));
         else
-            cv::parallel_for_(cv::Range(0, static_cast<int>(runs.size())), work);
+            forEachIndex(static_cast<int>(runs.size()), work);
         for (size_t i = 0; i < runs.size(); ++i) {
             nonZero += counts[i];
             largest = std::max(largest, maxima[i]);
@@ -2362,6 +2433,8 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
     }
     QElapsedTimer timer;
     timer.start();
+    // The matcher's threads wake while the frame's levels are worked out.
+    const MatchWorkers::Session workers;
     qDebug() << "\n\n=== [match] 开始匹配 ===";
     QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
     qDebug() << "搜索图尺寸:" << gray.width() << "x" << gray.height();
@@ -2500,7 +2573,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             const bool closeUpFull = lvl == 0 && start < topLevel;
             const int placeStep = lvl > 0 || closeUpFull ? 2 : 1;
             const uint64_t placingStage = nextStage();
-            cv::parallel_for_(cv::Range(0, static_cast<int>(found.size())), [&](const cv::Range &r) {
+            forEachIndex(static_cast<int>(found.size()), [&](const cv::Range &r) {
                 warmLevel(level, placingStage);
                 for (int i = r.start; i < r.end; ++i) {
                     eMatchResult &c = found[i];
@@ -2573,7 +2646,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             std::vector<float> bestPerParent(perParent.size(), 0.0f);
             std::vector<long long> visitsPerParent(perParent.size(), 0);
             const uint64_t localStage = nextStage();
-            cv::parallel_for_(cv::Range(0, static_cast<int>(handedDown.size())), [&](const cv::Range &r) {
+            forEachIndex(static_cast<int>(handedDown.size()), [&](const cv::Range &r) {
                 warmLevel(level, localStage);
                 for (int i = r.start; i < r.end; ++i) {
                     const eMatchResult &c = handedDown[i];
@@ -2702,7 +2775,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         const qsizetype searched = greyFinished ? kRefineFeaturesSmall : kRefineFeatures;
         // The best candidates, mostly the hits, come first: each goes to a thread of its own.
         const uint64_t refiningStage = nextStage();
-        forEachInOrder(static_cast<int>(work.size()), [&](int i) {
+        MatchWorkers::run(static_cast<int>(work.size()), [&](int i) {
             warmLevel(level, refiningStage);
             eMatchResult &c = work[static_cast<size_t>(i)];
             refinePose(level, templ.features, c, kRefineWalk, searched, 0.6f * minScore, true);
@@ -2737,7 +2810,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                     full.emplace_back(static_cast<int>(work[i].x) - m0, static_cast<int>(work[i].y) - m0, 2 * m0 + 1, 2 * m0 + 1);
                 search[0].ensure(full);
             }
-            cv::parallel_for_(cv::Range(0, static_cast<int>(failed.size())), [&](const cv::Range &r) {
+            forEachIndex(static_cast<int>(failed.size()), [&](const cv::Range &r) {
                 for (int k = r.start; k < r.end; ++k) {
                     eMatchResult &result = work[failed[static_cast<size_t>(k)]];
                     eMatchResult onHalf {result.x * 0.5f, result.y * 0.5f, result.angle, 0.0f};
@@ -2828,7 +2901,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             allowances[size_t(i)] = f.allowance;
         }
         eMatchResult *hits = results.data();
-        cv::parallel_for_(cv::Range(0, static_cast<int>(open.size())), [&](const cv::Range &r) {
+        forEachIndex(static_cast<int>(open.size()), [&](const cv::Range &r) {
             for (int k = r.start; k < r.end; ++k) {
                 const int i = open[size_t(k)];
                 if (polish)
