@@ -1901,9 +1901,53 @@ float EdgeTemplateMatcher::calculateSimilaritySubpixel(const SearchLevel &search
     return similaritySubpixelOf(viewOf(searchLevel), turnFeatures(templateLevel.features, angle), x, y, -1.0f);
 }
 
+namespace {
+
+// Highest score first, equal scores in their order: std::stable_sort by byScore, as a radix sort of
+// the scores' bits for a long list.
+void sortByScore(QList<eMatchResult> &list)
+{
+    const size_t n = static_cast<size_t>(list.size());
+    if (n <= 256) {
+        std::stable_sort(list.begin(), list.end(), byScore);
+        return;
+    }
+    // Keys ascending as the scores descend (0 and -0 alike, as byScore has them).
+    const auto keyOf = [](float score) {
+        uint32_t bits;
+        std::memcpy(&bits, &score, sizeof bits);
+        if (score == 0.0f)
+            bits = 0;
+        return (bits & 0x80000000u) ? bits : ~(bits | 0x80000000u);
+    };
+    std::vector<eMatchResult> from(list.cbegin(), list.cend()), to(n);
+    std::vector<uint32_t> keys(n), nextKeys(n);
+    for (size_t i = 0; i < n; ++i)
+        keys[i] = keyOf(from[i].score);
+    for (int shift = 0; shift < 32; shift += 8) {
+        size_t counts[257] = {};
+        for (const uint32_t k : keys)
+            ++counts[((k >> shift) & 0xff) + 1];
+        if (std::find(counts + 1, counts + 257, n) != counts + 257)
+            continue; // every key has this digit
+        for (int d = 1; d <= 256; ++d)
+            counts[d] += counts[d - 1];
+        for (size_t i = 0; i < n; ++i) {
+            const size_t at = counts[(keys[i] >> shift) & 0xff]++;
+            to[at] = from[i];
+            nextKeys[at] = keys[i];
+        }
+        from.swap(to);
+        keys.swap(nextKeys);
+    }
+    std::copy(from.begin(), from.end(), list.begin());
+}
+
+} // namespace
+
 void EdgeTemplateMatcher::preScreening(QList<eMatchResult> &candidates, float minDistance, int width, int height)
 {
-    std::stable_sort(candidates.begin(), candidates.end(), byScore);
+    sortByScore(candidates);
     if (candidates.isEmpty())
         return;
     // A level under 10 pixels would divide by zero.
@@ -1968,21 +2012,27 @@ void EdgeTemplateMatcher::preScreening(QList<eMatchResult> &candidates, float mi
     keptY.reserve(count);
     keptAngle.reserve(count);
     keptFrom.reserve(count);
+    // A pose farther than the widened distance along x or y alone (with a margin for the division's
+    // rounding) is not near: the other terms add at least the folded angles' least.
+    const float farX = widest * scaleX * 1.001f, farY = widest * scaleY * 1.001f;
+    // The candidate's own cell first: most candidates lie near one kept there.
+    static constexpr int kOrder[9][2] = {{0, 0}, {-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
     for (size_t i = 0; i < count; ++i) {
         const eMatchResult &p = std::as_const(candidates)[qsizetype(i)];
         const long long cx = cellXs[i], cy = cellYs[i];
         bool near = false;
-        for (long long ny = cy - 1; ny <= cy + 1 && !near; ++ny)
-            for (long long nx = cx - 1; nx <= cx + 1 && !near; ++nx) {
-                for (int k = heads[slotOf(nx, ny)]; k >= 0; k = next[static_cast<size_t>(k)]) {
-                    const size_t q = static_cast<size_t>(k);
-                    float a = std::fabs(p.angle - keptAngle[q]);
-                    while (a > 180.0f)
-                        a = 360.0f - a;
-                    if (std::fabs(p.x - keptX[q]) / scaleX + std::fabs(p.y - keptY[q]) / scaleY + a / 30.0f < minDistance) {
-                        near = true;
-                        break;
-                    }
+        for (int c = 0; c < 9 && !near; ++c)
+            for (int k = heads[slotOf(cx + kOrder[c][0], cy + kOrder[c][1])]; k >= 0; k = next[static_cast<size_t>(k)]) {
+                const size_t q = static_cast<size_t>(k);
+                const float dx = std::fabs(p.x - keptX[q]), dy = std::fabs(p.y - keptY[q]);
+                if (dx > farX || dy > farY)
+                    continue;
+                float a = std::fabs(p.angle - keptAngle[q]);
+                while (a > 180.0f)
+                    a = 360.0f - a;
+                if (dx / scaleX + dy / scaleY + a / 30.0f < minDistance) {
+                    near = true;
+                    break;
                 }
             }
         if (!near) {
