@@ -425,45 +425,67 @@ SpreadDirections spreadDirections(const LevelView &level, float minMagnitude, in
     const float *gx = level.gx;
     const float *gy = level.gy;
     const float *m = level.magnitude;
-    for (size_t i = 0; i < count; ++i)
-        if (m[i] >= minMagnitude && m[i] >= 1e-6f)
-            own[i] = static_cast<uint16_t>(1u << sectorFast(gx[i], gy[i]));
-    for (int y = 0; y < h; ++y) {
-        const uint16_t *src = own.data() + static_cast<size_t>(y) * w;
-        uint16_t *dst = rows.data() + static_cast<size_t>(y) * w;
-        int x = 0;
-        const auto oneByOne = [&](int x) {
-            uint16_t bits = 0;
-            for (int k = std::max(0, x - radius); k <= std::min(w - 1, x + radius); ++k)
-                bits |= src[k];
-            dst[x] = bits;
-        };
-        for (; x < std::min(radius, w); ++x)
-            oneByOne(x);
-#if CV_SIMD128
-        for (; x + radius + 8 <= w; x += 8) {
-            cv::v_uint16x8 bits = cv::v_load(src + x - radius);
-            for (int k = 1 - radius; k <= radius; ++k)
-                bits = bits | cv::v_load(src + x + k);
-            cv::v_store(dst + x, bits);
-        }
-#endif
-        for (; x < w; ++x)
-            oneByOne(x);
-    }
-    for (int y = 0; y < h; ++y) {
-        uint16_t *dst = out.mask.data() + static_cast<size_t>(y) * w;
-        for (int k = std::max(0, y - radius); k <= std::min(h - 1, y + radius); ++k) {
-            const uint16_t *src = rows.data() + static_cast<size_t>(k) * w;
+    // Each pixel's own sector and its spread along its row, for rows [y0, y1).
+    const auto alongRows = [&](int y0, int y1) {
+        for (size_t i = static_cast<size_t>(y0) * w; i < static_cast<size_t>(y1) * w; ++i)
+            if (m[i] >= minMagnitude && m[i] >= 1e-6f)
+                own[i] = static_cast<uint16_t>(1u << sectorFast(gx[i], gy[i]));
+        for (int y = y0; y < y1; ++y) {
+            const uint16_t *src = own.data() + static_cast<size_t>(y) * w;
+            uint16_t *dst = rows.data() + static_cast<size_t>(y) * w;
             int x = 0;
+            const auto oneByOne = [&](int x) {
+                uint16_t bits = 0;
+                for (int k = std::max(0, x - radius); k <= std::min(w - 1, x + radius); ++k)
+                    bits |= src[k];
+                dst[x] = bits;
+            };
+            for (; x < std::min(radius, w); ++x)
+                oneByOne(x);
 #if CV_SIMD128
-            for (; x + 8 <= w; x += 8)
-                cv::v_store(dst + x, cv::v_load(dst + x) | cv::v_load(src + x));
+            for (; x + radius + 8 <= w; x += 8) {
+                cv::v_uint16x8 bits = cv::v_load(src + x - radius);
+                for (int k = 1 - radius; k <= radius; ++k)
+                    bits = bits | cv::v_load(src + x + k);
+                cv::v_store(dst + x, bits);
+            }
 #endif
             for (; x < w; ++x)
-                dst[x] |= src[x];
+                oneByOne(x);
         }
+    };
+    // And along the columns, for rows [y0, y1) of the mask.
+    const auto alongColumns = [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            uint16_t *dst = out.mask.data() + static_cast<size_t>(y) * w;
+            for (int k = std::max(0, y - radius); k <= std::min(h - 1, y + radius); ++k) {
+                const uint16_t *src = rows.data() + static_cast<size_t>(k) * w;
+                int x = 0;
+#if CV_SIMD128
+                for (; x + 8 <= w; x += 8)
+                    cv::v_store(dst + x, cv::v_load(dst + x) | cv::v_load(src + x));
+#endif
+                for (; x < w; ++x)
+                    dst[x] |= src[x];
+            }
+        }
+    };
+    if (count <= kSmallWork) {
+        alongRows(0, h);
+        alongColumns(0, h);
+        return out;
     }
+    // Bands of rows side by side, the columns once every row is spread.
+    constexpr int kBandRows = 16;
+    const int bands = (h + kBandRows - 1) / kBandRows;
+    forEachIndex(bands, [&](const cv::Range &r) {
+        for (int b = r.start; b < r.end; ++b)
+            alongRows(b * kBandRows, std::min(h, (b + 1) * kBandRows));
+    });
+    forEachIndex(bands, [&](const cv::Range &r) {
+        for (int b = r.start; b < r.end; ++b)
+            alongColumns(b * kBandRows, std::min(h, (b + 1) * kBandRows));
+    });
     return out;
 }
 
