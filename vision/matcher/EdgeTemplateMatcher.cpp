@@ -53,7 +53,7 @@ constexpr float kRescueShare = 0.8f;
 constexpr double kMaxDefectGain = 3.0;
 // Pixels of work below which a stage is done on the calling thread: handing it to the thread pool
 // and joining it cost about as much.
-constexpr size_t kSmallWork = 16384;
+constexpr size_t kSmallWork = 2048;
 // Largest level whose gradients each thread reads through before a stage's reads at features.
 constexpr size_t kWarmPixels = 65536;
 // How far the refinement may move a pose from where the full-size search placed it, in pixels.
@@ -170,17 +170,26 @@ struct BlockTally
     // Whether a pose of the square may still score above beat with the remaining features all
     // agreeing fully (and enough of them agreeing: a share of at least fraction). An agreement may
     // exceed 1 by a rounding, hence the margin.
-    bool mayBeat(int side, int n, int remaining, float beat, float fraction) const
+    // fewest is fewestAgreeing(n, fraction).
+    bool mayBeat(int side, int n, int remaining, float beat, int fewest) const
     {
         const float least = beat * n - 0.01f;
         for (int j = 0; j < side; ++j)
             for (int k = 0; k < side; ++k)
-                if (sums[j][k] + static_cast<float>(remaining) >= least
-                    && static_cast<float>(agreeing[j][k] + remaining) / n >= fraction)
+                if (sums[j][k] + static_cast<float>(remaining) >= least && agreeing[j][k] + remaining >= fewest)
                     return true;
         return false;
     }
 };
+
+// The fewest agreeing features m of n for which float(m) / n >= fraction (the share only grows with m).
+int fewestAgreeing(int n, float fraction)
+{
+    int m = std::max(0, static_cast<int>(std::floor(fraction * static_cast<float>(n))) - 2);
+    while (m <= n && !(static_cast<float>(m) / n >= fraction))
+        ++m;
+    return m;
+}
 
 #if defined(__x86_64__) || defined(__i386__)
 const bool kEdgeAvx2 = __builtin_cpu_supports("avx2");
@@ -271,21 +280,44 @@ void similarityBlock(const LevelView &search, const std::vector<TurnedFeature> &
     const int n = static_cast<int>(features.size());
     BlockTally t(search);
     const int w = t.w, h = t.h;
+    const int fewest = beat >= 0.0f ? fewestAgreeing(n, rule.minFraction) : 0;
+    // The square's pose columns and rows as floats, to which each feature's offset is added.
+    alignas(16) float poseX[kBlockSide], poseY[kBlockSide];
+    for (int k = 0; k < kBlockSide; ++k) {
+        poseX[k] = static_cast<float>(cx - radius + k);
+        poseY[k] = static_cast<float>(cy - radius + k);
+    }
+    const int sideLanes = (1 << side) - 1;
     for (int i = 0; i < n; ++i) {
         // Every eight features, a square none of whose poses can beat beat any more scores 0.
-        if (beat >= 0.0f && i % 8 == 0 && i > 0 && !t.mayBeat(side, n, n - i, beat, rule.minFraction)) {
+        if (beat >= 0.0f && i % 8 == 0 && i > 0 && !t.mayBeat(side, n, n - i, beat, fewest)) {
             std::fill_n(scores, side * side, 0.0f);
             return;
         }
         const TurnedFeature &f = features[static_cast<size_t>(i)];
-        int cols[kBlockSide] = {}, rows[kBlockSide] = {};
+        alignas(16) int cols[kBlockSide], rows[kBlockSide];
+#if CV_SIMD128
+        static_assert(kBlockSide == 8);
+        const cv::v_float32x4 ox = cv::v_setall_f32(f.ox), oy = cv::v_setall_f32(f.oy);
+        const cv::v_int32x4 c0 = cv::v_trunc(cv::v_load_aligned(poseX) + ox), c1 = cv::v_trunc(cv::v_load_aligned(poseX + 4) + ox);
+        cv::v_store_aligned(cols, c0);
+        cv::v_store_aligned(cols + 4, c1);
+        cv::v_store_aligned(rows, cv::v_trunc(cv::v_load_aligned(poseY) + oy));
+        cv::v_store_aligned(rows + 4, cv::v_trunc(cv::v_load_aligned(poseY + 4) + oy));
+        // Columns side by side: column k at the first one's plus k.
+        const cv::v_int32x4 first = cv::v_setall_s32(cols[0]);
+        const int sideBySide = cv::v_signmask(cv::v_reinterpret_as_f32(c0 == first + cv::v_int32x4(0, 1, 2, 3)))
+                               | cv::v_signmask(cv::v_reinterpret_as_f32(c1 == first + cv::v_int32x4(4, 5, 6, 7))) << 4;
+        const bool together = cols[0] >= 0 && cols[0] + kBlockSide <= w && (sideBySide & sideLanes) == sideLanes;
+#else
         for (int k = 0; k < side; ++k) {
-            cols[k] = static_cast<int>(static_cast<float>(cx - radius + k) + f.ox);
-            rows[k] = static_cast<int>(static_cast<float>(cy - radius + k) + f.oy);
+            cols[k] = static_cast<int>(poseX[k] + f.ox);
+            rows[k] = static_cast<int>(poseY[k] + f.oy);
         }
         bool together = cols[0] >= 0 && cols[0] + kBlockSide <= w;
         for (int k = 1; k < side && together; ++k)
             together = cols[k] == cols[0] + k;
+#endif
 #if defined(__x86_64__) || defined(__i386__)
         if (together && side > 4 && kEdgeAvx2) {
             blockRowsAvx2(t, f, rows, side, cols[0], rule);
@@ -1320,8 +1352,9 @@ void similaritySubpixelBlock(const LevelView &search,
     const int n = static_cast<int>(features.size());
     BlockTally t(search);
     const int w = t.w, h = t.h;
+    const int fewest = beat >= 0.0f ? fewestAgreeing(n, 0.5f) : 0;
     for (int i = 0; i < n; ++i) {
-        if (beat >= 0.0f && i % 8 == 0 && i > 0 && !t.mayBeat(side, n, n - i, beat, 0.5f)) {
+        if (beat >= 0.0f && i % 8 == 0 && i > 0 && !t.mayBeat(side, n, n - i, beat, fewest)) {
             std::fill_n(scores, side * side, 0.0f);
             return;
         }
