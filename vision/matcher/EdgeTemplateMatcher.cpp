@@ -54,6 +54,8 @@ constexpr double kMaxDefectGain = 3.0;
 // Pixels of work below which a stage is done on the calling thread: handing it to the thread pool
 // and joining it cost about as much.
 constexpr size_t kSmallWork = 2048;
+// Frame pixels per thread of a match.
+constexpr qint64 kPixelsPerThread = 2048;
 // Largest level whose gradients each thread reads through before a stage's reads at features.
 constexpr size_t kWarmPixels = 65536;
 // How far the refinement may move a pose from where the full-size search placed it, in pixels.
@@ -2538,8 +2540,10 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
     }
     QElapsedTimer timer;
     timer.start();
-    // The matcher's threads wake while the frame's levels are worked out.
-    const MatchWorkers::Session workers;
+    // The matcher's threads wake while the frame's levels are worked out; a small frame's stages are
+    // too short to share among many.
+    const MatchWorkers::Session workers(
+        static_cast<int>(std::min<qint64>(1024, std::max<qint64>(4, qint64(image.width()) * image.height() / kPixelsPerThread))));
     qDebug() << "\n\n=== [match] 开始匹配 ===";
     QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
     qDebug() << "搜索图尺寸:" << gray.width() << "x" << gray.height();

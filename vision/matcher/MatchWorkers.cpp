@@ -1,9 +1,10 @@
 #include "MatchWorkers.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <mutex>
@@ -81,30 +82,32 @@ public:
 
     ~Pool()
     {
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            quit = true;
-        }
-        wake.notify_all();
-        for (std::thread &t : workers)
-            t.join();
+        quit.store(true, std::memory_order_seq_cst);
+        const int count = created.load(std::memory_order_acquire);
+        for (int k = 0; k < count; ++k)
+            ring(k);
+        for (int k = 0; k < count; ++k)
+            workers[static_cast<size_t>(k)]->thread.join();
     }
 
-    void open()
+    void open(int threads)
     {
         ++depth;
-        const int wanted = std::max(1, cv::getNumThreads());
+        const int available = std::max(1, cv::getNumThreads());
+        const int wanted = std::clamp(threads > 0 ? threads : available, 1, std::min(available, kMaxWorkers + 1));
         {
             const std::lock_guard<std::mutex> lock(mutex);
-            while (static_cast<int>(workers.size()) < wanted - 1) {
-                const int index = static_cast<int>(workers.size());
-                workers.emplace_back([this, index] { serve(index); });
+            for (int k = created.load(std::memory_order_relaxed); k < wanted - 1; ++k) {
+                workers[static_cast<size_t>(k)] = std::make_unique<Worker>();
+                workers[static_cast<size_t>(k)]->thread = std::thread([this, k] { serve(k); });
+                created.store(k + 1, std::memory_order_release);
             }
-            participants.store(wanted, std::memory_order_relaxed);
-            sessions.fetch_add(1, std::memory_order_relaxed);
-            sessionSerial.fetch_add(1, std::memory_order_relaxed);
+            participants.store(wanted, std::memory_order_seq_cst);
+            sessions.fetch_add(1, std::memory_order_seq_cst);
+            sessionSerial.fetch_add(1, std::memory_order_seq_cst);
         }
-        wake.notify_all();
+        if (wanted > 1)
+            ring(0);
     }
 
     void close()
@@ -142,10 +145,7 @@ public:
         job.workers = helpers;
         current.store(&job, std::memory_order_seq_cst);
         posted.fetch_add(1, std::memory_order_seq_cst);
-        if (sleepers.load(std::memory_order_seq_cst) > 0) {
-            { const std::lock_guard<std::mutex> lock(mutex); }
-            wake.notify_all();
-        }
+        ring(0);
         job.work();
         waitFor([&] { return job.done.load(std::memory_order_acquire) >= count; });
         // No worker may still hold the job once it leaves this frame.
@@ -157,15 +157,48 @@ public:
     }
 
 private:
+    static constexpr int kMaxWorkers = 255;
+
+    struct Worker
+    {
+        std::thread thread;
+        alignas(64) std::atomic<uint32_t> bell {0};
+        std::atomic<bool> asleep {false};
+    };
+
+    // Wakes worker k if it sleeps. Each wake costs the waker a system call, tens of microseconds on a
+    // virtual machine: the caller wakes the first worker, and each worker the next two of a tree.
+    void ring(int k)
+    {
+        if (k >= created.load(std::memory_order_acquire))
+            return;
+        Worker &w = *workers[static_cast<size_t>(k)];
+        w.bell.fetch_add(1, std::memory_order_seq_cst);
+        if (w.asleep.load(std::memory_order_seq_cst))
+            w.bell.notify_one();
+    }
+
+    void ringChildren(int k)
+    {
+        const int helpers = participants.load(std::memory_order_relaxed) - 1;
+        for (const int child : {2 * k + 1, 2 * k + 2})
+            if (child < helpers)
+                ring(child);
+    }
+
     void serve(int index)
     {
+        Worker &me = *workers[static_cast<size_t>(index)];
         uint64_t seen = posted.load(std::memory_order_acquire);
         uint64_t seenSession = 0;
         auto idleSince = std::chrono::steady_clock::now();
         for (int spins = 0;; ++spins) {
+            if (quit.load(std::memory_order_relaxed))
+                return;
             const uint64_t latest = posted.load(std::memory_order_acquire);
             if (latest != seen) {
                 seen = latest;
+                ringChildren(index);
                 inside.fetch_add(1, std::memory_order_seq_cst);
                 Job *job = current.load(std::memory_order_seq_cst);
                 if (job && index < job->workers)
@@ -179,9 +212,11 @@ private:
             if (session != seenSession) {
                 // A new session: spin from now on.
                 seenSession = session;
+                ringChildren(index);
                 idleSince = std::chrono::steady_clock::now();
             }
-            bool awake = sessions.load(std::memory_order_relaxed) > 0;
+            bool awake = sessions.load(std::memory_order_relaxed) > 0
+                         && index < participants.load(std::memory_order_relaxed) - 1;
             if (awake && (spins & 63) == 63)
                 awake = std::chrono::steady_clock::now() - idleSince < kSpin;
             if (awake) {
@@ -192,27 +227,23 @@ private:
                     std::this_thread::yield();
                 continue;
             }
-            std::unique_lock<std::mutex> lock(mutex);
-            sleepers.fetch_add(1, std::memory_order_seq_cst);
-            wake.wait(lock, [&] {
-                return quit || posted.load(std::memory_order_seq_cst) != seen
-                       || sessionSerial.load(std::memory_order_relaxed) != seenSession;
-            });
-            sleepers.fetch_sub(1, std::memory_order_relaxed);
-            if (quit)
-                return;
+            me.asleep.store(true, std::memory_order_seq_cst);
+            const uint32_t bell = me.bell.load(std::memory_order_seq_cst);
+            if (!quit.load(std::memory_order_seq_cst) && posted.load(std::memory_order_seq_cst) == seen
+                && sessionSerial.load(std::memory_order_seq_cst) == seenSession)
+                me.bell.wait(bell, std::memory_order_seq_cst);
+            me.asleep.store(false, std::memory_order_relaxed);
             spins = 0;
         }
     }
 
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::vector<std::thread> workers;
-    bool quit = false;
+    std::mutex mutex; // guards the creation of workers
+    std::array<std::unique_ptr<Worker>, kMaxWorkers> workers;
+    std::atomic<int> created {0};
+    std::atomic<bool> quit {false};
     std::atomic<Job *> current {nullptr};
     std::atomic<uint64_t> posted {0};
     std::atomic<int> inside {0};
-    std::atomic<int> sleepers {0};
     std::atomic<int> sessions {0};
     std::atomic<uint64_t> sessionSerial {0};
     std::atomic<int> participants {1};
@@ -224,9 +255,9 @@ thread_local int Pool::depth = 0;
 
 } // namespace
 
-MatchWorkers::Session::Session()
+MatchWorkers::Session::Session(int threads)
 {
-    Pool::instance().open();
+    Pool::instance().open(threads);
 }
 
 MatchWorkers::Session::~Session()

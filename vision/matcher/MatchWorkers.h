@@ -9,11 +9,12 @@
 class MatchWorkers
 {
 public:
-    // Wakes the workers (they wake while the caller goes on) and keeps them awake until it ends.
+    // Wakes the workers (they wake while the caller goes on) and keeps them awake until it ends. Runs
+    // use at most threads threads (0: as many as OpenCV's pool has).
     class Session
     {
     public:
-        Session();
+        explicit Session(int threads = 0);
         ~Session();
         Session(const Session &) = delete;
         Session &operator=(const Session &) = delete;
