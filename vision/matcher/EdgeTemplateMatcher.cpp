@@ -1850,6 +1850,7 @@ bool EdgeTemplateMatcher::createTemplate(const QImage &templateImage, float gamm
     templatePyramid.clear();
     coarsePlan.reset();
     greyFits.reset();
+    turnedLevels.reset();
     QImage gray = templateImage.convertToFormat(QImage::Format_Grayscale8);
     templateCenter = QPointF(gray.width() * 0.5, gray.height() * 0.5);
     templateFullGray = grayMatOf(gray).clone();
@@ -2521,6 +2522,51 @@ void polishPose(const GreyFit &coarse, const GreyFit &fine, eMatchResult &hit)
 
 } // namespace
 
+// A level's features turned to a whole degree, worked out by the first search that asks and kept
+// for the template: the searches below the coarsest level turn them to whole degrees only, each
+// candidate to several. Levels of many features are turned each time.
+struct EdgeTemplateMatcher::TurnedLevels
+{
+    static constexpr int kLowest = -200, kHighest = 200;
+    static constexpr qsizetype kMostFeatures = 1024;
+
+    struct Turn
+    {
+        std::atomic<int> state {0}; // 0 not yet, 1 being set, 2 set
+        std::vector<TurnedFeature> features;
+    };
+
+    explicit TurnedLevels(qsizetype levels) : turns(static_cast<size_t>(levels))
+    {
+        for (auto &level : turns)
+            level = std::make_unique<Turn[]>(kHighest - kLowest + 1);
+    }
+
+    // The features of level turned to angle: kept ones, or worked out into scratch.
+    const std::vector<TurnedFeature> &at(int level, const QList<EdgeFeature> &features, float angle,
+                                         std::vector<TurnedFeature> &scratch)
+    {
+        const int whole = static_cast<int>(angle);
+        if (static_cast<float>(whole) != angle || whole < kLowest || whole > kHighest || level < 0
+            || level >= static_cast<int>(turns.size()) || features.size() > kMostFeatures) {
+            scratch = turnFeatures(features, angle);
+            return scratch;
+        }
+        Turn &turn = turns[static_cast<size_t>(level)][whole - kLowest];
+        if (turn.state.load(std::memory_order_acquire) == 2)
+            return turn.features;
+        scratch = turnFeatures(features, angle);
+        int expected = 0;
+        if (turn.state.compare_exchange_strong(expected, 1, std::memory_order_acq_rel)) {
+            turn.features = scratch;
+            turn.state.store(2, std::memory_order_release);
+        }
+        return scratch;
+    }
+
+    std::vector<std::unique_ptr<Turn[]>> turns;
+};
+
 EdgeTemplateMatcher::SearchLevel EdgeTemplateMatcher::searchLevelOf(const QImage &image)
 {
     SearchLevel level;
@@ -2551,6 +2597,8 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
     searchGray = gray.isNull() ? cv::Mat() : grayMatOf(gray).clone();
 
     const int levels = std::min<int>(numLevels, static_cast<int>(templatePyramid.size()));
+    if (!turnedLevels)
+        turnedLevels = std::make_unique<TurnedLevels>(templatePyramid.size());
     // The grey levels, each half the one below; the coarsest level's gradients in full, the finer
     // ones' around the candidates as the search reaches them.
     std::vector<cv::Mat> greys(static_cast<size_t>(std::max(levels, 1)));
@@ -2689,9 +2737,10 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                     eMatchResult best {c.x, c.y, c.angle, 0.0f};
                     const int cx = static_cast<int>(c.x), cy = static_cast<int>(c.y), side = 2 * reach + 1;
                     float scores[kBlockSide * kBlockSide];
+                    std::vector<TurnedFeature> scratch;
                     for (int da = -(angleReach / placeStep) * placeStep; da <= angleReach; da += placeStep) {
                         const float angle = c.angle + static_cast<float>(da);
-                        const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
+                        const std::vector<TurnedFeature> &turned = turnedLevels->at(lvl, templ.features, angle, scratch);
                         // A square that can no longer beat the best pose so far, or the threshold below
                         // which the candidate goes, is not scored in full: the first best pose stays the
                         // same, and so does whether the candidate goes.
@@ -2765,8 +2814,10 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                     // The poses of a template of many features are ranked on an even selection of
                     // them; the best few are scored with all, as every pose would be otherwise.
                     std::vector<eMatchResult> ranked;
+                    std::vector<TurnedFeature> scratch;
                     for (float angle = c.angle - angleRange; angle <= c.angle + angleRange; angle += angleStep) {
-                        const std::vector<TurnedFeature> turned = turnFeatures(thin ? thinned : templ.features, angle);
+                        const std::vector<TurnedFeature> &turned =
+                            thin ? (scratch = turnFeatures(thinned, angle)) : turnedLevels->at(lvl, templ.features, angle, scratch);
                         // Scored with all features, a square none of whose poses can pass the threshold
                         // any more is left: it would hand nothing down.
                         similarityBlock(level, turned, cx, cy, range, rule, scores, thin ? -1.0f : threshold);
@@ -2798,7 +2849,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                     for (size_t k = 0; k < few; ++k) {
                         eMatchResult pose = ranked[k];
                         // Stopped once it cannot pass the threshold (with a margin for the float sums).
-                        pose.score = similarityOf(level, turnFeatures(templ.features, pose.angle), pose.x, pose.y,
+                        pose.score = similarityOf(level, turnedLevels->at(lvl, templ.features, pose.angle, scratch), pose.x, pose.y,
                                                   threshold - 0.01f / static_cast<float>(templ.features.size()), rule);
                         bestPerParent[static_cast<size_t>(i)] = std::max(bestPerParent[static_cast<size_t>(i)], pose.score);
                         if (pose.score > threshold)

@@ -130,4 +130,7 @@ private:
     // The grey fits of a small template's poses, set up on its first match.
     struct GreyFits;
     std::unique_ptr<GreyFits> greyFits;
+    // Each level's features turned to whole degrees, kept from one match to the next.
+    struct TurnedLevels;
+    std::unique_ptr<TurnedLevels> turnedLevels;
 };
