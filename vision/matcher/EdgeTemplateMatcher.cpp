@@ -2418,10 +2418,6 @@ struct GreyFit
     }
 };
 
-// The pose of a hit finished on the grey fit: a search along x, y and angle from steps of a quarter
-// pixel and half a degree down to a sixteenth of those, within a pixel and two degrees of the start.
-// The steps down to a quarter of the first are taken on the coarse fit (fewer samples), the last
-// two halvings on the fine one.
 } // namespace
 
 // The coarse and the fine grey fit of the template.
@@ -2437,82 +2433,71 @@ struct EdgeTemplateMatcher::GreyFits
 
 namespace {
 
+// The pose of a hit finished on the grey fit, within a pixel and two degrees of the start: Newton
+// steps along x, y and angle at once, each axis's from the fit a step either way (the top of the
+// parabola through the three), first on the coarse fit (fewer samples) from steps of a quarter pixel
+// and half a degree, then on the fine one from a sixteenth. A step that does not gain gives way to
+// the best of the six neighbours, or ends the phase.
 void polishPose(const GreyFit &coarse, const GreyFit &fine, eMatchResult &hit)
 {
     const float start[3] = {hit.x, hit.y, hit.angle};
     const float reach[3] = {1.0f, 1.0f, 2.0f};
     float pose[3] = {hit.x, hit.y, hit.angle};
-    float steps[3] = {0.25f, 0.25f, 0.5f};
-    // The poses scored on the current fit: a walk that turns meets some of them again (a neighbour
-    // passed over is a neighbour of the next pose), and they score as before.
-    struct Scored
+    struct Phase
     {
-        float x, y, angle;
-        double value;
+        const GreyFit *fit;
+        float step[3];
+        int rounds;
     };
-    std::vector<Scored> scored;
-    scored.reserve(64);
-    const GreyFit *fitting = &coarse;
-    const auto fit = [&](float x, float y, float angle) {
-        for (const Scored &s : scored)
-            if (s.x == x && s.y == y && s.angle == angle)
-                return s.value;
-        const double value = (*fitting)(x, y, angle);
-        scored.push_back({x, y, angle, value});
-        return value;
+    const Phase phases[] = {{&coarse, {0.25f, 0.25f, 0.5f}, 3}, {&fine, {0.0625f, 0.0625f, 0.125f}, 4}};
+    const auto within = [&](int axis, float value) {
+        return std::clamp(value, start[axis] - reach[axis], start[axis] + reach[axis]);
     };
-    double best = fit(pose[0], pose[1], pose[2]);
-    float left[3] = {};
-    bool hasLeft = false;
-    for (int pass = 0; pass < 40 && steps[2] >= 0.5f / 16; ++pass) {
-        if (fitting != &fine && steps[2] < 0.5f / 4) {
-            fitting = &fine;
-            scored.clear();
-            best = fit(pose[0], pose[1], pose[2]);
-            hasLeft = false; // scored on the coarse fit only
-        }
-        int bestAxis = -1;
-        float bestValue = 0.0f;
-        double bestFit = best;
-        for (int axis = 0; axis < 3; ++axis)
-            for (const float sign : {-1.0f, 1.0f}) {
-                float trial[3] = {pose[0], pose[1], pose[2]};
-                trial[axis] += sign * steps[axis];
-                if (std::fabs(trial[axis] - start[axis]) > reach[axis])
-                    continue;
-                // The pose just left scored below the one moved to: it cannot win.
-                if (hasLeft && trial[0] == left[0] && trial[1] == left[1] && trial[2] == left[2])
-                    continue;
-                const double value = fit(trial[0], trial[1], trial[2]);
-                if (value > bestFit) {
-                    bestFit = value;
-                    bestAxis = axis;
-                    bestValue = trial[axis];
-                }
+    for (const Phase &phase : phases) {
+        const GreyFit &fit = *phase.fit;
+        float step[3] = {phase.step[0], phase.step[1], phase.step[2]};
+        double centre = fit(pose[0], pose[1], pose[2]);
+        for (int round = 0; round < phase.rounds; ++round) {
+            float next[3] = {pose[0], pose[1], pose[2]}, side[3] = {};
+            double sideValue = centre;
+            bool settled = true;
+            for (int axis = 0; axis < 3; ++axis) {
+                const float h = step[axis];
+                float lower[3] = {pose[0], pose[1], pose[2]}, upper[3] = {pose[0], pose[1], pose[2]};
+                lower[axis] = within(axis, pose[axis] - h);
+                upper[axis] = within(axis, pose[axis] + h);
+                const double below = fit(lower[0], lower[1], lower[2]), above = fit(upper[0], upper[1], upper[2]);
+                for (const auto &[value, at] : {std::pair {below, lower}, std::pair {above, upper}})
+                    if (value > sideValue) {
+                        sideValue = value;
+                        std::copy(at, at + 3, side);
+                    }
+                const double curve = below - 2.0 * centre + above;
+                double move = 0.0;
+                if (curve < 0.0)
+                    move = std::clamp(h * (below - above) / (2.0 * curve), -2.0 * h, 2.0 * h);
+                else if (above != below)
+                    move = above > below ? 2.0 * h : -2.0 * h;
+                next[axis] = within(axis, pose[axis] + static_cast<float>(move));
+                settled = settled && std::fabs(move) < 0.25 * h;
             }
-        if (bestAxis >= 0) {
-            std::copy(pose, pose + 3, left);
-            hasLeft = true;
-            const float move = bestValue - pose[bestAxis];
-            pose[bestAxis] = bestValue;
-            best = bestFit;
-            // Along a slope the same move is tried again by itself before the next full pass: a walk
-            // of several steps scores one pose a step instead of all neighbours.
-            for (;;) {
-                float trial[3] = {pose[0], pose[1], pose[2]};
-                trial[bestAxis] += move;
-                if (std::fabs(trial[bestAxis] - start[bestAxis]) > reach[bestAxis])
-                    break;
-                const double value = fit(trial[0], trial[1], trial[2]);
-                if (!(value > best))
-                    break;
-                std::copy(pose, pose + 3, left);
-                pose[bestAxis] = trial[bestAxis];
-                best = value;
+            const double value = fit(next[0], next[1], next[2]);
+            if (value > centre && value >= sideValue) {
+                std::copy(next, next + 3, pose);
+                centre = value;
+            } else if (sideValue > centre) {
+                std::copy(side, side + 3, pose);
+                centre = sideValue;
+            } else if (step[0] > phase.step[0] / 4) {
+                // The top lies within a step: closer steps place it.
+                for (float &h : step)
+                    h *= 0.5f;
+                continue;
+            } else {
+                break;
             }
-        } else {
-            for (float &step : steps)
-                step *= 0.5f;
+            if (settled)
+                break;
         }
     }
     hit.x = pose[0];
