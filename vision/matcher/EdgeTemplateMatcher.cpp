@@ -51,8 +51,8 @@ constexpr int kMinRescueSide = 32;
 constexpr float kRescueShare = 0.8f;
 // The defect comparison raises a faint patch's contrast to the template's by at most this factor.
 constexpr double kMaxDefectGain = 3.0;
-// Pixels of work below which a stage is done on the calling thread: handing it to the thread pool
-// and joining it cost about as much.
+// Pixels of work below which a stage is done on the calling thread: handing it to the matcher's
+// threads and joining them cost about as much.
 constexpr size_t kSmallWork = 2048;
 // Frame pixels per thread of a match.
 constexpr qint64 kPixelsPerThread = 2048;
@@ -1538,8 +1538,8 @@ public:
             for (int i = range.start; i < range.end; ++i)
                 computeRun(runs[static_cast<size_t>(i)], counts[static_cast<size_t>(i)], maxima[static_cast<size_t>(i)]);
         };
-        // A single run, or runs of a few thousand pixels, are worked out on this thread: handing them
-        // to the pool cost about as much as the work.
+        // A single run, or runs of a couple of thousand pixels, are worked out on this thread: handing
+        // them to the pool cost about as much as the work.
         size_t pixels = 0;
         for (const cv::Rect &r : runs)
             pixels += static_cast<size_t>(r.area());
