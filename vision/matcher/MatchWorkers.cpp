@@ -5,6 +5,7 @@
 #include <memory>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <mutex>
@@ -162,20 +163,25 @@ private:
     struct Worker
     {
         std::thread thread;
-        alignas(64) std::atomic<uint32_t> bell {0};
-        std::atomic<bool> asleep {false};
+        alignas(64) std::atomic<bool> asleep {false};
+        std::mutex mutex;
+        std::condition_variable wake;
     };
 
-    // Wakes worker k if it sleeps. Each wake costs the waker a system call, tens of microseconds on a
-    // virtual machine: the caller wakes the first worker, and each worker the next two of a tree.
+    // Wakes worker k if it sleeps, after the event it is to see (a run posted, a session opened, the
+    // end) has been stored: either the worker sees the event before it sleeps, or this sees it asleep
+    // (and takes its lock, which it holds until it waits). Each wake costs the waker a system call,
+    // tens of microseconds on a virtual machine: the caller wakes the first worker, and each worker
+    // the next two of a tree.
     void ring(int k)
     {
         if (k >= created.load(std::memory_order_acquire))
             return;
         Worker &w = *workers[static_cast<size_t>(k)];
-        w.bell.fetch_add(1, std::memory_order_seq_cst);
-        if (w.asleep.load(std::memory_order_seq_cst))
-            w.bell.notify_one();
+        if (w.asleep.load(std::memory_order_seq_cst)) {
+            const std::lock_guard<std::mutex> lock(w.mutex);
+            w.wake.notify_one();
+        }
     }
 
     void ringChildren(int k)
@@ -189,7 +195,8 @@ private:
     void serve(int index)
     {
         Worker &me = *workers[static_cast<size_t>(index)];
-        uint64_t seen = posted.load(std::memory_order_acquire);
+        // Nothing seen yet: a worker started after a run was posted joins it.
+        uint64_t seen = 0;
         uint64_t seenSession = 0;
         auto idleSince = std::chrono::steady_clock::now();
         for (int spins = 0;; ++spins) {
@@ -227,12 +234,15 @@ private:
                     std::this_thread::yield();
                 continue;
             }
-            me.asleep.store(true, std::memory_order_seq_cst);
-            const uint32_t bell = me.bell.load(std::memory_order_seq_cst);
-            if (!quit.load(std::memory_order_seq_cst) && posted.load(std::memory_order_seq_cst) == seen
-                && sessionSerial.load(std::memory_order_seq_cst) == seenSession)
-                me.bell.wait(bell, std::memory_order_seq_cst);
-            me.asleep.store(false, std::memory_order_relaxed);
+            {
+                std::unique_lock<std::mutex> lock(me.mutex);
+                me.asleep.store(true, std::memory_order_seq_cst);
+                me.wake.wait(lock, [&] {
+                    return quit.load(std::memory_order_seq_cst) || posted.load(std::memory_order_seq_cst) != seen
+                           || sessionSerial.load(std::memory_order_seq_cst) != seenSession;
+                });
+                me.asleep.store(false, std::memory_order_relaxed);
+            }
             spins = 0;
         }
     }
