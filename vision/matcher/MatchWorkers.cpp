@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 #include <opencv2/core.hpp>
 #if defined(__x86_64__) || defined(__i386__)
