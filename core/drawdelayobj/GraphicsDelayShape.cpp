@@ -1,12 +1,13 @@
 #include "drawdelayobj/GraphicsDelayShape.h"
 #include "drawobj/ItemName.h"
+#include "records/MarkLimits.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 namespace {
 // A wait of a day (milliseconds), or as many pieces for a counted delay, is past any real job.
-constexpr int kMaxDelayTime = 86400000;
+constexpr int kMaxDelayTime = MarkLimits::kMaxDelayShape;
 constexpr int kMaxDelayInterval = 1000000;
 }
 

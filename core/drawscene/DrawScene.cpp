@@ -163,6 +163,14 @@ QRectF DrawScene::workAreaRect() const
     return QRectF(QPointF((scene.width() - size.width()) / 2, (scene.height() - size.height()) / 2), size);
 }
 
+QPointF DrawScene::workAreaCentre(const QGraphicsScene *scene)
+{
+    if (const auto *own = qobject_cast<const DrawScene *>(scene))
+        return own->workAreaRect().center();
+    const double half = CommonApi::max_scene_area_width / 2.0;
+    return QPointF(half, half);
+}
+
 void DrawScene::drawBackground(QPainter *painter, const QRectF &rect)
 {
     QGraphicsScene::drawBackground(painter, rect);

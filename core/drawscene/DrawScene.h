@@ -78,6 +78,9 @@ public:
 
     // The work area drawn behind the shapes, in scene units.
     QRectF workAreaRect() const;
+    // Its centre, the origin of the positions the panels show; the middle of the largest area when
+    // the scene is none.
+    static QPointF workAreaCentre(const QGraphicsScene *scene);
     QSize gridSpace() const;
 
 signals:

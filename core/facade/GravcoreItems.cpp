@@ -158,10 +158,7 @@ QList<QGraphicsItem *> GravcorePrivate::topLevelItems() const
 
 QPointF GravcorePrivate::workAreaCentre() const
 {
-    if (scene)
-        return scene->workAreaRect().center();
-    const double half = CommonApi::max_scene_area_width / 2.0;
-    return QPointF(half, half);
+    return DrawScene::workAreaCentre(scene);
 }
 
 s_itemPropety Gravcore::getItemPropety(QGraphicsItem *item) const

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 DataGeneration::DataGeneration() = default;
@@ -88,6 +89,14 @@ QString DataGeneration::refusalReason(const QList<ShapeSnapshot> &shapes, bool w
         return QStringLiteral("Shape %1 (%2%3): %4").arg(i + 1).arg(kindName(s.kind), where, why);
     }
     return QString();
+}
+
+quint32 DataGeneration::cornerCount(double seconds)
+{
+    const double halves = seconds * 1000000.0 * 2.0;
+    if (!(halves > 0))
+        return 0;
+    return halves >= double(std::numeric_limits<quint32>::max()) ? std::numeric_limits<quint32>::max() : quint32(halves);
 }
 
 QString DataGeneration::failureText(const std::exception_ptr &failure)

@@ -120,6 +120,9 @@ public:
     static ModelZPlan modelZPlan(const ShapeSnapshot &shape);
     // The user text of a generation ended by an exception (memory running out, above all).
     static QString failureText(const std::exception_ptr &failure);
+    // A corner delay in seconds as the board's count of half microseconds. The job gate refuses a
+    // negative or oversized delay before; a count never wraps.
+    static quint32 cornerCount(double seconds);
     // Threads of the relief layers' private pool; 0: twice the processor count.
     void setImageThreads(int threads) { m_imageThreads = threads; }
     // Grey levels present in a picture, each once, in order of first appearance.

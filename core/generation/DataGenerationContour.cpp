@@ -81,7 +81,7 @@ void DataGeneration::genContourData(const QList<QPointF> &points, const ShapeSna
             accTime += moveTime(previous, p, m_printSpeed) + (i == n - 1 ? m_closeDelay : m_cornerDelay);
             words.append(pointWord(Mark, p.x(), p.y(), power));
             if (middle && m_mode == 0) {
-                const unsigned int full = quint32(qint64(m_cornerDelay * 1000000.0 * 2.0));
+                const unsigned int full = cornerCount(m_cornerDelay);
                 unsigned int delay = full;
                 if (angle > 1.5708) {
                     const double rest = 3.1415926 - angle;

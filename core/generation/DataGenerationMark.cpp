@@ -238,7 +238,7 @@ void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64
         closeGeometryRange(run, run.prevRepeat, false, words, segments);
     run.prevRepeat = p.repeat;
 
-    const unsigned int corner = quint32(qint64(m_cornerDelay * 1000000.0 * 2.0));
+    const unsigned int corner = DataGeneration::cornerCount(m_cornerDelay);
     words.append(periodWord(p.freq));
     words.append(word(CornerDelay, corner));
     run.lastCorner = corner;
@@ -296,6 +296,7 @@ QList<quint64> DataGeneration::delayStepWords(const MarkRun &run, const ShapeSna
     QList<quint64> words;
     words.append(truncatedPointWord(Jump, run.previous.x(), run.previous.y()));
     const int type = shape.delayType;
+    // Type 0 waits count + 1 half microseconds, type 1 count pulses or steps of the line.
     qint64 count = 0;
     if (type == 1) {
         const float d = float(shape.delayTime);
@@ -315,7 +316,24 @@ QList<quint64> DataGeneration::delayStepWords(const MarkRun &run, const ShapeSna
         count = ms == 0 ? 0 : ms * 2000 - 1;
         accTime += ms / 1000.0;
     }
-    words.append(delayWord(quint64(qMax(0, type)), quint64(qBound(qint64(0), count, qint64(0x7FFFFFFF)))));
+    // A word holds 31 bits: a longer wait goes whole, as several words one after another.
+    constexpr qint64 kMaxCount = 0x7FFFFFFF;
+    const quint64 kind = quint64(qMax(0, type));
+    count = qMax<qint64>(0, count);
+    if (type == 0) {
+        qint64 halves = count + 1;
+        do {
+            const qint64 piece = qMin(halves, kMaxCount + 1);
+            words.append(delayWord(kind, quint64(piece - 1)));
+            halves -= piece;
+        } while (halves > 0);
+    } else {
+        do {
+            const qint64 piece = qMin(count, kMaxCount);
+            words.append(delayWord(kind, quint64(piece)));
+            count -= piece;
+        } while (count > 0);
+    }
     return words;
 }
 

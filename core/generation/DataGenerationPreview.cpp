@@ -1,6 +1,7 @@
 #include "generation/DataGeneration.h"
 
 #include "generation/DeviceWords.h"
+#include "generation/JobGate.h"
 #include "records/DrawShape.h"
 #include "services/CommonApi.h"
 #include "services/ConfigSettings.h"
@@ -170,6 +171,11 @@ QList<unsigned long long> DataGeneration::genPreview(const QList<ShapeSnapshot> 
     beginJobCache();
     const auto endCache = qScopeGuard([this] { m_cacheDeviceValues = false; });
     if (const QString why = refusalReason(shapes, false); !why.isEmpty()) {
+        fail(why);
+        return {};
+    }
+    // The frame sent ahead of a job goes only when the job itself may.
+    if (const QString why = JobGate::previewRefusal(shapes, m_mode, device(), segments != nullptr); !why.isEmpty()) {
         fail(why);
         return {};
     }

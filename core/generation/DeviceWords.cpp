@@ -1,5 +1,7 @@
 #include "generation/DeviceWords.h"
 
+#include "records/MarkLimits.h"
+
 #include "services/CommonApi.h"
 
 #include <QDebug>
@@ -80,7 +82,12 @@ int periodCount(double freqKHz)
                  << "kHz is below the lowest the board can encode, using" << 100000.0 / kMaxPeriodCount;
         return kMaxPeriodCount;
     }
-    return int(period);
+    // Counts are truncated (the frequency rounds up), except where that would pass the highest
+    // frequency a job may send: 10230 kHz is 9.78 counts, and 9 would be 11111 kHz.
+    const int count = int(period);
+    if (count < 1 || 100000.0 / count > MarkLimits::kMaxFreq)
+        return int(std::ceil(period));
+    return count;
 }
 
 quint64 periodWord(double freqKHz)

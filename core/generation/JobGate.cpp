@@ -3,9 +3,10 @@
 #include "generation/DataGeneration.h"
 #include "generation/DeviceWords.h"
 #include "records/DrawShape.h"
+#include "records/DeviceLimits.h"
 #include "records/MarkLimits.h"
-#include "services/CommonApi.h"
 
+#include <algorithm>
 #include <cmath>
 
 static_assert(MarkLimits::kMinFreq == 100000.0 / DeviceWords::kMaxPeriodCount,
@@ -58,8 +59,8 @@ struct Field
     }
 };
 
-// One shape's values, checked in the order a reader meets them; the first one outside its range
-// makes the refusal.
+// One shape's values, checked in the order a reader meets them; every one outside its range is
+// named in the refusal.
 class ShapeCheck
 {
 public:
@@ -68,28 +69,28 @@ public:
     // lo <= v <= hi.
     void within(const Field &field, double v, double lo, double hi)
     {
-        if (m_why.isEmpty() && !(v >= lo && v <= hi))
-            m_why = JobGate::tr("%1的%2为%3，超出允许范围 %4 至 %5，无法加工")
-                        .arg(JobGate::shapeName(m_index, m_shape), field.text(), number(v), number(lo), number(hi));
+        if (!(v >= lo && v <= hi))
+            m_faults << JobGate::tr("%1为%2，超出允许范围 %3 至 %4").arg(field.text(), number(v), number(lo), number(hi));
     }
     // 0 < v <= hi.
     void aboveZero(const Field &field, double v, double hi)
     {
-        if (m_why.isEmpty() && !(v > 0 && v <= hi))
-            m_why = JobGate::tr("%1的%2为%3，须大于 0 且不超过 %4，无法加工")
-                        .arg(JobGate::shapeName(m_index, m_shape), field.text(), number(v), number(hi));
+        if (!(v > 0 && v <= hi))
+            m_faults << JobGate::tr("%1为%2，须大于 0 且不超过 %3").arg(field.text(), number(v), number(hi));
     }
-    void fail(const QString &why)
+    void fail(const QString &fault) { m_faults << fault; }
+    bool failed() const { return !m_faults.isEmpty(); }
+    QString why() const
     {
-        if (m_why.isEmpty())
-            m_why = why;
+        if (m_faults.isEmpty())
+            return QString();
+        return JobGate::tr("%1的%2，无法加工").arg(JobGate::shapeName(m_index, m_shape), m_faults.join(JobGate::tr("；")));
     }
-    QString why() const { return m_why; }
 
 private:
     qsizetype m_index;
     const ShapeSnapshot &m_shape;
-    QString m_why;
+    QStringList m_faults;
 };
 
 // The laser values a fill entry or the shape itself puts in force: speed, frequency, the pulse
@@ -103,22 +104,70 @@ void checkLaser(ShapeCheck &c, int entry, double speed, double freq, double puls
     c.within({QT_TRANSLATE_NOOP("JobGate", "功率(%)"), entry}, power, 0, MarkLimits::kMaxPower);
 }
 
-void checkModelZ(ShapeCheck &c, qsizetype index, const ShapeSnapshot &s, double travel)
+void checkModelZ(ShapeCheck &c, const ShapeSnapshot &s, double travel)
 {
     const DataGeneration::ModelZPlan plan = DataGeneration::modelZPlan(s);
     for (double step : plan.steps) {
         if (!(step >= 0 && step <= kMaxZCount)) {
-            c.fail(JobGate::tr("%1的Z轴步进为 %2 脉冲，超出板卡可执行的范围（0 至 %3 脉冲），无法加工")
-                       .arg(JobGate::shapeName(index, s), number(step), number(kMaxZCount)));
+            c.fail(JobGate::tr("Z轴步进为 %1 脉冲，超出板卡可执行的范围（0 至 %2 脉冲）").arg(number(step), number(kMaxZCount)));
             return;
         }
     }
     if (!(plan.back >= 0 && plan.back <= kMaxZCount))
-        c.fail(JobGate::tr("%1的Z轴移动共 %2 脉冲，超出板卡可执行的范围（0 至 %3 脉冲），无法加工")
-                   .arg(JobGate::shapeName(index, s), number(plan.back), number(kMaxZCount)));
+        c.fail(JobGate::tr("Z轴移动共 %1 脉冲，超出板卡可执行的范围（0 至 %2 脉冲）").arg(number(plan.back), number(kMaxZCount)));
     else if (travel > 0 && plan.back > travel)
-        c.fail(JobGate::tr("%1的Z轴移动共 %2 脉冲，超出Z轴行程 %3 脉冲，无法加工")
-                   .arg(JobGate::shapeName(index, s), number(plan.back), number(std::floor(travel))));
+        c.fail(JobGate::tr("Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲").arg(number(plan.back), number(std::floor(travel))));
+}
+
+// The board's own values a job of this mode puts in force: the delays and the jump speed of each
+// light source the printed shapes use, and the start delay of a rotary axis.
+QStringList faultsOf(const QStringList &keys, const DeviceParamSnapshot &device)
+{
+    QStringList faults;
+    for (const QString &key : std::as_const(keys)) {
+        const QVariant stored = device.value(key);
+        // A key the board does not state reads 0, as the generator reads it.
+        const QString fault = DeviceLimits::fault(key, stored.isValid() && !stored.toString().trimmed().isEmpty()
+                                                           ? stored.toString()
+                                                           : QStringLiteral("0"));
+        if (!fault.isEmpty())
+            faults << fault;
+    }
+    return faults;
+}
+
+QString deviceRefusal(const QStringList &keys, const DeviceParamSnapshot &device)
+{
+    const QStringList faults = faultsOf(keys, device);
+    return faults.isEmpty() ? QString() : JobGate::tr("设备参数%1，无法加工").arg(faults.join(JobGate::tr("；")));
+}
+
+QStringList markKeys(const QList<ShapeSnapshot> &shapes, int mode)
+{
+    bool source[2] = {false, false};
+    for (const ShapeSnapshot &s : shapes) {
+        if (s.isShape && s.print)
+            source[s.param.light == 1 ? 0 : 1] = true;
+    }
+    QStringList keys;
+    for (int i = 0; i < 2; ++i) {
+        if (!source[i])
+            continue;
+        for (const char *item : {"01", "05", "08", "09", "10"})
+            keys << QStringLiteral("$L%1").arg(i + 1) + QLatin1String(item);
+    }
+    if (mode >= 1 && mode <= 3)
+        keys << QStringLiteral("$M%1").arg(mode + 2) + QLatin1String("16");
+    return keys;
+}
+
+// The guide light's speed, power and frequency, and the axis speed a frame runs at.
+QStringList previewKeys(int mode)
+{
+    QStringList keys{QStringLiteral("$L300"), QStringLiteral("$L302"), QStringLiteral("$L303")};
+    if (mode >= 1 && mode <= 3)
+        keys << QStringLiteral("$M%1").arg(mode + 2) + QLatin1String("08");
+    return keys;
 }
 
 } // namespace
@@ -127,11 +176,8 @@ QString JobGate::shapeName(qsizetype index, const ShapeSnapshot &shape)
 {
     const QString kind = kindName(shape.kind);
     QString what = kind;
-    if (std::isfinite(shape.pos.x()) && std::isfinite(shape.pos.y()))
-        what = tr("%1，位于 %2, %3 mm")
-                   .arg(kind)
-                   .arg(CommonApi::drawToMetric(shape.pos.x()), 0, 'f', 2)
-                   .arg(CommonApi::drawToMetric(shape.pos.y()), 0, 'f', 2);
+    if (std::isfinite(shape.shownPos.x()) && std::isfinite(shape.shownPos.y()))
+        what = tr("%1，位于 %2, %3 mm").arg(kind).arg(shape.shownPos.x(), 0, 'f', 2).arg(shape.shownPos.y(), 0, 'f', 2);
     if (index < 0)
         return tr("对象（%1）").arg(what);
     return tr("第%1个对象（%2）").arg(index + 1).arg(what);
@@ -142,13 +188,18 @@ QString JobGate::shapeRefusal(const QList<ShapeSnapshot> &shapes, int mode, cons
     const int laty = device.value(QStringLiteral("$LATY")).toInt();
     const bool mopa = (laty >> 1) & 0x1;
     const bool rotary = mode >= 1 && mode <= 3;
+    // What the board states of its axis may narrow the program's bound, never widen it.
     double axisTop = MarkLimits::kDefaultMaxAxisSpeed;
     if (rotary) {
         const double stated = device.value(QStringLiteral("$M%1").arg(mode + 2) + QLatin1String("09")).toDouble();
         if (stated > 0 && std::isfinite(stated))
-            axisTop = stated;
+            axisTop = std::min(stated, DeviceLimits::kMaxAxisSpeed);
     }
     const double travel = zTravelPulses(device);
+    QStringList parts;
+    if (const QString why = deviceRefusal(markKeys(shapes, mode), device); !why.isEmpty())
+        parts << why;
+    qsizetype others = 0;
     for (qsizetype i = 0; i < shapes.size(); ++i) {
         const ShapeSnapshot &s = shapes.at(i);
         if (!s.isShape || !s.print)
@@ -177,12 +228,31 @@ QString JobGate::shapeRefusal(const QList<ShapeSnapshot> &shapes, int mode, cons
                 c.within({QT_TRANSLATE_NOOP("JobGate", "步进深度(脉冲)")}, ip.stepDeep, 0, kMaxZCount);
             }
         } else if (s.kind == int(DrawShape::model3D)) {
-            checkModelZ(c, i, s, travel);
+            checkModelZ(c, s, travel);
+        } else if (s.kind == int(DrawShape::delay)) {
+            c.within({QT_TRANSLATE_NOOP("JobGate", "延时(ms)")}, s.delayTime, 0, MarkLimits::kMaxDelayShape);
         }
-        if (!c.why().isEmpty())
-            return c.why();
+        if (!c.failed())
+            continue;
+        if (others++ == 0)
+            parts << c.why();
     }
-    return QString();
+    if (others > 1)
+        parts << tr("另有 %1 个对象的数值也超出允许范围").arg(others - 1);
+    return parts.join(tr("；"));
+}
+
+QString JobGate::previewRefusal(const QList<ShapeSnapshot> &shapes, int mode, const DeviceParamSnapshot &device,
+                                bool project)
+{
+    QStringList parts;
+    if (const QString why = deviceRefusal(previewKeys(mode), device); !why.isEmpty())
+        parts << why;
+    if (project) {
+        if (const QString why = shapeRefusal(shapes, mode, device); !why.isEmpty())
+            parts << why;
+    }
+    return parts.join(tr("；"));
 }
 
 QString JobGate::requestRefusal(const s_genDataParam &param)

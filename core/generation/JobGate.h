@@ -17,9 +17,14 @@ class JobGate
     Q_DECLARE_TR_FUNCTIONS(JobGate)
 
 public:
-    // The first value of the printed shapes that cannot be sent in this generator mode (0 flat,
-    // 1 to 3 the rotary kinds) with these device values; empty when every value fits.
+    // Every value of the printed shapes and of the board's own parameters that cannot be sent in
+    // this generator mode (0 flat, 1 to 3 the rotary kinds); empty when every value fits. The
+    // first shape refused is named with all its faults, the others counted.
     static QString shapeRefusal(const QList<ShapeSnapshot> &shapes, int mode, const DeviceParamSnapshot &device);
+    // The pointer frame of a job (project true: the frame sent ahead of the job, refused with it)
+    // or of a preview: the guide light's own values from the board, and the shapes' when project.
+    static QString previewRefusal(const QList<ShapeSnapshot> &shapes, int mode, const DeviceParamSnapshot &device,
+                                  bool project);
     // The request's own values that go into the job head (plate count, diameter).
     static QString requestRefusal(const s_genDataParam &param);
     // A job sent the given number of times by the device link.

@@ -6,8 +6,10 @@
 #include "drawImgObj/GraphicsImgShape.h"
 #include "drawobj/GraphicsBaseShape.h"
 #include "drawobj/GraphicsItem.h"
+#include "drawscene/DrawScene.h"
 #include "drawTextObj/GraphicsTextItem.h"
 #include "records/DrawShape.h"
+#include "services/CommonApi.h"
 #include "services/PoolWork.h"
 
 #include <QPainterPath>
@@ -103,6 +105,9 @@ void take(ShapeSnapshot &s, const QGraphicsItem *item)
     // Where the shape is shown: a member of a moved or turned group is placed by its groups too.
     const QTransform scene = shape->sceneTransform();
     s.pos = scene.map(QPointF(0, 0));
+    // As the position fields show it: the middle of all copies, from the work area's centre.
+    const QPointF shown = shape->copiesScenePos() - DrawScene::workAreaCentre(shape->scene());
+    s.shownPos = QPointF(CommonApi::drawToMetric(shown.x()), CommonApi::drawToMetric(shown.y()));
     s.width = shape->width();
     s.height = shape->height();
     s.param = shape->getBaseParam();

@@ -28,6 +28,7 @@ struct ShapeSnapshot
     int kind = 0;         // DrawShape value
     bool print = true;
     QPointF pos;
+    QPointF shownPos; // mm, as the position fields show the shape (JobGate names it so)
     double width = 0;
     double height = 0;
     MARK_PARAM param;

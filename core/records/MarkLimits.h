@@ -17,6 +17,8 @@ inline constexpr int kLastLightSource = 255;
 // Bounds of files and jobs alike.
 inline constexpr double kMaxPower = 100;
 inline constexpr double kMaxDelay = 1e7;
+// A delay shape's wait in milliseconds (a day); the board takes it in several words.
+inline constexpr int kMaxDelayShape = 86400000;
 // Passes of a shape and of a whole job: the top of the mark-count editors.
 inline constexpr double kMaxRepeat = 1e6;
 // Passes of each grey layer of a layered bitmap: each pass is a copy of the layer's words.

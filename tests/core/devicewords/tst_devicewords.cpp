@@ -3,6 +3,7 @@
 
 #include "generation/DataGeneration.h"
 #include "generation/DeviceWords.h"
+#include "records/MarkLimits.h"
 
 #include <QtTest>
 
@@ -27,6 +28,8 @@ private slots:
     void dutyStaysBelowPrescalerBits();
     void powerAboveFullStaysInDutyBits();
     void zeroFrequencyUsesLongestPeriod();
+    void encodedFrequencyNeverPassesItsBound_data();
+    void encodedFrequencyNeverPassesItsBound();
     void tooLowFrequencyIsClampedBelowKindBits();
     void oversizedSpeedSaturatesInsteadOfWrapping_data();
     void oversizedSpeedSaturatesInsteadOfWrapping();
@@ -206,16 +209,38 @@ void TestDeviceWords::powerAboveFullStaysInDutyBits()
     QCOMPARE(DeviceWords::periodCount(freq), 4096);
     QCOMPARE(DataGeneration::encodePower(freq, 0, 100, 0), double(0xC00 | 512));
 
-    // The pointer preview's duty is held the same way.
+    // The pointer preview's duty is held the same way; a guide power past 100 % from the board
+    // is refused before.
     CommonApi::GlobaDevParam["$FRTY"] = 2;
     CommonApi::GlobaDevParam["$L303"] = freq;
     CommonApi::GlobaDevParam["$L302"] = 150;
     CommonApi::GlobaDevParam["$L300"] = 100;
+    QVERIFY(previewOf({centreSegment()}).isEmpty());
+    CommonApi::GlobaDevParam["$L302"] = 100;
     const QList<quint64> w = previewOf({centreSegment()});
     const QList<DeviceWordDecoder::Entry> marks =
         DeviceWordDecoder::ofKind(DeviceWordDecoder::decode(w), DeviceWordDecoder::Kind::Mark);
     QVERIFY(!marks.isEmpty());
     QCOMPARE(marks.first().power, 0xC00 | 512);
+}
+
+void TestDeviceWords::encodedFrequencyNeverPassesItsBound_data()
+{
+    QTest::addColumn<double>("freq");
+    QTest::addColumn<int>("period");
+    // 10230 kHz went out as 9 counts: 11,111 kHz.
+    QTest::newRow("at the bound") << MarkLimits::kMaxFreq << 10;
+    QTest::newRow("just below 10 counts") << 10001.0 << 10;
+    QTest::newRow("10 counts") << 10000.0 << 10;
+    QTest::newRow("30 kHz rounds up as before") << 30.0 << 3333;
+}
+
+void TestDeviceWords::encodedFrequencyNeverPassesItsBound()
+{
+    QFETCH(double, freq);
+    QFETCH(int, period);
+    QCOMPARE(DeviceWords::periodCount(freq), period);
+    QVERIFY(100000.0 / DeviceWords::periodCount(freq) <= MarkLimits::kMaxFreq);
 }
 
 void TestDeviceWords::zeroFrequencyUsesLongestPeriod()

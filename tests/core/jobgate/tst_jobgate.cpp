@@ -2,6 +2,8 @@
 #include "TestEnvironment.h"
 
 #include "Gravcore.h"
+#include "generation/DeviceWords.h"
+#include "records/DeviceLimits.h"
 #include "project/ProjectContainer.h"
 #include "services/CommonApi.h"
 
@@ -94,6 +96,11 @@ private slots:
     void projectValuesBeyondTheirBoundsAreRefusedOnOpening();
     void valuesSetThroughTheFacadeRefuseTheJob_data();
     void valuesSetThroughTheFacadeRefuseTheJob();
+    void refusalNamesTheShownPositionAndEveryFault();
+    void boardValuesPassTheGate_data();
+    void boardValuesPassTheGate();
+    void boardCannotWidenTheAxisBound();
+    void refusedJobSendsNoFrame();
     void requestAndPassCountsHaveTheirLimits();
     void bitmapPowerStaysWithinFullScale();
     void generationOutOfMemoryEndsAsFailedJob();
@@ -305,6 +312,121 @@ void TestJobGate::valuesSetThroughTheFacadeRefuseTheJob()
     QVERIFY2(reason.startsWith(QStringLiteral("第1个对象（")), qPrintable(reason));
     QVERIFY2(reason.contains(named), qPrintable(reason));
     QCOMPARE(m_core->lastGenerationError(), reason);
+}
+
+// The refusal named a rectangle whose fields show 0 / 0 "at 500.00, 500.00 mm" (canvas
+// coordinates), and only the first of its values out of range.
+void TestJobGate::refusalNamesTheShownPositionAndEveryFault()
+{
+    QGraphicsItem *first = addShape(QStringLiteral("path"));
+    QGraphicsItem *second = addShape(QStringLiteral("path"));
+    QGraphicsItem *third = addShape(QStringLiteral("path"));
+    m_core->setItemXY(first, 12.5, -7.25, true, true, 0);
+    MARK_PARAM p = m_core->getBaseParam(first);
+    p.speed = 0;
+    p.freq = 0;
+    p.power = 300;
+    for (QGraphicsItem *item : {first, second})
+        m_core->setBaseParam(item, p);
+    QString reason;
+    QVERIFY(markJob({first, second, third}, &reason).isEmpty());
+    const s_itemPropety shown = m_core->getItemPropety(first);
+    const QString position = QStringLiteral("%1, %2 mm").arg(shown.x, 0, 'f', 2).arg(shown.y, 0, 'f', 2);
+    QCOMPARE(position, QStringLiteral("12.50, -7.25 mm"));
+    QVERIFY2(reason.startsWith(QStringLiteral("第1个对象（")) && reason.contains(position), qPrintable(reason));
+    for (const char *field : {"速度(mm/s)为0", "频率(kHz)为0", "功率(%)为300"})
+        QVERIFY2(reason.contains(QString::fromUtf8(field)), qPrintable(reason));
+    QVERIFY2(reason.contains(QStringLiteral("另有 1 个对象")), qPrintable(reason));
+}
+
+void TestJobGate::boardValuesPassTheGate_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("planeType");
+    QTest::addColumn<bool>("sent");
+    // -5 us went out as a corner delay of 4,294,967,286 half microseconds.
+    QTest::newRow("corner delay -5") << "$L108" << "-5" << 0 << false;
+    QTest::newRow("corner delay 5") << "$L108" << "5" << 0 << true;
+    QTest::newRow("jump delay -50") << "$L105" << "-50" << 0 << false;
+    QTest::newRow("jump speed 1e9") << "$L101" << "1000000000" << 0 << false;
+    QTest::newRow("laser-off delay 1e8") << "$L110" << "100000000" << 0 << false;
+    QTest::newRow("laser-off delay no number") << "$L110" << "abc" << 0 << false;
+    QTest::newRow("laser-on delay -5 takes a sign") << "$L109" << "-5" << 0 << true;
+    QTest::newRow("roller start delay -1") << "$M316" << "-1" << 1 << false;
+    QTest::newRow("roller start delay 1e9") << "$M316" << "1000000000" << 1 << false;
+    QTest::newRow("other source not in use") << "$L208" << "-5" << 0 << true;
+}
+
+// The delays and speeds a job takes from the board's dump pass the same bounds as the pages.
+void TestJobGate::boardValuesPassTheGate()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(int, planeType);
+    QFETCH(bool, sent);
+    QMap<QString, QVariant> params = device();
+    params.insert(key, value);
+    m_core->setGlobaDevParam(params);
+    QGraphicsItem *item = addShape(QStringLiteral("path"));
+    MARK_PARAM p = m_core->getBaseParam(item);
+    p.light = 1;
+    m_core->setBaseParam(item, p);
+    QString reason;
+    const QByteArray job = markJob({item}, &reason, planeType);
+    if (sent) {
+        QVERIFY2(!job.isEmpty(), qPrintable(reason));
+        for (const DeviceWordDecoder::Entry &e : DeviceWordDecoder::ofKind(decodedBody(job), DeviceWordDecoder::Kind::CornerDelay))
+            QVERIFY(e.payload <= quint64(2 * 10000000));
+        return;
+    }
+    QVERIFY2(job.isEmpty(), qPrintable(key + QStringLiteral(" was sent")));
+    QVERIFY2(reason.contains(key) && reason.contains(value), qPrintable(reason));
+}
+
+// A roller stating 2,000,000,000 mm/s let a 1,000,000 mm/s axis speed through.
+void TestJobGate::boardCannotWidenTheAxisBound()
+{
+    QMap<QString, QVariant> params = device();
+    params.insert(QStringLiteral("$M309"), 2000000000);
+    m_core->setGlobaDevParam(params);
+    QGraphicsItem *item = addShape(QStringLiteral("path"));
+    MARK_PARAM p = m_core->getBaseParam(item);
+    p.mspeed = 1e6;
+    m_core->setBaseParam(item, p);
+    QString reason;
+    QVERIFY(markJob({item}, &reason, 1).isEmpty());
+    QVERIFY2(reason.contains(QStringLiteral("电机速度(mm/s)")) && reason.contains(QString::number(DeviceLimits::kMaxAxisSpeed)),
+             qPrintable(reason));
+
+    p.mspeed = DeviceLimits::kMaxAxisSpeed;
+    m_core->setBaseParam(item, p);
+    const QByteArray job = markJob({item}, &reason, 1);
+    QVERIFY2(!job.isEmpty(), qPrintable(reason));
+    const quint64 top = DeviceWords::speedCount(DeviceLimits::kMaxAxisSpeed);
+    for (const DeviceWordDecoder::Entry &e : DeviceWordDecoder::ofKind(decodedBody(job), DeviceWordDecoder::Kind::AxisSpeed))
+        QVERIFY(e.payload <= top);
+}
+
+// The frame sent ahead of a job on a pointer board went out for a job the gate then refused.
+void TestJobGate::refusedJobSendsNoFrame()
+{
+    QGraphicsItem *item = addShape(QStringLiteral("path"));
+    QSignalSpy done(m_core, &Gravcore::genPDataFinish);
+    QSignalSpy failed(m_core, &Gravcore::genPDataFailed);
+    m_core->genPreviewProject(s_genDataParam(), {item}, false);
+    QVERIFY(QTest::qWaitFor([&] { return done.count() + failed.count() > 0; }, 60000));
+    QCOMPARE(done.count(), 1); // as made, its frame goes
+
+    MARK_PARAM p = m_core->getBaseParam(item);
+    p.repeat = 1e9;
+    m_core->setBaseParam(item, p);
+    m_core->genPreviewProject(s_genDataParam(), {item}, false);
+    QVERIFY(QTest::qWaitFor([&] { return done.count() + failed.count() > 1; }, 60000));
+    QCOMPARE(done.count(), 1);
+    QVERIFY2(failed.first().first().toString().contains(QStringLiteral("加工次数")),
+             qPrintable(failed.first().first().toString()));
+    QVERIFY(m_core->previewResult.isEmpty());
 }
 
 void TestJobGate::requestAndPassCountsHaveTheirLimits()

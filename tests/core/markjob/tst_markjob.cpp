@@ -7,6 +7,7 @@
 #include "generation/DeviceWords.h"
 #include "generation/ShapeSnapshot.h"
 #include "records/DrawShape.h"
+#include "records/MarkLimits.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -38,6 +39,8 @@ private slots:
     void customEntryOfNextShapeIsEmittedAgain();
     void shapePowerIsNotOverwritten();
     void delayShapesWriteTheirCounts();
+    void longDelayGoesWhole_data();
+    void longDelayGoesWhole();
     void mixedListTakesEachClassesOwnFields();
     void copyInPartsIsTheCopyAtOnce_data();
     void copyInPartsIsTheCopyAtOnce();
@@ -369,6 +372,32 @@ void TestMarkJob::delayShapesWriteTheirCounts()
     QCOMPARE(d.size(), 1);
     QCOMPARE(d[0].delayType, quint64(1));
     QCOMPARE(d[0].delayCount, quint64(10240));
+}
+
+void TestMarkJob::longDelayGoesWhole_data()
+{
+    QTest::addColumn<int>("ms");
+    QTest::newRow("one word") << 1073741;
+    QTest::newRow("just past one word") << 1073742;
+    // Went out as 1,073,741 ms (17 min 54 s).
+    QTest::newRow("an hour") << 3600000;
+    QTest::newRow("a day") << MarkLimits::kMaxDelayShape;
+}
+
+// A word takes 31 bits of half microseconds; a longer wait is several words that add up to it.
+void TestMarkJob::longDelayGoesWhole()
+{
+    QFETCH(int, ms);
+    GraphicsDelayShape pause(ms, true);
+    pause.setType(0);
+    const Job job = generate({&pause});
+    verifyFrame(job);
+    qint64 halves = 0;
+    for (const Dec::Entry &e : Dec::ofKind(job.entries, Dec::Kind::Delay)) {
+        QCOMPARE(e.delayType, quint64(0));
+        halves += qint64(e.delayCount) + 1;
+    }
+    QCOMPARE(halves, qint64(ms) * 2000);
 }
 
 // A job's copy knows each shape's class once per class: in any order of the list, a delay keeps
