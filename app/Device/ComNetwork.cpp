@@ -1,5 +1,6 @@
 #include "ComNetwork.h"
 
+#include "DeviceInfo/DeviceParamCommand.h"
 #include "FileTransfer.h"
 #include "SerialTransport.h"
 #include "TcpTransport.h"
@@ -322,6 +323,11 @@ bool ComNetwork::writeBounded(LinkTransport *transport, const QByteArray &data)
 
 void ComNetwork::sendTelnet(const QByteArray &data)
 {
+    // Whoever made it, a board parameter outside the program's range never leaves.
+    if (const QString why = DeviceParamCommand::linesRefusal(data); !why.isEmpty()) {
+        NET_LOG.warning() << "command refused, not sent:" << why;
+        return;
+    }
     writeBounded(m_command, data);
 }
 

@@ -9,6 +9,9 @@
 #include "DeviceInfo/ConfirmedCommandQueue.h"
 #include "DeviceInfo/CorrectParamExchange.h"
 #include "DeviceInfo/CorrectionFiles.h"
+#include "DeviceInfo/DeviceParamCommand.h"
+#include "DeviceInfo/DeviceParamPage.h"
+#include "DeviceInfo/DeviceValueRefusal.h"
 #include "DeviceInfo/FieldCommands.h"
 #include "DeviceInfo/PluseFrequencyMap.h"
 #include "DeviceInfo/PowerMapping.h"
@@ -100,17 +103,10 @@ AreaMirrorCorrect::AreaMirrorCorrect(int lens, QWidget *parent)
     static const QStringList unbound{QStringLiteral("line_pluse"), QStringLiteral("line_frequence"),
                                      QStringLiteral("line_power"), QStringLiteral("line_speed"),
                                      QStringLiteral("line_size"), QStringLiteral("lineEdit_ExposureTime")};
-    static const QStringList threeDecimals{QStringLiteral("OF06"), QStringLiteral("OF26"), QStringLiteral("FM01"),
-                                           QStringLiteral("FM11")};
     for (QLineEdit *edit : findChildren<QLineEdit *>()) {
         if (unbound.contains(edit->objectName()))
             continue;
-        const QStringList parts = edit->objectName().split(QLatin1Char('_'));
-        if (parts.size() == 2) {
-            const double value = mapDouble(QLatin1Char('$') + parts.at(1));
-            edit->setText(QString::number(value, 'f', threeDecimals.contains(parts.at(1)) ? 3 : 6));
-            m_settled.insert(edit, edit->text());
-        }
+        showStored(edit);
         connect(edit, &QLineEdit::editingFinished, this, &AreaMirrorCorrect::lineEditClicked);
     }
     connect(qApp, &QApplication::focusChanged, this, &AreaMirrorCorrect::onFocusChanged);
@@ -489,6 +485,18 @@ void AreaMirrorCorrect::onQueueFailed(const QString &key, const QString &reason)
 
 void AreaMirrorCorrect::on_line_pluse_editingFinished() {}
 
+void AreaMirrorCorrect::showStored(QLineEdit *edit)
+{
+    static const QStringList threeDecimals{QStringLiteral("OF06"), QStringLiteral("OF26"), QStringLiteral("FM01"),
+                                           QStringLiteral("FM11")};
+    const QStringList parts = edit->objectName().split(QLatin1Char('_'));
+    if (parts.size() != 2)
+        return;
+    const double value = mapDouble(QLatin1Char('$') + parts.at(1));
+    edit->setText(QString::number(value, 'f', threeDecimals.contains(parts.at(1)) ? 3 : 6));
+    m_settled.insert(edit, edit->text());
+}
+
 void AreaMirrorCorrect::lineEditClicked()
 {
     auto *edit = qobject_cast<QLineEdit *>(sender());
@@ -500,6 +508,17 @@ void AreaMirrorCorrect::lineEditClicked()
         return;
     const QString value = DecimalInput::plain(text);
     const QStringList lines = value.isEmpty() ? QStringList() : FieldCommands::fieldLines(edit->objectName(), value);
+    // Named by the field's own key first; the lines may set a second one with it.
+    QString why = value.isEmpty() ? QString() : DeviceParamCommand::refusal(DeviceParamPage::keyForName(edit->objectName()), value);
+    if (why.isEmpty())
+        why = DeviceParamCommand::linesRefusal(lines.join(QString()).toUtf8());
+    if (!why.isEmpty()) {
+        // The field shows what the board holds again; the operator is told why.
+        AMC_LOG.warning() << "value refused:" << why;
+        showStored(edit);
+        DeviceValueRefusal::show(this, why);
+        return;
+    }
     if (lines.isEmpty() || !linkUp())
         return;
     AMC_LOG.debug() << "send cmd : " << lines;

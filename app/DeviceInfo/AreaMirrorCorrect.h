@@ -97,6 +97,8 @@ public:
     void setVisible(bool visible) override;
 
 private:
+    // Shows the map's value of a field bound to a device key ("line_FM01" is "$FM01") as sent.
+    void showStored(QLineEdit *edit);
     void fitTestColumn();
     void initLineEdit();
     void IsSingleBlue();

@@ -1,4 +1,5 @@
 #include "DeviceInfo/ConfirmedCommandQueue.h"
+#include "DeviceInfo/DeviceParamCommand.h"
 
 #include "CommonApi.h"
 #include "Device/ComNetwork.h"
@@ -70,8 +71,21 @@ bool ConfirmedCommandQueue::hasErrorLine(const QString &text, QString *line)
 
 bool ConfirmedCommandQueue::start(const QStringList &lines) { return start(lines, 0); }
 
+bool ConfirmedCommandQueue::refused(const QStringList &lines)
+{
+    QString key;
+    const QString why = DeviceParamCommand::linesRefusal(lines.join(QString()).toUtf8(), &key);
+    if (why.isEmpty())
+        return false;
+    CCQ_LOG.warning() << "write refused, nothing sent:" << why;
+    emit failed(key, why);
+    return true;
+}
+
 bool ConfirmedCommandQueue::start(const QStringList &lines, int unstored)
 {
+    if (refused(lines))
+        return false;
     cancel();
     m_lines = lines;
     m_store.clear();
@@ -96,6 +110,8 @@ bool ConfirmedCommandQueue::enqueue(const QStringList &lines, int unstored)
 {
     if (!m_sending)
         return start(lines, unstored);
+    if (refused(lines))
+        return false;
     m_lines += lines;
     for (qsizetype i = 0; i < lines.size(); ++i)
         m_store << (i >= unstored);

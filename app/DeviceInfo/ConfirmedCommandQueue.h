@@ -25,7 +25,8 @@ public:
     void setTimeout(int ms) { m_timer.setInterval(ms); }
 
     // Starts a write of the lines (each ending in "\n"), dropping the rest of a running one. False,
-    // with failed() emitted, when there is no connected link; an empty list finishes at once.
+    // with failed() emitted, when there is no connected link or a line's value is out of its
+    // key's range (then nothing of the lines is sent); an empty list finishes at once.
     bool start(const QStringList &lines);
     // As above; the first `unstored` lines are commands, confirmed but not kept in the map.
     bool start(const QStringList &lines, int unstored);
@@ -49,6 +50,8 @@ signals:
     void failed(const QString &key, const QString &reason);
 
 private:
+    // True, with failed() emitted, when a line's value is out of its key's range.
+    bool refused(const QStringList &lines);
     void sendCurrent();
     void onReply(const QString &text);
     void onTimeout();

@@ -1,5 +1,7 @@
 #include "DeviceInfo/DeviceParamCommand.h"
 
+#include "records/DeviceLimits.h"
+
 #include <QRegularExpression>
 
 namespace DeviceParamCommand {
@@ -32,9 +34,33 @@ bool isValue(const QString &key, const QString &value)
     return isNumber(value);
 }
 
+QString refusal(const QString &key, const QString &value)
+{
+    return DeviceLimits::fault(key, value);
+}
+
+QString linesRefusal(const QByteArray &text, QString *key)
+{
+    for (QByteArray line : text.split('\n')) {
+        if (!line.startsWith('$'))
+            continue;
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0)
+            continue;
+        const QString k = QString::fromUtf8(line.left(equals)).trimmed();
+        const QString why = refusal(k, QString::fromUtf8(line.mid(equals + 1)).trimmed());
+        if (!why.isEmpty()) {
+            if (key)
+                *key = k;
+            return why;
+        }
+    }
+    return QString();
+}
+
 QByteArray build(const QString &key, const QString &value)
 {
-    if (!isKey(key) || !isValue(key, value))
+    if (!isKey(key) || !isValue(key, value) || !refusal(key, value).isEmpty())
         return QByteArray();
     return (key + QLatin1Char('=') + value + QLatin1Char('\n')).toUtf8();
 }

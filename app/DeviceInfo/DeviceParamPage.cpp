@@ -5,6 +5,7 @@
 #include "DecimalInput.h"
 #include "Device/ComNetwork.h"
 #include "DeviceInfo/DeviceParamCommand.h"
+#include "DeviceInfo/DeviceValueRefusal.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
 
@@ -215,17 +216,26 @@ void DeviceParamPage::lineEditClicked()
     if (m_settled.contains(edit) && m_settled.value(edit) == text)
         return;
     qDebug().noquote() << logHead("lineEditClicked") << key << text;
+    const QString value = DecimalInput::plain(text);
+    // The field shows what the board holds again; the operator is told why.
+    const auto showStored = [&] {
+        const QSignalBlocker block(edit);
+        edit->setText(displayFor(key, CommonApi::GlobaDevParam.value(key).toString()));
+        m_settled.insert(edit, edit->text());
+    };
+    if (const QString why = value.isEmpty() ? QString() : DeviceParamCommand::refusal(key, value); !why.isEmpty()) {
+        qWarning().noquote() << logHead("lineEditClicked") << "value refused:" << why;
+        showStored();
+        DeviceValueRefusal::show(this, why);
+        return;
+    }
     if (!linkUp())
         return;
-    const QString value = DecimalInput::plain(text);
     const QByteArray line = DeviceParamCommand::build(key, value);
     if (line.isEmpty()) {
-        // Never send an empty or non-numeric value; the field shows what the board holds.
-        const QString stored = CommonApi::GlobaDevParam.value(key).toString();
+        // Never send an empty or non-numeric value.
         qWarning().noquote() << logHead("lineEditClicked") << "value refused for" << key;
-        const QSignalBlocker block(edit);
-        edit->setText(displayFor(key, stored));
-        m_settled.insert(edit, edit->text());
+        showStored();
         return;
     }
     sendLine(line);

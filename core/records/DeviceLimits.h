@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GravcoreExport.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -9,7 +11,7 @@
 // command that sets one and of the job gate that takes them into a job. Each range is the
 // program's own: what a board states may narrow it, never widen it. Keys without a range (bit
 // words, commands) are not checked here.
-class DeviceLimits
+class GRAVCORE_EXPORT DeviceLimits
 {
     Q_DECLARE_TR_FUNCTIONS(DeviceLimits)
 

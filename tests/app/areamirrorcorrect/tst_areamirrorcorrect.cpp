@@ -2,6 +2,7 @@
 #include "CommonApi.h"
 #include "DecimalInput.h"
 #include "DeviceInfo/AreaMirrorCorrect.h"
+#include "DeviceInfo/DeviceValueRefusal.h"
 #include "DeviceInfo/CalMirrorRotia.h"
 #include "DeviceInfo/ConfirmedCommandQueue.h"
 #include "OperatorTyping.h"
@@ -123,6 +124,7 @@ private slots:
 
     void editedWorkingRangeEntersTheMapOnceConfirmed();
     void refusedFieldIsToldAndLeftOutOfTheMap();
+    void workingRangeOutOfRangeIsRefusedBeforeSending();
     void focusLossSendsOnlyThePagesOwnFields();
     void typedDecimalCommaGoesOnceAsAPoint_data();
     void typedDecimalCommaGoesOnceAsAPoint();
@@ -396,6 +398,38 @@ void TestAreaMirrorCorrect::refusedFieldIsToldAndLeftOutOfTheMap()
     QVERIFY(boxes.texts.first().contains("$CF02"));
     QCOMPARE(CommonApi::GlobaDevParam.value("$CF02").toString(), QString("0.5"));
     QVERIFY(!page.commandQueue()->isSending());
+}
+
+// 1,000,000,000 mm went out as "$FM01" and "$FM02" at once.
+void TestAreaMirrorCorrect::workingRangeOutOfRangeIsRefusedBeforeSending()
+{
+    QVERIFY(connectQuiet(m_link));
+    CommonApi::GlobaDevParam.insert("$FM01", "110");
+    AreaMirrorCorrect page(0, nullptr);
+    page.show();
+    auto *range = page.findChild<QLineEdit *>("line_FM01");
+    range->setText("1000000000");
+    emit range->editingFinished();
+    auto *box = page.findChild<QMessageBox *>(QLatin1String(DeviceValueRefusal::kObjectName));
+    QVERIFY(box && box->isVisible());
+    QVERIFY2(box->text().contains("$FM01") && box->text().contains("1000000000") && box->text().contains("2000"),
+             qPrintable(box->text()));
+    QCOMPARE(range->text(), QString("110.000"));
+    QTRY_VERIFY(!page.commandQueue()->isSending()); // the page's login
+
+    // Nor does a write or a command of any other sender leave with it.
+    box->close();
+    BoxAnswerer boxes;
+    QSignalSpy failed(page.commandQueue(), &ConfirmedCommandQueue::failed);
+    QVERIFY(!page.commandQueue()->start({"$FM02=5000\n", "$FM01=5000\n"}));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().first().toString(), QString("$FM02"));
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains("5000"), qPrintable(boxes.texts.first()));
+    m_link.net->sendTelnet("$FM01=-1\n");
+    QVERIFY(m_link.settle() && m_link.settle());
+    QVERIFY(m_link.received("$FM").isEmpty());
+    QCOMPARE(CommonApi::GlobaDevParam.value("$FM01").toString(), QString("110"));
 }
 
 void TestAreaMirrorCorrect::focusLossSendsOnlyThePagesOwnFields()

@@ -1,6 +1,10 @@
 #include "CommonApi.h"
 #include "DeviceInfo/DeviceParamCommand.h"
+#include "DeviceInfo/DeviceValueRefusal.h"
 #include "DeviceInfo/GrabPlateWidget.h"
+#include "DeviceInfo/LaserSources.h"
+#include "DeviceInfo/RollerAxis.h"
+#include "DeviceInfo/ZAxisWidget.h"
 #include "Globals.h"
 #include "SimulatedBoardLink.h"
 #include "TestEnvironment.h"
@@ -40,6 +44,8 @@ private slots:
     void editsReachTheBoardAndTheMap_data();
     void editsReachTheBoardAndTheMap();
     void refusedTextIsNeitherSentNorStored();
+    void valuesOutOfRangeAreRefusedInThePage_data();
+    void valuesOutOfRangeAreRefusedInThePage();
     void maxSpeedIsAnnouncedAfterItIsStored();
     void leavingAFieldSendsOnlyItsEditAndLeavesForeignFieldsAlone();
     void bitKeysKeepOtherBits();
@@ -159,7 +165,7 @@ void TestDeviceParamPage::editsReachTheBoardAndTheMap_data()
     QTest::addColumn<QString>("key");
     QTest::newRow("raw pulses") << "pulses_M402" << "2000" << "$M402";
     QTest::newRow("decimal") << "reductionRatio_M404" << "12.5" << "$M404";
-    QTest::newRow("negative") << "startSpeed_M407" << "-3." << "$M407";
+    QTest::newRow("negative") << "minCoordinate_M405" << "-3." << "$M405";
 }
 
 void TestDeviceParamPage::editsReachTheBoardAndTheMap()
@@ -199,6 +205,71 @@ void TestDeviceParamPage::refusedTextIsNeitherSentNorStored()
     page->findChild<QCheckBox *>("test_checkBox")->setChecked(true);
     page->findChild<QPushButton *>("startBtn")->click();
     QTRY_COMPARE(m_link.board->lastTestMove(), QStringLiteral("2,30,10"));
+}
+
+void TestDeviceParamPage::valuesOutOfRangeAreRefusedInThePage_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("range"); // as the refusal states it; empty: the value is sent
+    // Each went to the board at once, with no word to the operator.
+    QTest::newRow("jump speed") << "laser" << "line_L101" << "1000000000" << "0 至 900000";
+    QTest::newRow("jump delay") << "laser" << "line_L105" << "-50" << "0 至 10000000";
+    QTest::newRow("corner delay") << "laser" << "line_L108" << "-5" << "0 至 10000000";
+    QTest::newRow("corner delay in range") << "laser" << "line_L108" << "5" << "";
+    QTest::newRow("roller current") << "roller" << "RunCurrent_M314" << "900" << "0 至 100";
+    QTest::newRow("roller top speed") << "roller" << "maxSpeed_M309" << "1000000000" << "0 至 10000";
+    QTest::newRow("roller reduction") << "roller" << "reductionRatio_M304" << "-10" << "大于 0 且不超过 10000";
+    QTest::newRow("gripper current") << "gripper" << "RunCurrent_M414" << "900" << "0 至 100";
+    QTest::newRow("gripper pulses") << "gripper" << "pulses_M402" << "-25600" << "大于 0 且不超过 10000000";
+    QTest::newRow("Z current") << "z" << "RunCurrent_M225" << "900" << "0 至 100";
+    QTest::newRow("Z speed") << "z" << "autoSpeed_M204" << "1000000000" << "0 至 10000";
+    QTest::newRow("Z current in range") << "z" << "RunCurrent_M225" << "75" << "";
+}
+
+// Typed as an operator types, Return ends the edit: out of range, nothing reaches the board, the
+// page says which field and range, and the field shows the board's value again.
+void TestDeviceParamPage::valuesOutOfRangeAreRefusedInThePage()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, range);
+    std::unique_ptr<QWidget> window;
+    if (page == QLatin1String("laser"))
+        window = std::make_unique<LaserSources>();
+    else if (page == QLatin1String("roller"))
+        window = std::make_unique<RollerAxis>();
+    else if (page == QLatin1String("z"))
+        window = std::make_unique<ZAxisWidget>();
+    else
+        window = std::make_unique<GrabPlateWidget>();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get(), 30000));
+    QLineEdit *edit = window->findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    const QString key = DeviceParamPage::keyForName(field);
+    const QString before = edit->text();
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    // The first may be answered by a status request the page sent on opening; the second then
+    // follows everything the edit sent.
+    QVERIFY(m_link.settle() && m_link.settle());
+    auto *box = window->findChild<QMessageBox *>(QLatin1String(DeviceValueRefusal::kObjectName));
+    if (range.isEmpty()) {
+        QCOMPARE(m_link.received((key + QLatin1Char('=')).toUtf8()), QList<QByteArray>{(key + QLatin1Char('=') + typed).toUtf8()});
+        QVERIFY(!box);
+        return;
+    }
+    QVERIFY2(m_link.received((key + QLatin1Char('=')).toUtf8()).isEmpty(), qPrintable(key + QStringLiteral(" was sent")));
+    QVERIFY(box && box->isVisible());
+    QVERIFY2(box->text().contains(key) && box->text().contains(typed) && box->text().contains(range), qPrintable(box->text()));
+    QCOMPARE(edit->text(), before);
+    QCOMPARE(m_link.board->parameters().value(key), CommonApi::GlobaDevParam.value(key).toString());
 }
 
 void TestDeviceParamPage::maxSpeedIsAnnouncedAfterItIsStored()
