@@ -5,6 +5,7 @@
 
 #include "CommonApi.h"
 #include "DecimalInput.h"
+#include "records/MarkLimits.h"
 #include "ConfigSettings.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "Device/ComNetwork.h"
@@ -506,6 +507,7 @@ void ObjPrivatePropertyBar::InitLineEdit()
         e->setValidator(m_signedValidator);
     // Millimetres to the Z axis's pulse size, which is far below the panels' hundredths.
     ui->lineEdit_StepNumber->setValidator(DecimalInput::validator(false, 8, ui->lineEdit_StepNumber));
+    ui->DelayTimeLineEdit->setValidator(DecimalInput::wholeValidator(0, MarkLimits::kMaxDelayShape, ui->DelayTimeLineEdit));
 }
 
 void ObjPrivatePropertyBar::InitQrCodeVersion()
@@ -1756,8 +1758,11 @@ void ObjPrivatePropertyBar::on_DelayTimeLineEdit_textEdited(const QString &text)
     QGraphicsItem *item = selectedOf({15});
     if (!item)
         return;
-    // Whole milliseconds, kept to what the board's signed 32-bit field holds.
-    const double ms = std::clamp(DecimalInput::toDouble(text), 0.0, double(std::numeric_limits<qint32>::max()));
+    // Whole milliseconds up to a day; a text that is none of them (a typo, a field being
+    // cleared) leaves the delay as it is.
+    double ms = 0;
+    if (!DecimalInput::parse(text, ms) || ms < 0 || ms > MarkLimits::kMaxDelayShape)
+        return;
     m_lib->setDelay(item, unsigned(ms));
 }
 

@@ -152,6 +152,185 @@
     </message>
 </context>
 <context>
+    <name>DeviceLimits</name>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1为 %2，须大于 %3 且不超过 %4</source>
+        <translation>%1 ist %2 (der Wert muss größer als %3 und höchstens %4 sein)</translation>
+    </message>
+    <message>
+        <source>%1为 %2，超出允许范围 %3 至 %4</source>
+        <translation>%1 ist %2, außerhalb des zulässigen Bereichs %3 bis %4</translation>
+    </message>
+    <message>
+        <source>%1为“%2”，不是数值</source>
+        <translation>%1 ist „%2“, keine Zahl</translation>
+    </message>
+    <message>
+        <source>喷码速度(mm/s)</source>
+        <translation>Codiergeschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>跳转速度(mm/s)</source>
+        <translation>Sprunggeschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Leistung (%)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequenz (kHz)</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>Pulsbreite (ns)</translation>
+    </message>
+    <message>
+        <source>跳转延时(μs)</source>
+        <translation>Sprungverzögerung (μs)</translation>
+    </message>
+    <message>
+        <source>打点延时(μs)</source>
+        <translation>Punktverzögerung (μs)</translation>
+    </message>
+    <message>
+        <source>拐点延时(μs)</source>
+        <translation>Eckverzögerung (μs)</translation>
+    </message>
+    <message>
+        <source>开光延时(μs)</source>
+        <translation>Laser-Ein-Verzögerung (μs)</translation>
+    </message>
+    <message>
+        <source>关光延时(μs)</source>
+        <translation>Laser-Aus-Verzögerung (μs)</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>Pulse pro Umdrehung</translation>
+    </message>
+    <message>
+        <source>导程(mm)</source>
+        <translation>Steigung (mm)</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Untersetzung</translation>
+    </message>
+    <message>
+        <source>最小坐标(mm)</source>
+        <translation>Minimale Koordinate (mm)</translation>
+    </message>
+    <message>
+        <source>最大坐标(mm)</source>
+        <translation>Maximale Koordinate (mm)</translation>
+    </message>
+    <message>
+        <source>电机启动速度(mm/s)</source>
+        <translation>Motor-Startgeschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机默认速度(mm/s)</source>
+        <translation>Motor-Standardgeschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机最大速度(mm/s)</source>
+        <translation>Motor-Höchstgeschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机加速度(mm/s²)</source>
+        <translation>Motorbeschleunigung (mm/s²)</translation>
+    </message>
+    <message>
+        <source>振镜默认速度(mm/s)</source>
+        <translation>Galvo-Standardgeschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>振镜最大速度(mm/s)</source>
+        <translation>Galvo-Höchstgeschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>振镜加速度(mm/s²)</source>
+        <translation>Galvo-Beschleunigung (mm/s²)</translation>
+    </message>
+    <message>
+        <source>运行电流(%)</source>
+        <translation>Betriebsstrom (%)</translation>
+    </message>
+    <message>
+        <source>电机运行延时(μs)</source>
+        <translation>Motor-Laufverzögerung (μs)</translation>
+    </message>
+    <message>
+        <source>次原点（零点偏移）(mm)</source>
+        <translation>Sekundärer Ursprung (Nullpunktversatz) (mm)</translation>
+    </message>
+    <message>
+        <source>回零速度(mm/s)</source>
+        <translation>Referenzfahrt-Geschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>自动调节位置速度(mm/s)</source>
+        <translation>Automatische Positioniergeschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>手动调节位置速度(mm/s)</source>
+        <translation>Manuelle Positioniergeschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>位置(mm)</source>
+        <translation>Position (mm)</translation>
+    </message>
+    <message>
+        <source>启动速度(mm/s)</source>
+        <translation>Startgeschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>加速度(mm/s²)</source>
+        <translation>Beschleunigung (mm/s²)</translation>
+    </message>
+    <message>
+        <source>回零启动速度(mm/s)</source>
+        <translation>Referenzfahrt-Startgeschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>回零加速度(mm/s²)</source>
+        <translation>Referenzfahrt-Beschleunigung (mm/s²)</translation>
+    </message>
+    <message>
+        <source>回零超时(s)</source>
+        <translation>Referenzfahrt-Zeitlimit (s)</translation>
+    </message>
+    <message>
+        <source>位置偏移(mm)</source>
+        <translation>Positionsversatz (mm)</translation>
+    </message>
+    <message>
+        <source>Mo延时时间(ms)</source>
+        <translation>MO-Verzögerung (ms)</translation>
+    </message>
+    <message>
+        <source>功率锁存延时时间(μs)</source>
+        <translation>Leistungs-Latch-Verzögerung (μs)</translation>
+    </message>
+    <message>
+        <source>预电离频率</source>
+        <translation>Vorionisierungsfrequenz</translation>
+    </message>
+    <message>
+        <source>预电离功率</source>
+        <translation>Vorionisierungsleistung</translation>
+    </message>
+    <message>
+        <source>振镜范围(mm)</source>
+        <translation>Galvo-Arbeitsfeld (mm)</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>当前文件：</source>
@@ -903,6 +1082,46 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
         <translation>%1 erzeugt %2 Byte Daten, mehr als die %3 Byte, die die Karte auf einmal annimmt; verringern Sie die Durchgänge pro Schicht oder die Bildgröße</translation>
+    </message>
+    <message>
+        <source>%1为%2，超出允许范围 %3 至 %4</source>
+        <translation>%1 ist %2, außerhalb des zulässigen Bereichs %3 bis %4</translation>
+    </message>
+    <message>
+        <source>%1为%2，须大于 0 且不超过 %3</source>
+        <translation>%1 ist %2 (der Wert muss größer als 0 und höchstens %3 sein)</translation>
+    </message>
+    <message>
+        <source>%1的%2，无法加工</source>
+        <translation>%1: %2; der Auftrag kann nicht ausgeführt werden</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Z轴步进为 %1 脉冲，超出板卡可执行的范围（0 至 %2 脉冲）</source>
+        <translation>ein Z-Schritt von %1 Impulsen liegt außerhalb dessen, was die Karte ausführen kann (0 bis %2 Impulse)</translation>
+    </message>
+    <message>
+        <source>Z轴移动共 %1 脉冲，超出板卡可执行的范围（0 至 %2 脉冲）</source>
+        <translation>die Z-Bewegungen ergeben zusammen %1 Impulse, außerhalb dessen, was die Karte ausführen kann (0 bis %2 Impulse)</translation>
+    </message>
+    <message>
+        <source>Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲</source>
+        <translation>die Z-Bewegungen ergeben zusammen %1 Impulse, mehr als der Z-Achsen-Hub von %2 Impulsen</translation>
+    </message>
+    <message>
+        <source>设备参数%1，无法加工</source>
+        <translation>Kartenparameter %1; der Auftrag kann nicht ausgeführt werden</translation>
+    </message>
+    <message>
+        <source>另有 %1 个对象的数值也超出允许范围</source>
+        <translation>%1 weitere Objekte haben ebenfalls Werte außerhalb ihres Bereichs</translation>
+    </message>
+    <message>
+        <source>延时(ms)</source>
+        <translation>Verzögerung (ms)</translation>
     </message>
 </context>
 <context>

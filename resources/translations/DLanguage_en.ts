@@ -152,6 +152,185 @@
     </message>
 </context>
 <context>
+    <name>DeviceLimits</name>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1为 %2，须大于 %3 且不超过 %4</source>
+        <translation>%1 is %2 (it must be above %3 and at most %4)</translation>
+    </message>
+    <message>
+        <source>%1为 %2，超出允许范围 %3 至 %4</source>
+        <translation>%1 is %2, outside the allowed range %3 to %4</translation>
+    </message>
+    <message>
+        <source>%1为“%2”，不是数值</source>
+        <translation>%1 is “%2”, which is not a number</translation>
+    </message>
+    <message>
+        <source>喷码速度(mm/s)</source>
+        <translation>Coding speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>跳转速度(mm/s)</source>
+        <translation>Jump speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Power (%)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>Pulse width (ns)</translation>
+    </message>
+    <message>
+        <source>跳转延时(μs)</source>
+        <translation>Jump delay (μs)</translation>
+    </message>
+    <message>
+        <source>打点延时(μs)</source>
+        <translation>Dot delay (μs)</translation>
+    </message>
+    <message>
+        <source>拐点延时(μs)</source>
+        <translation>Corner delay (μs)</translation>
+    </message>
+    <message>
+        <source>开光延时(μs)</source>
+        <translation>Laser-on delay (μs)</translation>
+    </message>
+    <message>
+        <source>关光延时(μs)</source>
+        <translation>Laser-off delay (μs)</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>Pulses per revolution</translation>
+    </message>
+    <message>
+        <source>导程(mm)</source>
+        <translation>Lead (mm)</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <source>最小坐标(mm)</source>
+        <translation>Minimum coordinate (mm)</translation>
+    </message>
+    <message>
+        <source>最大坐标(mm)</source>
+        <translation>Maximum coordinate (mm)</translation>
+    </message>
+    <message>
+        <source>电机启动速度(mm/s)</source>
+        <translation>Motor start speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机默认速度(mm/s)</source>
+        <translation>Motor default speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机最大速度(mm/s)</source>
+        <translation>Motor maximum speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机加速度(mm/s²)</source>
+        <translation>Motor acceleration (mm/s²)</translation>
+    </message>
+    <message>
+        <source>振镜默认速度(mm/s)</source>
+        <translation>Galvo default speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>振镜最大速度(mm/s)</source>
+        <translation>Galvo maximum speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>振镜加速度(mm/s²)</source>
+        <translation>Galvo acceleration (mm/s²)</translation>
+    </message>
+    <message>
+        <source>运行电流(%)</source>
+        <translation>Run current (%)</translation>
+    </message>
+    <message>
+        <source>电机运行延时(μs)</source>
+        <translation>Motor run delay (μs)</translation>
+    </message>
+    <message>
+        <source>次原点（零点偏移）(mm)</source>
+        <translation>Secondary origin (zero offset) (mm)</translation>
+    </message>
+    <message>
+        <source>回零速度(mm/s)</source>
+        <translation>Homing speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>自动调节位置速度(mm/s)</source>
+        <translation>Automatic positioning speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>手动调节位置速度(mm/s)</source>
+        <translation>Manual positioning speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>位置(mm)</source>
+        <translation>Position (mm)</translation>
+    </message>
+    <message>
+        <source>启动速度(mm/s)</source>
+        <translation>Start speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>加速度(mm/s²)</source>
+        <translation>Acceleration (mm/s²)</translation>
+    </message>
+    <message>
+        <source>回零启动速度(mm/s)</source>
+        <translation>Homing start speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>回零加速度(mm/s²)</source>
+        <translation>Homing acceleration (mm/s²)</translation>
+    </message>
+    <message>
+        <source>回零超时(s)</source>
+        <translation>Homing timeout (s)</translation>
+    </message>
+    <message>
+        <source>位置偏移(mm)</source>
+        <translation>Position offset (mm)</translation>
+    </message>
+    <message>
+        <source>Mo延时时间(ms)</source>
+        <translation>MO delay (ms)</translation>
+    </message>
+    <message>
+        <source>功率锁存延时时间(μs)</source>
+        <translation>Power latch delay (μs)</translation>
+    </message>
+    <message>
+        <source>预电离频率</source>
+        <translation>Pre-ionisation frequency</translation>
+    </message>
+    <message>
+        <source>预电离功率</source>
+        <translation>Pre-ionisation power</translation>
+    </message>
+    <message>
+        <source>振镜范围(mm)</source>
+        <translation>Galvo working range (mm)</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>当前文件：</source>
@@ -903,6 +1082,46 @@ Do you want to save your changes?</translation>
     <message>
         <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
         <translation>%1 makes %2 bytes of data, more than the %3 bytes the board takes at once; reduce the passes per layer or the picture size</translation>
+    </message>
+    <message>
+        <source>%1为%2，超出允许范围 %3 至 %4</source>
+        <translation>%1 is %2, outside the allowed range %3 to %4</translation>
+    </message>
+    <message>
+        <source>%1为%2，须大于 0 且不超过 %3</source>
+        <translation>%1 is %2 (it must be above 0 and at most %3)</translation>
+    </message>
+    <message>
+        <source>%1的%2，无法加工</source>
+        <translation>%1: %2; the job cannot be run</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Z轴步进为 %1 脉冲，超出板卡可执行的范围（0 至 %2 脉冲）</source>
+        <translation>a Z step of %1 pulses is outside what the board can run (0 to %2 pulses)</translation>
+    </message>
+    <message>
+        <source>Z轴移动共 %1 脉冲，超出板卡可执行的范围（0 至 %2 脉冲）</source>
+        <translation>the Z moves total %1 pulses, outside what the board can run (0 to %2 pulses)</translation>
+    </message>
+    <message>
+        <source>Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲</source>
+        <translation>the Z moves total %1 pulses, more than the Z axis travel of %2 pulses</translation>
+    </message>
+    <message>
+        <source>设备参数%1，无法加工</source>
+        <translation>Board parameter %1; the job cannot be run</translation>
+    </message>
+    <message>
+        <source>另有 %1 个对象的数值也超出允许范围</source>
+        <translation>%1 more objects have values outside their ranges too</translation>
+    </message>
+    <message>
+        <source>延时(ms)</source>
+        <translation>Delay (ms)</translation>
     </message>
 </context>
 <context>

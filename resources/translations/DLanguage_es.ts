@@ -152,6 +152,185 @@
     </message>
 </context>
 <context>
+    <name>DeviceLimits</name>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1为 %2，须大于 %3 且不超过 %4</source>
+        <translation>%1 es %2 (debe ser mayor que %3 y como máximo %4)</translation>
+    </message>
+    <message>
+        <source>%1为 %2，超出允许范围 %3 至 %4</source>
+        <translation>%1 es %2, fuera del rango permitido de %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1为“%2”，不是数值</source>
+        <translation>%1 es «%2», que no es un número</translation>
+    </message>
+    <message>
+        <source>喷码速度(mm/s)</source>
+        <translation>Velocidad de codificación (mm/s)</translation>
+    </message>
+    <message>
+        <source>跳转速度(mm/s)</source>
+        <translation>Velocidad de salto (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Potencia (%)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frecuencia (kHz)</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>Ancho de pulso (ns)</translation>
+    </message>
+    <message>
+        <source>跳转延时(μs)</source>
+        <translation>Retardo de salto (μs)</translation>
+    </message>
+    <message>
+        <source>打点延时(μs)</source>
+        <translation>Retardo de punto (μs)</translation>
+    </message>
+    <message>
+        <source>拐点延时(μs)</source>
+        <translation>Retardo de esquina (μs)</translation>
+    </message>
+    <message>
+        <source>开光延时(μs)</source>
+        <translation>Retardo de encendido láser (μs)</translation>
+    </message>
+    <message>
+        <source>关光延时(μs)</source>
+        <translation>Retardo de apagado láser (μs)</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>Pulsos por revolución</translation>
+    </message>
+    <message>
+        <source>导程(mm)</source>
+        <translation>Paso (mm)</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Relación de reducción</translation>
+    </message>
+    <message>
+        <source>最小坐标(mm)</source>
+        <translation>Coordenada mínima (mm)</translation>
+    </message>
+    <message>
+        <source>最大坐标(mm)</source>
+        <translation>Coordenada máxima (mm)</translation>
+    </message>
+    <message>
+        <source>电机启动速度(mm/s)</source>
+        <translation>Velocidad de arranque del motor (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机默认速度(mm/s)</source>
+        <translation>Velocidad predeterminada del motor (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机最大速度(mm/s)</source>
+        <translation>Velocidad máxima del motor (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机加速度(mm/s²)</source>
+        <translation>Aceleración del motor (mm/s²)</translation>
+    </message>
+    <message>
+        <source>振镜默认速度(mm/s)</source>
+        <translation>Velocidad predeterminada del galvo (mm/s)</translation>
+    </message>
+    <message>
+        <source>振镜最大速度(mm/s)</source>
+        <translation>Velocidad máxima del galvo (mm/s)</translation>
+    </message>
+    <message>
+        <source>振镜加速度(mm/s²)</source>
+        <translation>Aceleración del galvo (mm/s²)</translation>
+    </message>
+    <message>
+        <source>运行电流(%)</source>
+        <translation>Corriente de trabajo (%)</translation>
+    </message>
+    <message>
+        <source>电机运行延时(μs)</source>
+        <translation>Retardo de marcha del motor (μs)</translation>
+    </message>
+    <message>
+        <source>次原点（零点偏移）(mm)</source>
+        <translation>Origen secundario (desplazamiento del cero) (mm)</translation>
+    </message>
+    <message>
+        <source>回零速度(mm/s)</source>
+        <translation>Velocidad de búsqueda de origen (mm/s)</translation>
+    </message>
+    <message>
+        <source>自动调节位置速度(mm/s)</source>
+        <translation>Velocidad de posicionamiento automático (mm/s)</translation>
+    </message>
+    <message>
+        <source>手动调节位置速度(mm/s)</source>
+        <translation>Velocidad de posicionamiento manual (mm/s)</translation>
+    </message>
+    <message>
+        <source>位置(mm)</source>
+        <translation>Posición (mm)</translation>
+    </message>
+    <message>
+        <source>启动速度(mm/s)</source>
+        <translation>Velocidad de arranque (mm/s)</translation>
+    </message>
+    <message>
+        <source>加速度(mm/s²)</source>
+        <translation>Aceleración (mm/s²)</translation>
+    </message>
+    <message>
+        <source>回零启动速度(mm/s)</source>
+        <translation>Velocidad de arranque de búsqueda de origen (mm/s)</translation>
+    </message>
+    <message>
+        <source>回零加速度(mm/s²)</source>
+        <translation>Aceleración de búsqueda de origen (mm/s²)</translation>
+    </message>
+    <message>
+        <source>回零超时(s)</source>
+        <translation>Tiempo límite de búsqueda de origen (s)</translation>
+    </message>
+    <message>
+        <source>位置偏移(mm)</source>
+        <translation>Desplazamiento de posición (mm)</translation>
+    </message>
+    <message>
+        <source>Mo延时时间(ms)</source>
+        <translation>Retardo MO (ms)</translation>
+    </message>
+    <message>
+        <source>功率锁存延时时间(μs)</source>
+        <translation>Retardo de enclavamiento de potencia (μs)</translation>
+    </message>
+    <message>
+        <source>预电离频率</source>
+        <translation>Frecuencia de preionización</translation>
+    </message>
+    <message>
+        <source>预电离功率</source>
+        <translation>Potencia de preionización</translation>
+    </message>
+    <message>
+        <source>振镜范围(mm)</source>
+        <translation>Campo de trabajo del galvo (mm)</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>当前文件：</source>
@@ -903,6 +1082,46 @@ Do you want to save your changes?</source>
     <message>
         <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
         <translation>%1 genera %2 bytes de datos, más que los %3 bytes que la tarjeta acepta de una vez; reduzca las pasadas por capa o el tamaño de la imagen</translation>
+    </message>
+    <message>
+        <source>%1为%2，超出允许范围 %3 至 %4</source>
+        <translation>%1 es %2, fuera del rango permitido de %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1为%2，须大于 0 且不超过 %3</source>
+        <translation>%1 es %2 (debe ser mayor que 0 y como máximo %3)</translation>
+    </message>
+    <message>
+        <source>%1的%2，无法加工</source>
+        <translation>%1: %2; el trabajo no se puede ejecutar</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Z轴步进为 %1 脉冲，超出板卡可执行的范围（0 至 %2 脉冲）</source>
+        <translation>un paso Z de %1 pulsos está fuera de lo que la tarjeta puede ejecutar (0 a %2 pulsos)</translation>
+    </message>
+    <message>
+        <source>Z轴移动共 %1 脉冲，超出板卡可执行的范围（0 至 %2 脉冲）</source>
+        <translation>los movimientos Z suman %1 pulsos, fuera de lo que la tarjeta puede ejecutar (0 a %2 pulsos)</translation>
+    </message>
+    <message>
+        <source>Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲</source>
+        <translation>los movimientos Z suman %1 pulsos, más que el recorrido del eje Z de %2 pulsos</translation>
+    </message>
+    <message>
+        <source>设备参数%1，无法加工</source>
+        <translation>Parámetro de la tarjeta %1; el trabajo no se puede ejecutar</translation>
+    </message>
+    <message>
+        <source>另有 %1 个对象的数值也超出允许范围</source>
+        <translation>otros %1 objetos también tienen valores fuera del rango permitido</translation>
+    </message>
+    <message>
+        <source>延时(ms)</source>
+        <translation>Retardo (ms)</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,185 @@
     </message>
 </context>
 <context>
+    <name>DeviceLimits</name>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1为 %2，须大于 %3 且不超过 %4</source>
+        <translation>%1 vaut %2 (la valeur doit être supérieure à %3 et au plus %4)</translation>
+    </message>
+    <message>
+        <source>%1为 %2，超出允许范围 %3 至 %4</source>
+        <translation>%1 vaut %2, hors de la plage autorisée de %3 à %4</translation>
+    </message>
+    <message>
+        <source>%1为“%2”，不是数值</source>
+        <translation>%1 vaut « %2 », ce qui n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>喷码速度(mm/s)</source>
+        <translation>Vitesse de codage (mm/s)</translation>
+    </message>
+    <message>
+        <source>跳转速度(mm/s)</source>
+        <translation>Vitesse de saut (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Puissance (%)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Fréquence (kHz)</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>Largeur d'impulsion (ns)</translation>
+    </message>
+    <message>
+        <source>跳转延时(μs)</source>
+        <translation>Délai de saut (μs)</translation>
+    </message>
+    <message>
+        <source>打点延时(μs)</source>
+        <translation>Délai de point (μs)</translation>
+    </message>
+    <message>
+        <source>拐点延时(μs)</source>
+        <translation>Délai d'angle (μs)</translation>
+    </message>
+    <message>
+        <source>开光延时(μs)</source>
+        <translation>Délai d'allumage laser (μs)</translation>
+    </message>
+    <message>
+        <source>关光延时(μs)</source>
+        <translation>Délai d'extinction laser (μs)</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>Impulsions par tour</translation>
+    </message>
+    <message>
+        <source>导程(mm)</source>
+        <translation>Pas (mm)</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Rapport de réduction</translation>
+    </message>
+    <message>
+        <source>最小坐标(mm)</source>
+        <translation>Coordonnée minimale (mm)</translation>
+    </message>
+    <message>
+        <source>最大坐标(mm)</source>
+        <translation>Coordonnée maximale (mm)</translation>
+    </message>
+    <message>
+        <source>电机启动速度(mm/s)</source>
+        <translation>Vitesse de démarrage moteur (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机默认速度(mm/s)</source>
+        <translation>Vitesse moteur par défaut (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机最大速度(mm/s)</source>
+        <translation>Vitesse moteur maximale (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机加速度(mm/s²)</source>
+        <translation>Accélération moteur (mm/s²)</translation>
+    </message>
+    <message>
+        <source>振镜默认速度(mm/s)</source>
+        <translation>Vitesse galvo par défaut (mm/s)</translation>
+    </message>
+    <message>
+        <source>振镜最大速度(mm/s)</source>
+        <translation>Vitesse galvo maximale (mm/s)</translation>
+    </message>
+    <message>
+        <source>振镜加速度(mm/s²)</source>
+        <translation>Accélération galvo (mm/s²)</translation>
+    </message>
+    <message>
+        <source>运行电流(%)</source>
+        <translation>Courant de marche (%)</translation>
+    </message>
+    <message>
+        <source>电机运行延时(μs)</source>
+        <translation>Délai de marche moteur (μs)</translation>
+    </message>
+    <message>
+        <source>次原点（零点偏移）(mm)</source>
+        <translation>Origine secondaire (décalage du zéro) (mm)</translation>
+    </message>
+    <message>
+        <source>回零速度(mm/s)</source>
+        <translation>Vitesse de prise d'origine (mm/s)</translation>
+    </message>
+    <message>
+        <source>自动调节位置速度(mm/s)</source>
+        <translation>Vitesse de positionnement automatique (mm/s)</translation>
+    </message>
+    <message>
+        <source>手动调节位置速度(mm/s)</source>
+        <translation>Vitesse de positionnement manuel (mm/s)</translation>
+    </message>
+    <message>
+        <source>位置(mm)</source>
+        <translation>Position (mm)</translation>
+    </message>
+    <message>
+        <source>启动速度(mm/s)</source>
+        <translation>Vitesse de démarrage (mm/s)</translation>
+    </message>
+    <message>
+        <source>加速度(mm/s²)</source>
+        <translation>Accélération (mm/s²)</translation>
+    </message>
+    <message>
+        <source>回零启动速度(mm/s)</source>
+        <translation>Vitesse de départ de prise d'origine (mm/s)</translation>
+    </message>
+    <message>
+        <source>回零加速度(mm/s²)</source>
+        <translation>Accélération de prise d'origine (mm/s²)</translation>
+    </message>
+    <message>
+        <source>回零超时(s)</source>
+        <translation>Délai max. de prise d'origine (s)</translation>
+    </message>
+    <message>
+        <source>位置偏移(mm)</source>
+        <translation>Décalage de position (mm)</translation>
+    </message>
+    <message>
+        <source>Mo延时时间(ms)</source>
+        <translation>Délai MO (ms)</translation>
+    </message>
+    <message>
+        <source>功率锁存延时时间(μs)</source>
+        <translation>Délai de verrouillage de puissance (μs)</translation>
+    </message>
+    <message>
+        <source>预电离频率</source>
+        <translation>Fréquence de pré-ionisation</translation>
+    </message>
+    <message>
+        <source>预电离功率</source>
+        <translation>Puissance de pré-ionisation</translation>
+    </message>
+    <message>
+        <source>振镜范围(mm)</source>
+        <translation>Champ de travail du galvo (mm)</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>当前文件：</source>
@@ -903,6 +1082,46 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
         <translation>%1 produit %2 octets de données, plus que les %3 octets que la carte accepte en une fois ; réduisez les passes par couche ou la taille de l'image</translation>
+    </message>
+    <message>
+        <source>%1为%2，超出允许范围 %3 至 %4</source>
+        <translation>%1 vaut %2, hors de la plage autorisée de %3 à %4</translation>
+    </message>
+    <message>
+        <source>%1为%2，须大于 0 且不超过 %3</source>
+        <translation>%1 vaut %2 (la valeur doit être supérieure à 0 et au plus %3)</translation>
+    </message>
+    <message>
+        <source>%1的%2，无法加工</source>
+        <translation>%1 : %2 ; la tâche ne peut pas être exécutée</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation> ; </translation>
+    </message>
+    <message>
+        <source>Z轴步进为 %1 脉冲，超出板卡可执行的范围（0 至 %2 脉冲）</source>
+        <translation>un pas Z de %1 impulsions dépasse ce que la carte peut exécuter (0 à %2 impulsions)</translation>
+    </message>
+    <message>
+        <source>Z轴移动共 %1 脉冲，超出板卡可执行的范围（0 至 %2 脉冲）</source>
+        <translation>les déplacements Z totalisent %1 impulsions, hors de ce que la carte peut exécuter (0 à %2 impulsions)</translation>
+    </message>
+    <message>
+        <source>Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲</source>
+        <translation>les déplacements Z totalisent %1 impulsions, plus que la course de l'axe Z de %2 impulsions</translation>
+    </message>
+    <message>
+        <source>设备参数%1，无法加工</source>
+        <translation>Paramètre de la carte %1 ; la tâche ne peut pas être exécutée</translation>
+    </message>
+    <message>
+        <source>另有 %1 个对象的数值也超出允许范围</source>
+        <translation>%1 autres objets ont aussi des valeurs hors de leur plage</translation>
+    </message>
+    <message>
+        <source>延时(ms)</source>
+        <translation>Délai (ms)</translation>
     </message>
 </context>
 <context>

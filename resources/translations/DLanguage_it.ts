@@ -152,6 +152,185 @@
     </message>
 </context>
 <context>
+    <name>DeviceLimits</name>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1为 %2，须大于 %3 且不超过 %4</source>
+        <translation>%1 è %2 (deve essere maggiore di %3 e al massimo %4)</translation>
+    </message>
+    <message>
+        <source>%1为 %2，超出允许范围 %3 至 %4</source>
+        <translation>%1 è %2, fuori dall'intervallo consentito da %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1为“%2”，不是数值</source>
+        <translation>%1 è «%2», che non è un numero</translation>
+    </message>
+    <message>
+        <source>喷码速度(mm/s)</source>
+        <translation>Velocità di codifica (mm/s)</translation>
+    </message>
+    <message>
+        <source>跳转速度(mm/s)</source>
+        <translation>Velocità di salto (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Potenza (%)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequenza (kHz)</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>Durata impulso (ns)</translation>
+    </message>
+    <message>
+        <source>跳转延时(μs)</source>
+        <translation>Ritardo di salto (μs)</translation>
+    </message>
+    <message>
+        <source>打点延时(μs)</source>
+        <translation>Ritardo punto (μs)</translation>
+    </message>
+    <message>
+        <source>拐点延时(μs)</source>
+        <translation>Ritardo angolo (μs)</translation>
+    </message>
+    <message>
+        <source>开光延时(μs)</source>
+        <translation>Ritardo accensione laser (μs)</translation>
+    </message>
+    <message>
+        <source>关光延时(μs)</source>
+        <translation>Ritardo spegnimento laser (μs)</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>Impulsi per giro</translation>
+    </message>
+    <message>
+        <source>导程(mm)</source>
+        <translation>Passo (mm)</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Rapporto di riduzione</translation>
+    </message>
+    <message>
+        <source>最小坐标(mm)</source>
+        <translation>Coordinata minima (mm)</translation>
+    </message>
+    <message>
+        <source>最大坐标(mm)</source>
+        <translation>Coordinata massima (mm)</translation>
+    </message>
+    <message>
+        <source>电机启动速度(mm/s)</source>
+        <translation>Velocità di avvio motore (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机默认速度(mm/s)</source>
+        <translation>Velocità predefinita motore (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机最大速度(mm/s)</source>
+        <translation>Velocità massima motore (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机加速度(mm/s²)</source>
+        <translation>Accelerazione motore (mm/s²)</translation>
+    </message>
+    <message>
+        <source>振镜默认速度(mm/s)</source>
+        <translation>Velocità predefinita galvo (mm/s)</translation>
+    </message>
+    <message>
+        <source>振镜最大速度(mm/s)</source>
+        <translation>Velocità massima galvo (mm/s)</translation>
+    </message>
+    <message>
+        <source>振镜加速度(mm/s²)</source>
+        <translation>Accelerazione galvo (mm/s²)</translation>
+    </message>
+    <message>
+        <source>运行电流(%)</source>
+        <translation>Corrente di marcia (%)</translation>
+    </message>
+    <message>
+        <source>电机运行延时(μs)</source>
+        <translation>Ritardo di marcia motore (μs)</translation>
+    </message>
+    <message>
+        <source>次原点（零点偏移）(mm)</source>
+        <translation>Origine secondaria (offset dello zero) (mm)</translation>
+    </message>
+    <message>
+        <source>回零速度(mm/s)</source>
+        <translation>Velocità di azzeramento (mm/s)</translation>
+    </message>
+    <message>
+        <source>自动调节位置速度(mm/s)</source>
+        <translation>Velocità di posizionamento automatico (mm/s)</translation>
+    </message>
+    <message>
+        <source>手动调节位置速度(mm/s)</source>
+        <translation>Velocità di posizionamento manuale (mm/s)</translation>
+    </message>
+    <message>
+        <source>位置(mm)</source>
+        <translation>Posizione (mm)</translation>
+    </message>
+    <message>
+        <source>启动速度(mm/s)</source>
+        <translation>Velocità di avvio (mm/s)</translation>
+    </message>
+    <message>
+        <source>加速度(mm/s²)</source>
+        <translation>Accelerazione (mm/s²)</translation>
+    </message>
+    <message>
+        <source>回零启动速度(mm/s)</source>
+        <translation>Velocità di avvio azzeramento (mm/s)</translation>
+    </message>
+    <message>
+        <source>回零加速度(mm/s²)</source>
+        <translation>Accelerazione di azzeramento (mm/s²)</translation>
+    </message>
+    <message>
+        <source>回零超时(s)</source>
+        <translation>Timeout di azzeramento (s)</translation>
+    </message>
+    <message>
+        <source>位置偏移(mm)</source>
+        <translation>Offset di posizione (mm)</translation>
+    </message>
+    <message>
+        <source>Mo延时时间(ms)</source>
+        <translation>Ritardo MO (ms)</translation>
+    </message>
+    <message>
+        <source>功率锁存延时时间(μs)</source>
+        <translation>Ritardo latch potenza (μs)</translation>
+    </message>
+    <message>
+        <source>预电离频率</source>
+        <translation>Frequenza di pre-ionizzazione</translation>
+    </message>
+    <message>
+        <source>预电离功率</source>
+        <translation>Potenza di pre-ionizzazione</translation>
+    </message>
+    <message>
+        <source>振镜范围(mm)</source>
+        <translation>Campo di lavoro del galvo (mm)</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>当前文件：</source>
@@ -903,6 +1082,46 @@ Salvare le modifiche?</translation>
     <message>
         <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
         <translation>%1 genera %2 byte di dati, più dei %3 byte che la scheda accetta in una volta; riduci le passate per strato o la dimensione dell'immagine</translation>
+    </message>
+    <message>
+        <source>%1为%2，超出允许范围 %3 至 %4</source>
+        <translation>%1 è %2, fuori dall'intervallo consentito da %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1为%2，须大于 0 且不超过 %3</source>
+        <translation>%1 è %2 (deve essere maggiore di 0 e al massimo %3)</translation>
+    </message>
+    <message>
+        <source>%1的%2，无法加工</source>
+        <translation>%1: %2; il lavoro non può essere eseguito</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Z轴步进为 %1 脉冲，超出板卡可执行的范围（0 至 %2 脉冲）</source>
+        <translation>un passo Z di %1 impulsi è fuori da ciò che la scheda può eseguire (da 0 a %2 impulsi)</translation>
+    </message>
+    <message>
+        <source>Z轴移动共 %1 脉冲，超出板卡可执行的范围（0 至 %2 脉冲）</source>
+        <translation>i movimenti Z sommano %1 impulsi, fuori da ciò che la scheda può eseguire (da 0 a %2 impulsi)</translation>
+    </message>
+    <message>
+        <source>Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲</source>
+        <translation>i movimenti Z sommano %1 impulsi, più della corsa dell'asse Z di %2 impulsi</translation>
+    </message>
+    <message>
+        <source>设备参数%1，无法加工</source>
+        <translation>Parametro della scheda %1; il lavoro non può essere eseguito</translation>
+    </message>
+    <message>
+        <source>另有 %1 个对象的数值也超出允许范围</source>
+        <translation>altri %1 oggetti hanno anch'essi valori fuori dall'intervallo consentito</translation>
+    </message>
+    <message>
+        <source>延时(ms)</source>
+        <translation>Ritardo (ms)</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,185 @@
     </message>
 </context>
 <context>
+    <name>DeviceLimits</name>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1为 %2，须大于 %3 且不超过 %4</source>
+        <translation>%1 が %2 です（%3 より大きく %4 以下である必要があります）</translation>
+    </message>
+    <message>
+        <source>%1为 %2，超出允许范围 %3 至 %4</source>
+        <translation>%1 が %2 です（許容範囲 %3 から %4 の外）</translation>
+    </message>
+    <message>
+        <source>%1为“%2”，不是数值</source>
+        <translation>%1 が「%2」で、数値ではありません</translation>
+    </message>
+    <message>
+        <source>喷码速度(mm/s)</source>
+        <translation>コーディング速度(mm/s)</translation>
+    </message>
+    <message>
+        <source>跳转速度(mm/s)</source>
+        <translation>ジャンプ速度(mm/s)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>パワー(%)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>周波数(kHz)</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>パルス幅(ns)</translation>
+    </message>
+    <message>
+        <source>跳转延时(μs)</source>
+        <translation>ジャンプ遅延(μs)</translation>
+    </message>
+    <message>
+        <source>打点延时(μs)</source>
+        <translation>ドット遅延(μs)</translation>
+    </message>
+    <message>
+        <source>拐点延时(μs)</source>
+        <translation>コーナー遅延(μs)</translation>
+    </message>
+    <message>
+        <source>开光延时(μs)</source>
+        <translation>レーザーオン遅延(μs)</translation>
+    </message>
+    <message>
+        <source>关光延时(μs)</source>
+        <translation>レーザーオフ遅延(μs)</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>1回転あたりのパルス数</translation>
+    </message>
+    <message>
+        <source>导程(mm)</source>
+        <translation>リード (mm)</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>減速比</translation>
+    </message>
+    <message>
+        <source>最小坐标(mm)</source>
+        <translation>最小座標 (mm)</translation>
+    </message>
+    <message>
+        <source>最大坐标(mm)</source>
+        <translation>最大座標 (mm)</translation>
+    </message>
+    <message>
+        <source>电机启动速度(mm/s)</source>
+        <translation>モーター起動速度 (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机默认速度(mm/s)</source>
+        <translation>モーター既定速度 (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机最大速度(mm/s)</source>
+        <translation>モーター最大速度 (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机加速度(mm/s²)</source>
+        <translation>モーター加速度 (mm/s²)</translation>
+    </message>
+    <message>
+        <source>振镜默认速度(mm/s)</source>
+        <translation>ガルバノ既定速度 (mm/s)</translation>
+    </message>
+    <message>
+        <source>振镜最大速度(mm/s)</source>
+        <translation>ガルバノ最大速度 (mm/s)</translation>
+    </message>
+    <message>
+        <source>振镜加速度(mm/s²)</source>
+        <translation>ガルバノ加速度 (mm/s²)</translation>
+    </message>
+    <message>
+        <source>运行电流(%)</source>
+        <translation>運転電流 (%)</translation>
+    </message>
+    <message>
+        <source>电机运行延时(μs)</source>
+        <translation>モーター運転遅延 (μs)</translation>
+    </message>
+    <message>
+        <source>次原点（零点偏移）(mm)</source>
+        <translation>第2原点（ゼロ点オフセット） (mm)</translation>
+    </message>
+    <message>
+        <source>回零速度(mm/s)</source>
+        <translation>原点復帰速度 (mm/s)</translation>
+    </message>
+    <message>
+        <source>自动调节位置速度(mm/s)</source>
+        <translation>自動位置調整速度 (mm/s)</translation>
+    </message>
+    <message>
+        <source>手动调节位置速度(mm/s)</source>
+        <translation>手動位置調整速度 (mm/s)</translation>
+    </message>
+    <message>
+        <source>位置(mm)</source>
+        <translation>位置 (mm)</translation>
+    </message>
+    <message>
+        <source>启动速度(mm/s)</source>
+        <translation>起動速度 (mm/s)</translation>
+    </message>
+    <message>
+        <source>加速度(mm/s²)</source>
+        <translation>加速度 (mm/s²)</translation>
+    </message>
+    <message>
+        <source>回零启动速度(mm/s)</source>
+        <translation>原点復帰起動速度 (mm/s)</translation>
+    </message>
+    <message>
+        <source>回零加速度(mm/s²)</source>
+        <translation>原点復帰加速度 (mm/s²)</translation>
+    </message>
+    <message>
+        <source>回零超时(s)</source>
+        <translation>原点復帰タイムアウト (s)</translation>
+    </message>
+    <message>
+        <source>位置偏移(mm)</source>
+        <translation>位置オフセット (mm)</translation>
+    </message>
+    <message>
+        <source>Mo延时时间(ms)</source>
+        <translation>MO遅延(ms)</translation>
+    </message>
+    <message>
+        <source>功率锁存延时时间(μs)</source>
+        <translation>パワーラッチ遅延(μs)</translation>
+    </message>
+    <message>
+        <source>预电离频率</source>
+        <translation>プレイオン化周波数</translation>
+    </message>
+    <message>
+        <source>预电离功率</source>
+        <translation>プレイオン化パワー</translation>
+    </message>
+    <message>
+        <source>振镜范围(mm)</source>
+        <translation>ガルバノ作業範囲 (mm)</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>当前文件：</source>
@@ -903,6 +1082,46 @@ Do you want to save your changes?</source>
     <message>
         <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
         <translation>%1 のデータは %2 バイトで、ボードが一度に受け取れる %3 バイトを超えています。層ごとの彫刻回数または画像サイズを減らしてください</translation>
+    </message>
+    <message>
+        <source>%1为%2，超出允许范围 %3 至 %4</source>
+        <translation>%1 が %2 です（許容範囲 %3 から %4 の外）</translation>
+    </message>
+    <message>
+        <source>%1为%2，须大于 0 且不超过 %3</source>
+        <translation>%1 が %2 です（0 より大きく %3 以下である必要があります）</translation>
+    </message>
+    <message>
+        <source>%1的%2，无法加工</source>
+        <translation>%1: %2。加工できません</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Z轴步进为 %1 脉冲，超出板卡可执行的范围（0 至 %2 脉冲）</source>
+        <translation>Z軸のステップ %1 パルスはボードが実行できる範囲（0 から %2 パルス）外です</translation>
+    </message>
+    <message>
+        <source>Z轴移动共 %1 脉冲，超出板卡可执行的范围（0 至 %2 脉冲）</source>
+        <translation>Z軸の移動は合計 %1 パルスで、ボードが実行できる範囲（0 から %2 パルス）外です</translation>
+    </message>
+    <message>
+        <source>Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲</source>
+        <translation>Z軸の移動は合計 %1 パルスで、Z軸のストローク %2 パルスを超えています</translation>
+    </message>
+    <message>
+        <source>设备参数%1，无法加工</source>
+        <translation>ボードのパラメータ %1。加工できません</translation>
+    </message>
+    <message>
+        <source>另有 %1 个对象的数值也超出允许范围</source>
+        <translation>ほかに %1 個のオブジェクトにも範囲外の値があります</translation>
+    </message>
+    <message>
+        <source>延时(ms)</source>
+        <translation>遅延 (ms)</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,185 @@
     </message>
 </context>
 <context>
+    <name>DeviceLimits</name>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1为 %2，须大于 %3 且不超过 %4</source>
+        <translation>%1 é %2 (deve ser maior que %3 e no máximo %4)</translation>
+    </message>
+    <message>
+        <source>%1为 %2，超出允许范围 %3 至 %4</source>
+        <translation>%1 é %2, fora do intervalo permitido de %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1为“%2”，不是数值</source>
+        <translation>%1 é “%2”, que não é um número</translation>
+    </message>
+    <message>
+        <source>喷码速度(mm/s)</source>
+        <translation>Velocidade de codificação (mm/s)</translation>
+    </message>
+    <message>
+        <source>跳转速度(mm/s)</source>
+        <translation>Velocidade de salto (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Potência (%)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequência (kHz)</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>Largura de pulso (ns)</translation>
+    </message>
+    <message>
+        <source>跳转延时(μs)</source>
+        <translation>Atraso de salto (μs)</translation>
+    </message>
+    <message>
+        <source>打点延时(μs)</source>
+        <translation>Atraso de ponto (μs)</translation>
+    </message>
+    <message>
+        <source>拐点延时(μs)</source>
+        <translation>Atraso de canto (μs)</translation>
+    </message>
+    <message>
+        <source>开光延时(μs)</source>
+        <translation>Atraso de laser ligado (μs)</translation>
+    </message>
+    <message>
+        <source>关光延时(μs)</source>
+        <translation>Atraso de laser desligado (μs)</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>Pulsos por volta</translation>
+    </message>
+    <message>
+        <source>导程(mm)</source>
+        <translation>Passo (mm)</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Relação de redução</translation>
+    </message>
+    <message>
+        <source>最小坐标(mm)</source>
+        <translation>Coordenada mínima (mm)</translation>
+    </message>
+    <message>
+        <source>最大坐标(mm)</source>
+        <translation>Coordenada máxima (mm)</translation>
+    </message>
+    <message>
+        <source>电机启动速度(mm/s)</source>
+        <translation>Velocidade de partida do motor (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机默认速度(mm/s)</source>
+        <translation>Velocidade padrão do motor (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机最大速度(mm/s)</source>
+        <translation>Velocidade máxima do motor (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机加速度(mm/s²)</source>
+        <translation>Aceleração do motor (mm/s²)</translation>
+    </message>
+    <message>
+        <source>振镜默认速度(mm/s)</source>
+        <translation>Velocidade padrão do galvo (mm/s)</translation>
+    </message>
+    <message>
+        <source>振镜最大速度(mm/s)</source>
+        <translation>Velocidade máxima do galvo (mm/s)</translation>
+    </message>
+    <message>
+        <source>振镜加速度(mm/s²)</source>
+        <translation>Aceleração do galvo (mm/s²)</translation>
+    </message>
+    <message>
+        <source>运行电流(%)</source>
+        <translation>Corrente de operação (%)</translation>
+    </message>
+    <message>
+        <source>电机运行延时(μs)</source>
+        <translation>Atraso de operação do motor (μs)</translation>
+    </message>
+    <message>
+        <source>次原点（零点偏移）(mm)</source>
+        <translation>Origem secundária (deslocamento do zero) (mm)</translation>
+    </message>
+    <message>
+        <source>回零速度(mm/s)</source>
+        <translation>Velocidade de referenciamento (mm/s)</translation>
+    </message>
+    <message>
+        <source>自动调节位置速度(mm/s)</source>
+        <translation>Velocidade de posicionamento automático (mm/s)</translation>
+    </message>
+    <message>
+        <source>手动调节位置速度(mm/s)</source>
+        <translation>Velocidade de posicionamento manual (mm/s)</translation>
+    </message>
+    <message>
+        <source>位置(mm)</source>
+        <translation>Posição (mm)</translation>
+    </message>
+    <message>
+        <source>启动速度(mm/s)</source>
+        <translation>Velocidade de partida (mm/s)</translation>
+    </message>
+    <message>
+        <source>加速度(mm/s²)</source>
+        <translation>Aceleração (mm/s²)</translation>
+    </message>
+    <message>
+        <source>回零启动速度(mm/s)</source>
+        <translation>Velocidade de partida do referenciamento (mm/s)</translation>
+    </message>
+    <message>
+        <source>回零加速度(mm/s²)</source>
+        <translation>Aceleração do referenciamento (mm/s²)</translation>
+    </message>
+    <message>
+        <source>回零超时(s)</source>
+        <translation>Tempo limite do referenciamento (s)</translation>
+    </message>
+    <message>
+        <source>位置偏移(mm)</source>
+        <translation>Deslocamento de posição (mm)</translation>
+    </message>
+    <message>
+        <source>Mo延时时间(ms)</source>
+        <translation>Atraso MO (ms)</translation>
+    </message>
+    <message>
+        <source>功率锁存延时时间(μs)</source>
+        <translation>Atraso de retenção de potência (μs)</translation>
+    </message>
+    <message>
+        <source>预电离频率</source>
+        <translation>Frequência de pré-ionização</translation>
+    </message>
+    <message>
+        <source>预电离功率</source>
+        <translation>Potência de pré-ionização</translation>
+    </message>
+    <message>
+        <source>振镜范围(mm)</source>
+        <translation>Campo de trabalho do galvo (mm)</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>当前文件：</source>
@@ -903,6 +1082,46 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
         <translation>%1 gera %2 bytes de dados, mais do que os %3 bytes que a placa aceita de uma vez; reduza as passagens por camada ou o tamanho da imagem</translation>
+    </message>
+    <message>
+        <source>%1为%2，超出允许范围 %3 至 %4</source>
+        <translation>%1 é %2, fora do intervalo permitido de %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1为%2，须大于 0 且不超过 %3</source>
+        <translation>%1 é %2 (deve ser maior que 0 e no máximo %3)</translation>
+    </message>
+    <message>
+        <source>%1的%2，无法加工</source>
+        <translation>%1: %2; o trabalho não pode ser executado</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Z轴步进为 %1 脉冲，超出板卡可执行的范围（0 至 %2 脉冲）</source>
+        <translation>um passo Z de %1 pulsos está fora do que a placa pode executar (0 a %2 pulsos)</translation>
+    </message>
+    <message>
+        <source>Z轴移动共 %1 脉冲，超出板卡可执行的范围（0 至 %2 脉冲）</source>
+        <translation>os movimentos Z somam %1 pulsos, fora do que a placa pode executar (0 a %2 pulsos)</translation>
+    </message>
+    <message>
+        <source>Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲</source>
+        <translation>os movimentos Z somam %1 pulsos, mais do que o curso do eixo Z de %2 pulsos</translation>
+    </message>
+    <message>
+        <source>设备参数%1，无法加工</source>
+        <translation>Parâmetro da placa %1; o trabalho não pode ser executado</translation>
+    </message>
+    <message>
+        <source>另有 %1 个对象的数值也超出允许范围</source>
+        <translation>mais %1 objetos também têm valores fora do intervalo permitido</translation>
+    </message>
+    <message>
+        <source>延时(ms)</source>
+        <translation>Atraso (ms)</translation>
     </message>
 </context>
 <context>

@@ -1142,6 +1142,21 @@ Grund: %2</translation>
     </message>
 </context>
 <context>
+    <name>DeviceValueRefusal</name>
+    <message>
+        <source>%1，未发送到设备</source>
+        <translation>%1; nicht an die Karte gesendet</translation>
+    </message>
+    <message>
+        <source>输入无效</source>
+        <translation>Ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerDialog</name>
     <message>
         <source>免责声明</source>

@@ -1142,6 +1142,21 @@
     </message>
 </context>
 <context>
+    <name>DeviceValueRefusal</name>
+    <message>
+        <source>%1，未发送到设备</source>
+        <translation>%1。ボードに送信されていません</translation>
+    </message>
+    <message>
+        <source>输入无效</source>
+        <translation>無効な入力</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerDialog</name>
     <message>
         <source>免责声明</source>

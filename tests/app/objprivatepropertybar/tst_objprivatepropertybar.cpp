@@ -1127,9 +1127,13 @@ void TestObjPrivatePropertyBar::delayIsKeptInRange_data()
     QTest::addColumn<quint32>("stored");
     QTest::newRow("plain") << "1500" << 1500u;
     QTest::newRow("fraction truncated") << "12.7" << 12u;
-    QTest::newRow("negative") << "-5" << 0u;
-    QTest::newRow("beyond 31 bits") << "99999999999" << quint32(std::numeric_limits<qint32>::max());
-    QTest::newRow("no number") << "abc" << 0u;
+    QTest::newRow("a day") << "86400000" << 86400000u;
+    // Each of these once set 0 or the 31-bit top: the delay stays as it was.
+    QTest::newRow("negative") << "-5" << 250u;
+    QTest::newRow("past a day") << "86400001" << 250u;
+    QTest::newRow("beyond 31 bits") << "99999999999" << 250u;
+    QTest::newRow("no number") << "abc" << 250u;
+    QTest::newRow("cleared") << "" << 250u;
 }
 
 void TestObjPrivatePropertyBar::delayIsKeptInRange()
@@ -1144,6 +1148,11 @@ void TestObjPrivatePropertyBar::delayIsKeptInRange()
     QCOMPARE(field->text(), QStringLiteral("250"));
     emit field->textEdited(typed);
     QCOMPARE(m_core->getDelay(item), stored);
+    // Typed, only a whole number of milliseconds up to a day gets into the field.
+    int at = 0;
+    QString text = typed;
+    const bool whole = field->validator()->validate(text, at) == QValidator::Acceptable;
+    QCOMPARE(whole, stored != 250u && !typed.contains(QLatin1Char('.')));
 }
 
 void TestObjPrivatePropertyBar::hideButtonTogglesAndSavesTheState()
