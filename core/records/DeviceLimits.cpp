@@ -122,7 +122,7 @@ std::optional<DeviceLimits::Range> DeviceLimits::of(const QString &key)
     if (const int m = numberAfter(key, QLatin1String("M"), 3); m >= 200 && m < 600)
         return m < 300 ? zRange(m % 100) : rotaryRange(m % 100);
     if (const int fm = numberAfter(key, QLatin1String("FM"), 2); fm == 1 || fm == 2 || fm == 11 || fm == 12)
-        return aboveZero(kMaxFieldSize, QT_TRANSLATE_NOOP("DeviceLimits", "振镜范围(mm)"));
+        return aboveZero(kMaxFieldSize, QT_TRANSLATE_NOOP("DeviceLimits", "工作范围(mm)"));
     if (key == QLatin1String("$FLP0"))
         return within(0, MarkLimits::kMaxDelay / 1000, QT_TRANSLATE_NOOP("DeviceLimits", "Mo延时时间(ms)"));
     if (key == QLatin1String("$FLP1"))

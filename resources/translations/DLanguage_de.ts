@@ -326,8 +326,8 @@
         <translation>Vorionisierungsleistung</translation>
     </message>
     <message>
-        <source>振镜范围(mm)</source>
-        <translation>Galvo-Arbeitsfeld (mm)</translation>
+        <source>工作范围(mm)</source>
+        <translation>Arbeitsbereich (mm)</translation>
     </message>
 </context>
 <context>

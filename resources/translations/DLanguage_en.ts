@@ -326,8 +326,8 @@
         <translation>Pre-ionisation power</translation>
     </message>
     <message>
-        <source>振镜范围(mm)</source>
-        <translation>Galvo working range (mm)</translation>
+        <source>工作范围(mm)</source>
+        <translation>Working range (mm)</translation>
     </message>
 </context>
 <context>

@@ -326,8 +326,8 @@
         <translation>Potencia de preionización</translation>
     </message>
     <message>
-        <source>振镜范围(mm)</source>
-        <translation>Campo de trabajo del galvo (mm)</translation>
+        <source>工作范围(mm)</source>
+        <translation>Área de trabajo (mm)</translation>
     </message>
 </context>
 <context>

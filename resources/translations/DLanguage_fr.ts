@@ -326,8 +326,8 @@
         <translation>Puissance de pré-ionisation</translation>
     </message>
     <message>
-        <source>振镜范围(mm)</source>
-        <translation>Champ de travail du galvo (mm)</translation>
+        <source>工作范围(mm)</source>
+        <translation>Zone de travail (mm)</translation>
     </message>
 </context>
 <context>

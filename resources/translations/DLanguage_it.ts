@@ -326,8 +326,8 @@
         <translation>Potenza di pre-ionizzazione</translation>
     </message>
     <message>
-        <source>振镜范围(mm)</source>
-        <translation>Campo di lavoro del galvo (mm)</translation>
+        <source>工作范围(mm)</source>
+        <translation>Area di lavoro (mm)</translation>
     </message>
 </context>
 <context>

@@ -326,8 +326,8 @@
         <translation>プレイオン化パワー</translation>
     </message>
     <message>
-        <source>振镜范围(mm)</source>
-        <translation>ガルバノ作業範囲 (mm)</translation>
+        <source>工作范围(mm)</source>
+        <translation>作業範囲 (mm)</translation>
     </message>
 </context>
 <context>

@@ -326,8 +326,8 @@
         <translation>Potência de pré-ionização</translation>
     </message>
     <message>
-        <source>振镜范围(mm)</source>
-        <translation>Campo de trabalho do galvo (mm)</translation>
+        <source>工作范围(mm)</source>
+        <translation>Área de trabalho (mm)</translation>
     </message>
 </context>
 <context>

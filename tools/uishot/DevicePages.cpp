@@ -7,6 +7,7 @@
 #include "DeviceInfo/AmplifyWidget.h"
 #include "DeviceInfo/AreaMirrorCorrect.h"
 #include "DeviceInfo/DeviceInformationWidget.h"
+#include "DeviceInfo/DeviceValueRefusal.h"
 #include "DeviceInfo/GrabPlateWidget.h"
 #include "DeviceInfo/LaserSources.h"
 #include "DeviceInfo/OtherDevInfomation.h"
@@ -28,8 +29,10 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 template <class Page>
@@ -104,23 +107,43 @@ bool connectWithDump(BoardSimulator &board, const QMap<QString, QString> &over)
     return true;
 }
 
-// The configuration hub's pages: the button that opens each and the page it opens.
+// A value out of its range put into a field of the page and its edit ended: the screen with the
+// page's refusal is written beside the page as "-refused".
+void refusalShot(PageRun &run, QWidget *page, const char *field, const QString &typed)
+{
+    auto *edit = page->findChild<QLineEdit *>(QLatin1String(field));
+    if (!edit || run.out.isEmpty())
+        return;
+    page->activateWindow();
+    edit->setFocus(Qt::TabFocusReason);
+    edit->setText(typed);
+    emit edit->editingFinished();
+    PageRun::settle(400);
+    if (auto *box = page->findChild<QMessageBox *>(QLatin1String(DeviceValueRefusal::kObjectName)))
+        run.inspect(box);
+    run.save(page->screen()->grabWindow(0), QStringLiteral("-refused"));
+}
+
+// The configuration hub's pages: the button that opens each, the page it opens and the field a
+// refusal is shown for.
 struct HubPage
 {
     const char *name;
     const char *button;
     QWidget *(*find)(QWidget *hub);
+    const char *refusedField;
+    const char *refusedValue;
 };
 template <class T>
 QWidget *childOf(QWidget *hub)
 {
     return hub->findChild<T *>();
 }
-const HubPage kHubPages[] = {{"zaxis", "btnZAxisSettings", childOf<ZAxisWidget>},
-                             {"otherdevices", "btnDevOtherSettings", childOf<OtherDevInfomation>},
-                             {"roller", "btnRollerSettings", childOf<RollerAxis>},
-                             {"amplify", "btnAmplifySettings", childOf<AmplifyWidget>},
-                             {"gripper", "btnGrabSettings", childOf<GrabPlateWidget>}};
+const HubPage kHubPages[] = {{"zaxis", "btnZAxisSettings", childOf<ZAxisWidget>, "autoSpeed_M204", "1000000000"},
+                             {"otherdevices", "btnDevOtherSettings", childOf<OtherDevInfomation>, nullptr, nullptr},
+                             {"roller", "btnRollerSettings", childOf<RollerAxis>, "RunCurrent_M314", "900"},
+                             {"amplify", "btnAmplifySettings", childOf<AmplifyWidget>, "RunCurrent_M514", "900"},
+                             {"gripper", "btnGrabSettings", childOf<GrabPlateWidget>, "pulses_M402", "-25600"}};
 // The laser-source page as its menu action opens it, over a connected simulated board.
 bool laserSources(PageRun &run)
 {
@@ -131,6 +154,7 @@ bool laserSources(PageRun &run)
     if (!page)
         return run.fail("the laser action opened no page");
     run.shot = run.take(page);
+    refusalShot(run, page, "line_L108", QStringLiteral("-5"));
     return true;
 }
 
@@ -164,6 +188,8 @@ bool deviceHub(PageRun &run)
         if (!page)
             return run.fail(QStringLiteral("%1 opened no page").arg(QLatin1String(entry.button)));
         run.shot = run.take(page);
+        if (entry.refusedField)
+            refusalShot(run, page, entry.refusedField, QLatin1String(entry.refusedValue));
         return true;
     }
     return run.fail(QStringLiteral("the hub has no page %1").arg(run.name));
@@ -263,6 +289,7 @@ bool fieldCorrection(PageRun &run)
     static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")))->setGlobaDevParam(CommonApi::GlobaDevParam);
     AreaMirrorCorrect page(0, &run.window);
     run.shot = run.take(&page);
+    refusalShot(run, &page, "line_FM01", QStringLiteral("1000000000"));
     return true;
 }
 
