@@ -111,6 +111,7 @@ private slots:
     void previewConcatenationGrowsSmallBuffers();
     void networkJobsGoOutAsGenerated_data();
     void networkJobsGoOutAsGenerated();
+    void refusedJobSendsNoFrame();
     void staticUsbJobIsRepeatedForThePasses_data();
     void staticUsbJobIsRepeatedForThePasses();
     void oversizedUsbJobSaysWhyItIsNotSent_data();
@@ -994,6 +995,36 @@ void TestConnectDevicesWidget::networkJobsGoOutAsGenerated()
     } else {
         QCOMPARE(m_board->lastTransfer(), m_core->previewResult);
     }
+}
+
+// On a pointer board a job goes as its frame first (transfer type 7): a job the gate refused still
+// sent it and left the board tracing the frame until Stop.
+void TestConnectDevicesWidget::refusedJobSendsNoFrame()
+{
+    startBoard(QStringLiteral("KQ-D"));
+    connectNetwork();
+    QPainterPath square;
+    square.addRect(0, 0, 500, 500);
+    std::unique_ptr<QGraphicsItem> item(m_core->addScenePathItem(square, true));
+    MARK_PARAM p = m_core->getBaseParam(item.get());
+    const double repeat = p.repeat;
+    p.repeat = 1e9;
+    m_core->setBaseParam(item.get(), p);
+    QSignalSpy failed(m_core, &Gravcore::genPDataFailed);
+    QSignalSpy done(m_core, &Gravcore::genPDataFinish);
+    m_panel->m_pendingRequest = 1;
+    m_core->genPreviewProject(s_genDataParam(), {item.get()}, false);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, EventTimeoutMs);
+
+    // The same shape within its bounds: its frame is the one transfer the board gets.
+    p.repeat = repeat;
+    m_core->setBaseParam(item.get(), p);
+    m_panel->m_pendingRequest = 1;
+    m_core->genPreviewProject(s_genDataParam(), {item.get()}, false);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, EventTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_board->transfersReceived(), 1, EventTimeoutMs);
+    QCOMPARE(m_board->lastTransferType(), 7u);
+    QCOMPARE(m_board->lastTransfer(), m_core->previewResult);
 }
 
 void TestConnectDevicesWidget::staticUsbJobIsRepeatedForThePasses_data()
