@@ -7,6 +7,8 @@
 #include "CommonPropertyBar/LaserProgressDialog.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "Device/ComNetwork.h"
+#include "DeviceInfo/DeviceParamCommand.h"
+#include "DeviceInfo/DeviceValueRefusal.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "GeneralWidget/TitleRoom.h"
 #include "Globals.h"
@@ -51,6 +53,11 @@ ObjListWidget *objList()
 
 void MarkSettingsWidget::send(const QByteArray &command)
 {
+    // A value out of its range is told here; the link would drop it unsaid.
+    if (const QString why = DeviceParamCommand::linesRefusal(command); !why.isEmpty()) {
+        DeviceValueRefusal::show(this, why);
+        return;
+    }
     if (m_network)
         m_network->sendTelnet(command);
 }

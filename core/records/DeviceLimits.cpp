@@ -123,6 +123,11 @@ std::optional<DeviceLimits::Range> DeviceLimits::of(const QString &key)
         return m < 300 ? zRange(m % 100) : rotaryRange(m % 100);
     if (const int fm = numberAfter(key, QLatin1String("FM"), 2); fm == 1 || fm == 2 || fm == 11 || fm == 12)
         return aboveZero(kMaxFieldSize, QT_TRANSLATE_NOOP("DeviceLimits", "工作范围(mm)"));
+    // The focus height and a move of it from the mark panel (the Z axis' coordinates).
+    if (key == QLatin1String("$FS"))
+        return within(-kMaxCoordinate, kMaxCoordinate, QT_TRANSLATE_NOOP("DeviceLimits", "厚度(mm)"));
+    if (key == QLatin1String("$FS2"))
+        return within(-kMaxCoordinate, kMaxCoordinate, QT_TRANSLATE_NOOP("DeviceLimits", "Z轴移动(mm)"));
     if (key == QLatin1String("$FLP0"))
         return within(0, MarkLimits::kMaxDelay / 1000, QT_TRANSLATE_NOOP("DeviceLimits", "Mo延时时间(ms)"));
     if (key == QLatin1String("$FLP1"))

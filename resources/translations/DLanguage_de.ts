@@ -329,6 +329,14 @@
         <source>工作范围(mm)</source>
         <translation>Arbeitsbereich (mm)</translation>
     </message>
+    <message>
+        <source>厚度(mm)</source>
+        <translation>Dicke (mm)</translation>
+    </message>
+    <message>
+        <source>Z轴移动(mm)</source>
+        <translation>Z-Achsen-Bewegung (mm)</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>

@@ -329,6 +329,14 @@
         <source>工作范围(mm)</source>
         <translation>Working range (mm)</translation>
     </message>
+    <message>
+        <source>厚度(mm)</source>
+        <translation>Thickness (mm)</translation>
+    </message>
+    <message>
+        <source>Z轴移动(mm)</source>
+        <translation>Z axis move (mm)</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>

@@ -329,6 +329,14 @@
         <source>工作范围(mm)</source>
         <translation>Área de trabajo (mm)</translation>
     </message>
+    <message>
+        <source>厚度(mm)</source>
+        <translation>Espesor (mm)</translation>
+    </message>
+    <message>
+        <source>Z轴移动(mm)</source>
+        <translation>Movimiento del eje Z (mm)</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>

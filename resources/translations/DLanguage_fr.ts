@@ -329,6 +329,14 @@
         <source>工作范围(mm)</source>
         <translation>Zone de travail (mm)</translation>
     </message>
+    <message>
+        <source>厚度(mm)</source>
+        <translation>Épaisseur (mm)</translation>
+    </message>
+    <message>
+        <source>Z轴移动(mm)</source>
+        <translation>Déplacement de l'axe Z (mm)</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>

@@ -329,6 +329,14 @@
         <source>工作范围(mm)</source>
         <translation>Area di lavoro (mm)</translation>
     </message>
+    <message>
+        <source>厚度(mm)</source>
+        <translation>Spessore (mm)</translation>
+    </message>
+    <message>
+        <source>Z轴移动(mm)</source>
+        <translation>Spostamento dell'asse Z (mm)</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>

@@ -329,6 +329,14 @@
         <source>工作范围(mm)</source>
         <translation>作業範囲 (mm)</translation>
     </message>
+    <message>
+        <source>厚度(mm)</source>
+        <translation>厚さ (mm)</translation>
+    </message>
+    <message>
+        <source>Z轴移动(mm)</source>
+        <translation>Z軸の移動 (mm)</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>

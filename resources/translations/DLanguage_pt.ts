@@ -329,6 +329,14 @@
         <source>工作范围(mm)</source>
         <translation>Área de trabalho (mm)</translation>
     </message>
+    <message>
+        <source>厚度(mm)</source>
+        <translation>Espessura (mm)</translation>
+    </message>
+    <message>
+        <source>Z轴移动(mm)</source>
+        <translation>Movimento do eixo Z (mm)</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>

@@ -3,6 +3,7 @@
 #include "DeviceWordDecoder.h"
 #include "MarkedCodeReader.h"
 #include "CommonApi.h"
+#include "DeviceInfo/DeviceValueRefusal.h"
 #include "DecimalInput.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "CommonPropertyBar/LayerFile.h"
@@ -1150,12 +1151,18 @@ void TestMarkPanelParams::focusRowSendsItsCommands()
     QCOMPARE(f->thicklessLineEdit->text(), QStringLiteral("2.50"));
     f->thicklessLineEdit->setText(QStringLiteral("0.5"));
     f->downBtn->click();
+    f->thicklessLineEdit->setText(QStringLiteral("12345.67"));
+    f->upBtn->click();
+    // Past the axis' coordinates (it went out as "$FS2=1.23457e+06"): told, nothing sent.
     f->thicklessLineEdit->setText(QStringLiteral("1234567"));
     f->upBtn->click();
+    auto *refusal = m_panel->findChild<QMessageBox *>(QLatin1String(DeviceValueRefusal::kObjectName));
+    QVERIFY(refusal && refusal->text().contains(QStringLiteral("$FS2")));
+    refusal->close();
     // Not a number: logged, nothing sent.
     type(f->thicklessLineEdit, QStringLiteral("-"));
     f->upBtn->click();
-    QTRY_COMPARE(commands("$F"), (QList<QByteArray>{"$FR", "$FA", "$FS=2.5", "$FS2=-0.5", "$FS2=1.23457e+06"}));
+    QTRY_COMPARE(commands("$F"), (QList<QByteArray>{"$FR", "$FA", "$FS=2.5", "$FS2=-0.5", "$FS2=12345.7"}));
 }
 
 void TestMarkPanelParams::thicknessWithTheLinkDownIsNeverShownAsApplied()
