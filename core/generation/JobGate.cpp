@@ -119,8 +119,7 @@ void checkModelZ(ShapeCheck &c, const ShapeSnapshot &s, double travel)
         c.fail(JobGate::tr("Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲").arg(number(plan.back), number(std::floor(travel))));
 }
 
-// The board's own values a job of this mode puts in force: the delays and the jump speed of each
-// light source the printed shapes use, and the start delay of a rotary axis.
+// Each of the board's values under the keys that is out of its range (DeviceLimits).
 QStringList faultsOf(const QStringList &keys, const DeviceParamSnapshot &device)
 {
     QStringList faults;
@@ -142,6 +141,8 @@ QString deviceRefusal(const QStringList &keys, const DeviceParamSnapshot &device
     return faults.isEmpty() ? QString() : JobGate::tr("设备参数%1，无法加工").arg(faults.join(JobGate::tr("；")));
 }
 
+// The board's own values a job of this mode puts in force: the delays and the jump speed of each
+// light source the printed shapes use, and the start delay of a rotary axis.
 QStringList markKeys(const QList<ShapeSnapshot> &shapes, int mode)
 {
     bool source[2] = {false, false};
@@ -199,7 +200,7 @@ QString JobGate::shapeRefusal(const QList<ShapeSnapshot> &shapes, int mode, cons
     QStringList parts;
     if (const QString why = deviceRefusal(markKeys(shapes, mode), device); !why.isEmpty())
         parts << why;
-    qsizetype others = 0;
+    qsizetype refused = 0;
     for (qsizetype i = 0; i < shapes.size(); ++i) {
         const ShapeSnapshot &s = shapes.at(i);
         if (!s.isShape || !s.print)
@@ -234,11 +235,11 @@ QString JobGate::shapeRefusal(const QList<ShapeSnapshot> &shapes, int mode, cons
         }
         if (!c.failed())
             continue;
-        if (others++ == 0)
+        if (refused++ == 0)
             parts << c.why();
     }
-    if (others > 1)
-        parts << tr("另有 %1 个对象的数值也超出允许范围").arg(others - 1);
+    if (refused > 1)
+        parts << tr("另有 %1 个对象的数值也超出允许范围").arg(refused - 1);
     return parts.join(tr("；"));
 }
 
