@@ -69,8 +69,32 @@ void GraphicsDXFShape::report(SourceStatus status, const QString &text)
 
 void GraphicsDXFShape::readFile()
 {
-    m_reader->setReading(m_reading);
-    setDrawing(m_filePath, readDrawing(QString::fromUtf8(m_fileName), m_reader.get()));
+    const QString path = QString::fromUtf8(m_fileName);
+    LoadBudget *budget = LoadBudget::current();
+    if (!budget) {
+        m_reader->setReading(m_reading);
+        setDrawing(m_filePath, readDrawing(path, m_reader.get()));
+        return;
+    }
+    // The shapes of one open that name one drawing share one read of it, held to what the open's
+    // budget had left when it was read: a drawing that does not fit is kept without content.
+    const int reading = m_reading;
+    const auto drawing = readOnce<Drawing>(QStringLiteral("dxf\n%1\n%2").arg(reading).arg(path), [path, reading, budget] {
+        dx_iface reader;
+        reader.setReading(reading);
+        const qint64 limit = qMin(dx_iface::kMaxPoints, budget->left(LoadBudget::Outlines));
+        reader.setPointLimit(limit);
+        Drawing read = readDrawing(path, &reader);
+        read.pastBudget = reader.cutShort() && limit < dx_iface::kMaxPoints;
+        if (read.pastBudget)
+            read.yUp = QPainterPath();
+        return read;
+    });
+    if (drawing->pastBudget) {
+        m_pastBudget = true;
+        return;
+    }
+    setDrawing(m_filePath, *drawing);
 }
 
 void GraphicsDXFShape::setDrawing(const QString &path, const Drawing &drawing)
@@ -83,8 +107,9 @@ void GraphicsDXFShape::setDrawing(const QString &path, const Drawing &drawing)
         report(drawing.status, drawing.reason);
         return;
     }
-    setOutlineFromYUp(drawing.yUp);
-    report(drawing.status, drawing.reason);
+    // Past the open's budget the shape keeps the size it was saved with.
+    if (setOutlineFromYUp(drawing.yUp))
+        report(drawing.status, drawing.reason);
 }
 
 QGraphicsItem *GraphicsDXFShape::duplicate() const

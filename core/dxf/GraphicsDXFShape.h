@@ -25,6 +25,7 @@ public:
         QPainterPath yUp; // scene units, y pointing up
         SourceStatus status = SourceStatus::Empty;
         QString reason;
+        bool pastBudget = false; // cut short by what the open's budget had left: nothing drawn
     };
     static Drawing readDrawing(const QString &path, dx_iface *reader = nullptr);
 

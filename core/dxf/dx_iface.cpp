@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <functional>
@@ -642,6 +643,15 @@ dx_iface::dx_iface()
 
 dx_iface::~dx_iface() = default;
 
+namespace {
+std::atomic<qint64> s_filesRead{0};
+} // namespace
+
+qint64 dx_iface::filesRead()
+{
+    return s_filesRead.load(std::memory_order_relaxed);
+}
+
 bool dx_iface::printText(const std::string &fileName, dx_data *data, QPainterPath &path, std::string openName)
 {
     Q_UNUSED(data);
@@ -665,6 +675,7 @@ bool dx_iface::printText(const std::string &fileName, dx_data *data, QPainterPat
                                           : tr("DXF文件不存在: %1").arg(name);
         return false;
     }
+    s_filesRead.fetch_add(1, std::memory_order_relaxed);
     const QByteArray bytes = file.readAll();
     if (bytes.isEmpty()) {
         m_error = tr("DXF文件为空: %1").arg(name);

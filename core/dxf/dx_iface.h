@@ -4,6 +4,7 @@
 #include "dxf/dx_placedPath.h"
 #include "dxf/dx_recording.h"
 #include "drawobj/SourceReading.h"
+#include "services/LoadBudget.h"
 
 #include <QCoreApplication>
 #include <QPainterPath>
@@ -31,7 +32,7 @@ public:
     static constexpr qint64 kMaxPoints = 8000000;
     // What a subpath costs of the point budget beyond its points: in the shape each is a polyline
     // of its own, which takes as much memory as about this many points.
-    static constexpr qint64 kSubpathPoints = 4;
+    static constexpr qint64 kSubpathPoints = LoadBudget::kSubpathPoints;
     // Drawing coordinates beyond this (in drawing units) cannot be a marking job: left out.
     static constexpr double kMaxDrawingCoordinate = 1e6;
 
@@ -44,6 +45,8 @@ public:
     bool printText(const std::string &fileName, dx_data *data, QPainterPath &path, std::string openName);
     // The same for DXF text already in memory.
     bool readBytes(const QByteArray &bytes, QPainterPath &path);
+    // Drawing files printText has opened in this process, from any thread.
+    static qint64 filesRead();
 
     // Why the last read failed; empty after a success.
     QString errorString() const { return m_error; }
@@ -56,6 +59,8 @@ public:
     qint64 laidOutPoints() const { return m_laidOut; }
     // The most points one drawing may give (kMaxPoints unless set).
     void setPointLimit(qint64 points) { m_pointLimit = points; }
+    // Whether the last read stopped at the point limit.
+    bool cutShort() const { return m_truncated; }
     // The reading a file is read under (SourceReading; the current one unless set): a stored
     // shape reads its file as it was read when the shape was saved.
     void setReading(int reading) { m_readingVersion = reading; }
