@@ -27,8 +27,10 @@ LoadBudget::LoadBudget(const Limits &limits)
 void LoadBudget::reset()
 {
     m_left.store(kWhole, std::memory_order_relaxed);
-    for (int k = 0; k < KindCount; ++k)
+    for (int k = 0; k < KindCount; ++k) {
         m_leftOut[k].store(0, std::memory_order_relaxed);
+        m_taken[k].store(0, std::memory_order_relaxed);
+    }
     // What was read under the spent budget may have been cut by it.
     const std::lock_guard<std::mutex> lock(m_readsMutex);
     m_reads.clear();
@@ -50,8 +52,10 @@ bool LoadBudget::take(Kind kind, qint64 amount, bool count)
     const qint64 cost = units(kind, amount);
     qint64 left = m_left.load(std::memory_order_relaxed);
     while (left >= cost) {
-        if (m_left.compare_exchange_weak(left, left - cost, std::memory_order_relaxed))
+        if (m_left.compare_exchange_weak(left, left - cost, std::memory_order_relaxed)) {
+            m_taken[kind].fetch_add(qMax<qint64>(0, amount), std::memory_order_relaxed);
             return true;
+        }
     }
     if (count)
         leftOut(kind);
@@ -64,15 +68,27 @@ qint64 LoadBudget::reserve(Kind kind, qint64 most)
     qint64 left = m_left.load(std::memory_order_relaxed);
     for (;;) {
         const qint64 taken = qMin(left / m_unit[kind], most);
-        if (m_left.compare_exchange_weak(left, left - units(kind, taken), std::memory_order_relaxed))
+        if (m_left.compare_exchange_weak(left, left - units(kind, taken), std::memory_order_relaxed)) {
+            m_taken[kind].fetch_add(taken, std::memory_order_relaxed);
             return taken;
+        }
     }
 }
 
 void LoadBudget::giveBack(Kind kind, qint64 amount)
 {
-    if (amount > 0)
+    if (amount > 0) {
         m_left.fetch_add(units(kind, amount), std::memory_order_relaxed);
+        m_taken[kind].fetch_sub(amount, std::memory_order_relaxed);
+    }
+}
+
+LoadBudget::Limits LoadBudget::takenAll() const
+{
+    Limits all;
+    for (int k = 0; k < KindCount; ++k)
+        all[k] = taken(Kind(k));
+    return all;
 }
 
 std::shared_ptr<const void> LoadBudget::onceErased(const QString &key,

@@ -63,6 +63,9 @@ public:
     // What is left of the one total, counted in kind.
     qint64 left(Kind kind) const;
     qint64 limit(Kind kind) const { return m_limits[kind]; }
+    // What items of kind hold of the budget now.
+    qint64 taken(Kind kind) const { return m_taken[kind].load(std::memory_order_relaxed); }
+    Limits takenAll() const;
     int leftOutCount(Kind kind) const { return m_leftOut[kind].load(std::memory_order_relaxed); }
     bool spent() const;
     // One text for the operator naming what was kept without its content; empty when nothing was.
@@ -103,6 +106,7 @@ private:
     Limits m_limits;
     std::array<qint64, KindCount> m_unit;
     std::atomic<qint64> m_left;
+    std::array<std::atomic<qint64>, KindCount> m_taken;
     std::array<std::atomic<int>, KindCount> m_leftOut;
     std::mutex m_readsMutex;
     QHash<QString, std::shared_future<std::shared_ptr<const void>>> m_reads;
