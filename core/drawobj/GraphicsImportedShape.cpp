@@ -168,6 +168,7 @@ bool GraphicsImportedShape::loadFromXml(QXmlStreamReader *xml)
             // A shape of stored polylines reads no file.
             if (!m_readingStated && !m_filePath.isEmpty())
                 settleReading(saved);
+            sourceSettled();
         }))
         return false;
     updatehandles();

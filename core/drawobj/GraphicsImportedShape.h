@@ -73,6 +73,9 @@ protected:
     // After a load by the unitless reading of an element without one: the reading whose size
     // is the saved one.
     void settleReading(const QSizeF &saved);
+    // The load has read its source under the readings it needed: what a reader kept of the file
+    // for another reading can go.
+    virtual void sourceSettled() {}
     // What every duplicate takes over: fill, geometry, layer, mark parameters, file and status
     // text. The copy's own fields, its regeneration and its place are the caller's.
     void copyImportedStateTo(GraphicsImportedShape *copy) const;

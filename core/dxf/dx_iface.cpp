@@ -234,8 +234,11 @@ private:
         endOpen();
         // The entities section also holds the active layout's entities (paper space): only the
         // model is drawn. Vertices and knots that follow such an entity go nowhere.
-        if (m_modelOnly && m_current == &m_data->mBlock && getAttributes().isInPaperSpace())
-            return nullptr;
+        if (m_current == &m_data->mBlock && getAttributes().isInPaperSpace()) {
+            if (m_modelOnly)
+                return nullptr;
+            e->paperSpace = true;
+        }
         m_current->entities.push_back(std::move(e));
         return m_current->entities.back().get();
     }
@@ -655,6 +658,7 @@ qint64 dx_iface::filesRead()
 bool dx_iface::printText(const std::string &fileName, dx_data *data, QPainterPath &path, std::string openName)
 {
     Q_UNUSED(data);
+    m_placeable = false;
     m_data = std::make_unique<dx_data>();
     m_error.clear();
     m_warning.clear();
@@ -693,6 +697,7 @@ bool dx_iface::printText(const std::string &fileName, dx_data *data, QPainterPat
 
 bool dx_iface::readBytes(const QByteArray &bytes, QPainterPath &path)
 {
+    m_placeable = false;
     m_data = std::make_unique<dx_data>();
     m_error.clear();
     m_warning.clear();
@@ -734,7 +739,24 @@ bool dx_iface::readMemory(const QByteArray &source, QPainterPath &path)
         qWarning() << kSource << "dx_iface::readMemory:" << e.what();
         ok = false;
     }
+    m_placeable = ok && !readsSince(SourceReading::kStatedUnits);
     return ok && finishRead(path);
+}
+
+bool dx_iface::convertAgain(int reading, QPainterPath &path)
+{
+    if (!m_placeable || !m_data || reading <= m_readingVersion)
+        return false;
+    m_placeable = false;
+    m_readingVersion = reading;
+    m_error.clear();
+    m_warning.clear();
+    if (readsSince(SourceReading::kStatedUnits)) {
+        auto &entities = m_data->mBlock.entities;
+        entities.erase(std::remove_if(entities.begin(), entities.end(), [](const auto &e) { return e->paperSpace; }),
+                       entities.end());
+    }
+    return finishRead(path);
 }
 
 bool dx_iface::finishRead(QPainterPath &path)

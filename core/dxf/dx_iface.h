@@ -45,6 +45,12 @@ public:
     bool printText(const std::string &fileName, dx_data *data, QPainterPath &path, std::string openName);
     // The same for DXF text already in memory.
     bool readBytes(const QByteArray &bytes, QPainterPath &path);
+    // Converts the drawing the last read parsed again, under a later reading, without reading the
+    // file again; false (path as it was) when there is none: no read, one that failed, one under a
+    // reading that already placed the drawing in its stated units, or reading not later.
+    bool convertAgain(int reading, QPainterPath &path);
+    // Drops what the last read parsed.
+    void release() { m_data = std::make_unique<dx_data>(); m_placeable = false; }
     // Drawing files printText has opened in this process, from any thread.
     static qint64 filesRead();
 
@@ -179,6 +185,7 @@ private:
 
     std::unique_ptr<dx_data> m_data;
     int m_readingVersion = SourceReading::kCurrent;
+    bool m_placeable = false; // m_data holds a parse not yet placed in stated units
     QString m_error;
     QString m_warning;
     qint64 m_points = 0;

@@ -319,24 +319,22 @@ private slots:
         result.discard();
     }
 
-    // An element saved without a reading read its file three times while it settled one: each
-    // reading it tries is read once.
-    void settlingAReadingReadsEachReadingOnce_data()
+    // An element saved without a reading read its file three times while it settled one: it is
+    // read once, and converted again for the other reading.
+    void settlingAReadingReadsItsFileOnce_data()
     {
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("reading");
-        QTest::addColumn<int>("reads");
         QTest::addColumn<int>("kept");
-        QTest::newRow("reading stated") << "25400" << "1" << 1 << 1;
-        QTest::newRow("the unitless size") << "1000" << QString() << 1 << 0;
-        QTest::newRow("the stated size") << "25400" << QString() << 2 << 1;
-        QTest::newRow("a size neither reading gives") << "777" << QString() << 2 << 0;
+        QTest::newRow("reading stated") << "25400" << "1" << 1;
+        QTest::newRow("the unitless size") << "1000" << QString() << 0;
+        QTest::newRow("the stated size") << "25400" << QString() << 1;
+        QTest::newRow("a size neither reading gives") << "777" << QString() << 0;
     }
-    void settlingAReadingReadsEachReadingOnce()
+    void settlingAReadingReadsItsFileOnce()
     {
         QFETCH(QString, width);
         QFETCH(QString, reading);
-        QFETCH(int, reads);
         QFETCH(int, kept);
         QTemporaryDir dir;
         QByteArray square = "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n1\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
@@ -359,7 +357,7 @@ private slots:
                 QVERIFY(load(&alone, element));
             }
             QVERIFY(shape && shape->isRead());
-            QCOMPARE(dx_iface::filesRead() - before, reads);
+            QCOMPARE(dx_iface::filesRead() - before, 1);
             QCOMPARE(shape->reading(), kept);
             result.discard();
         }
