@@ -338,6 +338,14 @@ bool GraphicsBaseShape::buildLoadedGeometry(const std::function<void()> &buildSi
             }
         }
     }
+    // A builder that did not ask the open's budget for its share is charged for what the single
+    // copy holds, so that no kind of element escapes it.
+    if (LoadBudget *budget = LoadBudget::current(); budget && !m_pastBudget && LoadBudget::asksOnThisThread() == m_budgetAsksAtLoad) {
+        qint64 held = m_listPoints.size();
+        for (const QPolygonF &p : std::as_const(m_listPolygon))
+            held += p.size() + LoadBudget::kSubpathPoints;
+        m_pastBudget = !budget->take(LoadBudget::Outlines, held, false);
+    }
     if (m_pastBudget) {
         // The single copy was already past the open's budget.
         m_array_cols = cols;

@@ -7,6 +7,7 @@
 namespace {
 
 thread_local LoadBudget *t_current = nullptr;
+thread_local qint64 t_asks = 0;
 
 } // namespace
 
@@ -49,6 +50,7 @@ qint64 LoadBudget::left(Kind kind) const
 
 bool LoadBudget::take(Kind kind, qint64 amount, bool count)
 {
+    ++t_asks;
     const qint64 cost = units(kind, amount);
     qint64 left = m_left.load(std::memory_order_relaxed);
     while (left >= cost) {
@@ -64,6 +66,7 @@ bool LoadBudget::take(Kind kind, qint64 amount, bool count)
 
 qint64 LoadBudget::reserve(Kind kind, qint64 most)
 {
+    ++t_asks;
     most = qMax<qint64>(0, most);
     qint64 left = m_left.load(std::memory_order_relaxed);
     for (;;) {
@@ -164,6 +167,11 @@ QString LoadBudget::logLine() const
 LoadBudget *LoadBudget::current()
 {
     return t_current;
+}
+
+qint64 LoadBudget::asksOnThisThread()
+{
+    return t_asks;
 }
 
 LoadBudget::Scope::Scope(LoadBudget *budget)

@@ -85,6 +85,9 @@ public:
 
     // The budget of the open or import running on this thread, or null.
     static LoadBudget *current();
+    // How often this thread has asked any budget for a share: a builder that did not ask while an
+    // item was made is charged for what the item holds.
+    static qint64 asksOnThisThread();
     class GRAVCORE_EXPORT Scope
     {
     public:

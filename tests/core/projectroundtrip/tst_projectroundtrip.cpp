@@ -5,6 +5,7 @@
 
 #include "Gravcore.h"
 #include "drawLineObj/GraphicsLineItem.h"
+#include "drawQRcodeObj/GraphicsQRcode.h"
 #include "drawdelayobj/GraphicsDelayShape.h"
 #include "drawImgObj/GraphicsColorImgShape.h"
 #include "drawImgObj/GraphicsImgShape.h"
@@ -1468,6 +1469,30 @@ void TestProjectRoundTrip::everyKindDrawsOnTheOpensOneBudget()
         layer.append(QPointF(i, (i * 7) % 13));
     const QByteArray packed = ImageElementXml::packPoints(layer).toBase64();
     const QByteArray dejaVu = (QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/ttffont/DejaVuSans.ttf")).toUtf8();
+    // Kinds whose builders ask the budget nothing themselves: a code and a line, as the program
+    // writes them.
+    QByteArray unasking;
+    {
+        DrawScene scene;
+        auto *qr = new GraphicsQRcode(qrCodeParam());
+        qr->setPos(9000, 1000);
+        scene.addItem(qr);
+        qr->genItemByParam();
+        auto *line = new GraphicsLineItem;
+        line->setKind(int(DrawShape::line));
+        line->setPos(9000, 3000);
+        scene.addItem(line);
+        line->addPoint({9000, 3000});
+        line->addPoint({9500, 3300});
+        line->endPoint({9500, 3300});
+        line->updateCoordinate(false);
+        for (GraphicsItem *item : std::initializer_list<GraphicsItem *>{qr, line}) {
+            QByteArray element;
+            QXmlStreamWriter w(&element);
+            item->saveToXml(&w);
+            unasking += element;
+        }
+    }
     const QByteArray source =
         "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"50000\" height=\"50000\">"
         "<text x=\"1000\"><param text=\"TALT\" type=\"1\" size=\"30\" fontpath=\"" + dejaVu + "\"/></text>"
@@ -1478,6 +1503,7 @@ void TestProjectRoundTrip::everyKindDrawsOnTheOpensOneBudget()
         "<rect x=\"6000\"><array m_array_cols=\"3\" m_array_rows=\"2\" m_array_col_margin=\"200\" m_array_row_margin=\"100\" "
         "m_array_mode=\"0\"/><param width=\"100\" height=\"50\" svgPath=\"\"><data path=\"\"/><data1 len=\"1\"><data0 len=\"5\" "
         "x0=\"-50\" y0=\"25\" x1=\"50\" y1=\"25\" x2=\"50\" y2=\"-25\" x3=\"-50\" y3=\"-25\" x4=\"-50\" y4=\"25\"/></data1></param></rect>"
+        + unasking +
         "<ColorImg x=\"8000\"><param width=\"40\" height=\"30\" imgPath=\"pic.png\"><contourGroups><contourGroup index=\"0\">"
         "<contour index=\"0\"><point x=\"0\" y=\"0\"/><point x=\"10\" y=\"0\"/><point x=\"10\" y=\"10\"/><point x=\"0\" y=\"0\"/>"
         "</contour></contourGroup></contourGroups><colorNumbers><colorNum value=\"1\"/></colorNumbers></param></ColorImg>"
@@ -1501,6 +1527,16 @@ void TestProjectRoundTrip::everyKindDrawsOnTheOpensOneBudget()
     const LoadBudget::Limits taken = result.budgetTaken;
     for (int k = 0; k < LoadBudget::KindCount; ++k)
         QVERIFY2(taken[k] > 0, qPrintable(QString::number(k)));
+    {
+        // What the code and the line hold is charged too.
+        ProjectLoader::Options options;
+        options.budget = ample;
+        ProjectLoader::Result alone = ProjectLoader(options).load("<canvas>" + unasking + "</canvas>");
+        QVERIFY2(alone.ok, qPrintable(alone.error));
+        QCOMPARE(alone.nodes.size(), 2);
+        QVERIFY(alone.budgetTaken[LoadBudget::Outlines] > 0);
+        alone.discard();
+    }
     // Each kind a share of the whole: together they just fill it.
     LoadBudget::Limits edge;
     for (int k = 0; k < LoadBudget::KindCount; ++k)
