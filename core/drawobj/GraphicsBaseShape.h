@@ -257,6 +257,8 @@ protected:
     // Drops the outline and fill built so far: the element is kept with its settings, and saved
     // as it was read, without content (counted as such in the open's budget).
     void keepWithoutContent();
+    // Empties the outline, fill and copies lists and the outline path.
+    void clearOutlineLists();
 
     MARK_PARAM m_param;
     bool m_withoutContent = false;

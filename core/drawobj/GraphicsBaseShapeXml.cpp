@@ -385,6 +385,13 @@ void GraphicsBaseShape::keepWithoutContent()
     if (LoadBudget *budget = LoadBudget::current())
         budget->leftOut(LoadBudget::Outlines);
     m_withoutContent = true;
+    clearOutlineLists();
+    m_displayPath = QPainterPath();
+    m_arrayPath = QPainterPath();
+}
+
+void GraphicsBaseShape::clearOutlineLists()
+{
     m_listPolygon.clear();
     m_listPoints.clear();
     m_pointsMap.clear();
@@ -392,8 +399,6 @@ void GraphicsBaseShape::keepWithoutContent()
     m_singlePoints.clear();
     m_singlePointsMap.clear();
     m_path = QPainterPath();
-    m_displayPath = QPainterPath();
-    m_arrayPath = QPainterPath();
 }
 
 void GraphicsBaseShape::writeFillBlock(QXmlStreamWriter *xml, FillForm form) const
