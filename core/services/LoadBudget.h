@@ -31,18 +31,18 @@ public:
     enum Kind { Points, Strokes, Pixels, Outlines, KindCount };
     using Limits = std::array<qint64, KindCount>;
 
-    // Outline points of TrueType texts and of array copies: a text holds about 200 bytes a point
-    // while it is laid out, so this is some 650 MB and a second or two.
+    // Outline points of TrueType texts: a text holds about 200 bytes a point while it is laid
+    // out, so this is some 650 MB and a second or two.
     static constexpr qint64 kDefaultPoints = qint64(3) << 20;
     // Commands and arc points of SHX texts: four texts at their own bound, about 3 s.
     static constexpr qint64 kDefaultStrokes = qint64(4) << 20;
-    // Pixels: the decode limit of one picture, for all pictures together.
     // Points held by the outlines of drawings, vector files, stored contours and array copies:
-    // about 100 bytes each while a shape holds them, and what one drawing may give.
+    // what one drawing may give, some 60 bytes each while it is read and held (about 500 MB).
     static constexpr qint64 kDefaultOutlines = 8000000;
     // What a polyline of its own costs of Outlines beyond its points: in a shape it takes as much
     // memory as about this many points.
     static constexpr qint64 kSubpathPoints = 4;
+    // Pixels: the decode limit of one picture, for all pictures together.
     static Limits defaults();
 
     explicit LoadBudget(const Limits &limits = defaults());

@@ -181,6 +181,8 @@ private slots:
     void manyKindsLeftOutAreCountedAndToldShortly();
     void picturesPastTheOpensBudgetAreToldInTheOneNote();
     void everyKindDrawsOnTheOpensOneBudget();
+    void packedContoursPastTheBudgetKeepTheirElement_data();
+    void packedContoursPastTheBudgetKeepTheirElement();
     void largestArraysThePanelMakesOpenAgain_data();
     void largestArraysThePanelMakesOpenAgain();
 
@@ -1564,6 +1566,41 @@ void TestProjectRoundTrip::everyKindDrawsOnTheOpensOneBudget()
         for (int k = 0; k < LoadBudget::KindCount; ++k)
             QVERIFY(result.budgetTaken[k] < past[k]);
     }
+}
+
+// A 2.9 MB relief of packed layers unpacked to 2.1 GB, uncharged: the points are charged before
+// they are unpacked, and an element they do not fit keeps its layers packed, saved as they came.
+void TestProjectRoundTrip::packedContoursPastTheBudgetKeepTheirElement_data()
+{
+    QTest::addColumn<QByteArray>("element");
+    QList<QPointF> layer;
+    for (int i = 0; i < 400; ++i)
+        layer.append(QPointF(i, (i * 7) % 13));
+    const QByteArray packed = "<contourGroups><contourGroup index=\"0\"><contour index=\"0\" count=\"400\" packed=\"qz1\">"
+                              + ImageElementXml::packPoints(layer).toBase64()
+                              + "</contour><contour index=\"1\"><point x=\"1\" y=\"2\"/></contour></contourGroup></contourGroups>";
+    QTest::newRow("relief") << "<model3D><param width=\"400\" height=\"13\">" + packed + "</param></model3D>";
+    QTest::newRow("colour image") << "<ColorImg><param width=\"40\" height=\"30\" imgPath=\"\">" + packed
+                                         + "<colorNumbers><colorNum value=\"1\"/></colorNumbers></param></ColorImg>";
+}
+void TestProjectRoundTrip::packedContoursPastTheBudgetKeepTheirElement()
+{
+    QFETCH(QByteArray, element);
+    const QByteArray document = "<canvas width=\"5000\" height=\"5000\">" + element + "</canvas>";
+    LoadBudget::Limits limits = LoadBudget::defaults();
+    ProjectLoader::Result result;
+    DrawScene whole;
+    const QByteArray saved = openAndSave(document, QString(), limits, whole, &result);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.budgetTaken[LoadBudget::Outlines], 401);
+    limits[LoadBudget::Outlines] = 400;
+    DrawScene short_;
+    QCOMPARE(openAndSave(saved, QString(), limits, short_, &result), saved);
+    QVERIFY2(result.budgetNote.contains(QStringLiteral("1 个图形")), qPrintable(result.budgetNote));
+    const QList<QGraphicsItem *> items = ProjectDocument::itemsToWrite(&short_, {});
+    QCOMPARE(items.size(), 1);
+    QVERIFY(withoutContent(items.first()));
+    QVERIFY(dynamic_cast<GraphicsBaseShape *>(items.first())->getListPolygon().isEmpty());
 }
 
 // A rectangle with the array panel's largest array (1000 x 1000), or three with 700 x 700, saved
