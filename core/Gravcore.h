@@ -272,8 +272,8 @@ public:
     QStringList lastProjectWarnings() const;
     // For the operator: what the last opened project left out (elements of unknown kinds, kinds
     // that cannot be group members), what it kept without content once the open's budget was
-    // spent (texts not laid out, pictures not decoded) and the files it could not read (the first
-    // lines of lastProjectWarnings), in one text; empty when nothing was.
+    // spent (texts not laid out, pictures not decoded, shapes without their outline) and the files
+    // it could not read (the first lines of lastProjectWarnings), in one text; empty when nothing was.
     QString lastProjectSkippedNote() const;
     // An open or save is running.
     bool isProjectBusy() const;

@@ -16,6 +16,21 @@ bench_hostilefiles:  write-hostile-files.py FOLDER && bench_hostilefiles --fonts
   skip-150000-kinds.pty     150,000 distinct unknown elements
   skip-100000-in-group.pty  100,000 distinct unknown elements inside one group
   trace-16384.png           a 16384 x 16384 picture for the tracing reader
+  dxf-20-elements-one-minsert.pty  20 "dxf" elements naming one 218-byte drawing of 32767 x 32767
+                            inserted lines (saved without a reading)
+  dxf-8-copies-minsert.pty  8 such elements, each naming a copy of its own
+  plt-30-one-svg-20000-circles.pty  30 "plt" elements naming one SVG of 20,000 circles
+  dxf-16-elements-1M-vertices.pty  16 elements naming one drawing of 1,000,000 polyline vertices
+  dxf-8-copies-texts.pty    8 elements, each naming its own copy of a drawing of 4,000 texts
+  mixed-kinds.pty           one 10,000-character CJK text, one 8192 x 8192 picture and 30 SHX texts
+                            of 10,000 "W", each under its own kind's bound
+  mixed-kinds-8-dxf.pty     the same and 8 elements of the drawing of inserted lines
+  model3d-packed-small.pty, model3d-packed-large.pty  a "model3D" element of packed layers that
+                            unpack some 60:1 (about 3 MB and 9 MB of document)
+  rect-array-1000x1000.pty  a rectangle with a 1000 x 1000 array (the array panel's largest)
+  rect-3-arrays-700x700.pty three rectangles with 700 x 700 arrays
+  dxf-no-reading-units.pty  a "dxf" element saved without a reading, at a size neither reading
+                            gives, naming a drawing in inches of 200,000 lines
 """
 import os
 import struct
@@ -99,3 +114,98 @@ white = b'\xff' * 16384
 dark = b'\0' * 64 + b'\xff' * (16384 - 64)
 with open(os.path.join(out, 'trace-16384.png'), 'wb') as f:
     f.write(png(16384, 16384, 0, 1, lambda y: dark if y < 64 else white))
+
+
+def dxf(path, width=500, height=500, reading=None):
+    return ('<dxf x="25000" %s%s<param width="%d" height="%d" dxfPath="%s"%s/></dxf>'
+            % (FRAME, array(), width, height, path, '' if reading is None else ' reading="%d"' % reading))
+
+
+# A line in a block, inserted 32767 x 32767 times by one array insert: 218 bytes.
+inserts = ('0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n3\nB\n0\nLINE\n8\n0\n10\n0\n'
+           '20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n0\nENDBLK\n8\n0\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n'
+           '2\nB\n10\n0\n20\n0\n30\n0\n70\n32767\n71\n32767\n44\n2\n45\n2\n0\nENDSEC\n0\nEOF\n').encode()
+assert len(inserts) == 218
+pty('dxf-20-elements-one-minsert.pty', '\n'.join(dxf('ms0.dxf') for _ in range(20)), [('ms0.dxf', inserts)])
+pty('dxf-8-copies-minsert.pty', '\n'.join(dxf('ms%d.dxf' % i) for i in range(8)),
+    [('ms%d.dxf' % i, inserts) for i in range(8)])
+
+circles = ('<svg xmlns="http://www.w3.org/2000/svg" width="2000" height="2000">'
+           + ''.join('<circle cx="%d" cy="%d" r="4"/>' % (5 + 10 * (i % 141), 5 + 10 * (i // 141)) for i in range(20000))
+           + '</svg>').encode()
+pty('plt-30-one-svg-20000-circles.pty',
+    '\n'.join('<plt x="25000" %s%s<param width="1410" height="1420" svgPath="circles.svg" reading="2">'
+              '<data path=""/><data1 len="0"/></param></plt>' % (FRAME, array()) for _ in range(30)),
+    [('circles.svg', circles)])
+
+
+def dxf_text(entities, header=''):
+    return ((header and '0\nSECTION\n2\nHEADER\n' + header + '0\nENDSEC\n')
+            + '0\nSECTION\n2\nENTITIES\n' + entities + '0\nENDSEC\n0\nEOF\n').encode()
+
+
+vertices = ''.join('0\nLWPOLYLINE\n8\n0\n90\n1000\n70\n0\n'
+                   + ''.join('10\n%d\n20\n%d\n' % (v, p * 2 + (v & 1)) for v in range(1000)) for p in range(1000))
+pty('dxf-16-elements-1M-vertices.pty', '\n'.join(dxf('vertices.dxf') for _ in range(16)),
+    [('vertices.dxf', dxf_text(vertices))])
+
+texts = ''.join('0\nTEXT\n8\n0\n10\n%d\n20\n%d\n40\n2\n1\nLASER MARK %04d\n' % (i % 40 * 30, i // 40 * 3, i)
+                for i in range(4000))
+pty('dxf-8-copies-texts.pty', '\n'.join(dxf('t%d.dxf' % i) for i in range(8)),
+    [('t%d.dxf' % i, dxf_text(texts)) for i in range(8)])
+
+mixed = [text(cjk, 5000, 1, 'NotoSansCJK-Regular.ttf'), picture('/x/rgba-8192.png')]
+mixed += [text('W' * 10000, 5000 + 100 * i, 0, 'futural.shx') for i in range(30)]
+pty('mixed-kinds.pty', '\n'.join(mixed), [('rgba-8192.png', big)])
+pty('mixed-kinds-8-dxf.pty', '\n'.join(mixed + [dxf('ms0.dxf') for _ in range(8)]),
+    [('rgba-8192.png', big), ('ms0.dxf', inserts)])
+
+
+def varint(v):
+    z = (v << 1) ^ (v >> 63)
+    z &= (1 << 64) - 1
+    out = bytearray()
+    while z >= 0x80:
+        out.append((z & 0x7f) | 0x80)
+        z >>= 7
+    out.append(z)
+    return bytes(out)
+
+
+def packed_layer(count, seed):
+    # Steps of one thousandth, now and then another: zlib packs them about 60:1.
+    raw = bytearray()
+    state = seed
+    for i in range(count):
+        if i % 45 == 0:
+            state = (state * 1103515245 + 12345) & 0x7fffffff
+            raw += varint((state >> 8) % 5 - 2) + varint((state >> 16) % 5 - 2)
+        else:
+            raw += b'\x02\x00'
+    return struct.pack('>I', len(raw)) + zlib.compress(bytes(raw), 6)
+
+
+import base64
+for name, layers in (("model3d-packed-small.pty", 15), ("model3d-packed-large.pty", 45)):
+    count = 4000000
+    layer = base64.b64encode(packed_layer(count, 7)).decode()
+    groups = ''.join('<contourGroup index="%d"><contour index="0" count="%d" packed="qz1">%s</contour></contourGroup>'
+                     % (g, count, layer) for g in range(layers))
+    pty(name, '<model3D x="25000" y="25000" refractive="1" scale3D="1" slice_space="0.1" step_deep="1" zheight="1" '
+        'DPI="300" SPEED="1000"><property m_rotate="0" m_shear="0" m_bVmirror="0" m_bHmirror="0" m_bPrint="1" '
+        'm_bInterval="0" m_iInterval="1" m_indexlayer="1" m_dx="0" m_dy="0"/>' + array()
+        + '<param width="4000" height="100"><contourGroups>' + groups + '</contourGroups></param></model3D>')
+
+
+def rect(x, cols, rows):
+    return ('<rect x="%d" %s%s<param width="100" height="50" svgPath=""><data path=""/><data1 len="1"><data0 len="5" '
+            'x0="-50" y0="25" x1="50" y1="25" x2="50" y2="-25" x3="-50" y3="-25" x4="-50" y4="25"/></data1></param></rect>'
+            % (x, FRAME, array(cols, rows)))
+
+
+pty('rect-array-1000x1000.pty', rect(100, 1000, 1000))
+pty('rect-3-arrays-700x700.pty', '\n'.join(rect(100 + 300 * i, 700, 700) for i in range(3)))
+
+lines = ''.join('0\nLINE\n8\n0\n10\n%d\n20\n%d\n11\n%d\n21\n%d\n' % (i % 500, i // 500, i % 500 + 1, i // 500)
+                for i in range(200000))
+pty('dxf-no-reading-units.pty', dxf('inches.dxf', 777, 777), [('inches.dxf', dxf_text(lines, '9\n$INSUNITS\n70\n1\n'))])

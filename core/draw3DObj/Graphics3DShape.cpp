@@ -190,6 +190,8 @@ QGraphicsItem *Graphics3DShape::duplicate() const
     copy->m_listFillPolygon = m_listFillPolygon;
     copy->m_width = m_width;
     copy->m_height = m_height;
+    copy->m_heldContours = m_heldContours;
+    copy->m_withoutContent = m_withoutContent;
     copyTransformAndArrayTo(copy);
     copy->setPos(pos());
     copy->m_sourceWidth = m_sourceWidth;

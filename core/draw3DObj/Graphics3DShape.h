@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GravcoreExport.h"
+#include "drawImgObj/ImageElementXml.h"
 #include "drawobj/GraphicsBaseShape.h"
 #include "records/s_image3DParam.h"
 
@@ -64,6 +65,7 @@ private:
 
     QPainterPath m_contourPath;
     Groups m_contourGroups;
+    ImageElementXml::StoredGroups m_heldContours; // as read, past the open's budget: saved as they came
     Groups m_doneContours;
     s_image3DParam m_3DParam;
     QList<double> m_spaces;

@@ -44,7 +44,10 @@ bool Graphics3DShape::saveToXml(QXmlStreamWriter *xml)
     writeChildBlocks(xml, [&] {
         xml->writeAttribute(QStringLiteral("width"), xmlReal(m_width));
         xml->writeAttribute(QStringLiteral("height"), xmlReal(m_height));
-        ImageElementXml::write(xml, m_contourGroups, true);
+        if (m_heldContours.isEmpty())
+            ImageElementXml::write(xml, m_contourGroups, true);
+        else
+            ImageElementXml::write(xml, m_heldContours);
     });
     xml->writeEndElement();
     return true;
@@ -69,10 +72,11 @@ bool Graphics3DShape::loadFromXml(QXmlStreamReader *xml)
                 xml->skipCurrentElement();
                 continue;
             }
-            if (!ImageElementXml::read(xml, m_contourGroups)) {
+            if (!ImageElementXml::read(xml, m_contourGroups, &m_heldContours)) {
                 refuseLoad(ImageElementXml::pointError());
                 return false;
             }
+            m_pastBudget = !m_heldContours.isEmpty();
         }
         return true;
     });

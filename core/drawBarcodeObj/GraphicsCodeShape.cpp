@@ -151,13 +151,7 @@ void GraphicsCodeShape::report(const QString &text)
 void GraphicsCodeShape::clearCodeLists()
 {
     prepareGeometryChange();
-    m_listPolygon.clear();
-    m_listPoints.clear();
-    m_pointsMap.clear();
-    m_singlePolygons.clear();
-    m_singlePoints.clear();
-    m_singlePointsMap.clear();
-    m_path = QPainterPath();
+    clearOutlineLists();
     m_sourcePath = QPainterPath();
     m_captionPath = QPainterPath();
 }

@@ -306,6 +306,8 @@ QGraphicsItem *GraphicsColorImgShape::duplicate() const
     copy->setPos(pos());
     copy->setShowImage(m_showImage, m_showTransform);
     copy->setContourGroups(contourGroups());
+    copy->m_heldContours = m_heldContours;
+    copy->m_withoutContent = m_withoutContent;
     copy->setColorNumbers(colorNumbers());
     copy->setColorBlend(colorBlend());
     copy->genItemByParam();

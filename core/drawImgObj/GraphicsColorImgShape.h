@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawImgObj/GraphicsPictureShape.h"
+#include "drawImgObj/ImageElementXml.h"
 #include "image/ExtractOutlineFromColor.h"
 
 #include <QImage>
@@ -74,6 +75,7 @@ private:
     // workers read.
     mutable QMutex m_lock;
     Groups m_contourGroups;
+    ImageElementXml::StoredGroups m_heldContours; // as read, past the open's budget: saved as they came
     QList<int> m_colorNumbers;
     double m_colorBlend = 4.0;
     QTransform m_showTransform; // the transform m_showImage was made with

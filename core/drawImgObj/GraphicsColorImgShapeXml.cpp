@@ -74,7 +74,10 @@ bool GraphicsColorImgShape::saveToXml(QXmlStreamWriter *xml)
         xml->writeAttribute(QStringLiteral("width"), xmlReal(m_width));
         xml->writeAttribute(QStringLiteral("height"), xmlReal(m_height));
         xml->writeAttribute(QStringLiteral("imgPath"), m_imgPath);
-        ImageElementXml::write(xml, toLists(contourGroups()));
+        if (m_heldContours.isEmpty())
+            ImageElementXml::write(xml, toLists(contourGroups()));
+        else
+            ImageElementXml::write(xml, m_heldContours);
         xml->writeStartElement(QStringLiteral("colorNumbers"));
         for (int n : colorNumbers()) {
             xml->writeStartElement(QStringLiteral("colorNum"));
@@ -96,10 +99,11 @@ bool GraphicsColorImgShape::readParam(QXmlStreamReader *xml)
     while (xml->readNextStartElement()) {
         if (xml->name() == QLatin1String("contourGroups")) {
             ImageElementXml::Groups groups;
-            if (!ImageElementXml::read(xml, groups)) {
+            if (!ImageElementXml::read(xml, groups, &m_heldContours)) {
                 refuseLoad(ImageElementXml::pointError());
                 return false;
             }
+            m_pastBudget = !m_heldContours.isEmpty();
             setContourGroups(toVectors(groups));
         } else if (xml->name() == QLatin1String("colorNumbers")) {
             QList<int> numbers;

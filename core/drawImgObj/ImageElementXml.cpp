@@ -1,6 +1,7 @@
 #include "drawImgObj/ImageElementXml.h"
 
 #include "drawobj/GraphicsBaseShape.h"
+#include "services/LoadBudget.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamReader>
@@ -117,36 +118,66 @@ bool unpackPoints(const QByteArray &packed, qsizetype count, QList<QPointF> *poi
     return at == end;
 }
 
-void write(QXmlStreamWriter *xml, const Groups &groups, bool packLong)
+namespace {
+
+void writePoints(QXmlStreamWriter *xml, const QList<QPointF> &contour)
+{
+    for (qsizetype p = 0; p < contour.size(); ++p) {
+        xml->writeStartElement(QStringLiteral("point"));
+        xml->writeAttribute(QStringLiteral("index"), QString::number(p));
+        xml->writeAttribute(QStringLiteral("x"), GraphicsBaseShape::xmlReal(contour.at(p).x()));
+        xml->writeAttribute(QStringLiteral("y"), GraphicsBaseShape::xmlReal(contour.at(p).y()));
+        xml->writeEndElement();
+    }
+}
+
+void writePacked(QXmlStreamWriter *xml, qsizetype count, const QByteArray &packed)
+{
+    xml->writeAttribute(QStringLiteral("count"), QString::number(count));
+    xml->writeAttribute(QStringLiteral("packed"), QStringLiteral("qz1"));
+    xml->writeCharacters(QString::fromLatin1(packed.toBase64()));
+}
+
+// The groups of contours, each written by contour(c) inside its own element.
+template<typename Group, typename Contour>
+void writeGroups(QXmlStreamWriter *xml, const QList<Group> &groups, const Contour &contour)
 {
     xml->writeStartElement(QStringLiteral("contourGroups"));
     for (qsizetype g = 0; g < groups.size(); ++g) {
         xml->writeStartElement(QStringLiteral("contourGroup"));
         xml->writeAttribute(QStringLiteral("index"), QString::number(g));
-        const QList<QList<QPointF>> &group = groups.at(g);
+        const Group &group = groups.at(g);
         for (qsizetype c = 0; c < group.size(); ++c) {
             xml->writeStartElement(QStringLiteral("contour"));
             xml->writeAttribute(QStringLiteral("index"), QString::number(c));
-            const QList<QPointF> &contour = group.at(c);
-            if (packLong && contour.size() > kPackFrom) {
-                xml->writeAttribute(QStringLiteral("count"), QString::number(contour.size()));
-                xml->writeAttribute(QStringLiteral("packed"), QStringLiteral("qz1"));
-                xml->writeCharacters(QString::fromLatin1(packPoints(contour).toBase64()));
-                xml->writeEndElement();
-                continue;
-            }
-            for (qsizetype p = 0; p < contour.size(); ++p) {
-                xml->writeStartElement(QStringLiteral("point"));
-                xml->writeAttribute(QStringLiteral("index"), QString::number(p));
-                xml->writeAttribute(QStringLiteral("x"), GraphicsBaseShape::xmlReal(contour.at(p).x()));
-                xml->writeAttribute(QStringLiteral("y"), GraphicsBaseShape::xmlReal(contour.at(p).y()));
-                xml->writeEndElement();
-            }
+            contour(group.at(c));
             xml->writeEndElement();
         }
         xml->writeEndElement();
     }
     xml->writeEndElement();
+}
+
+} // namespace
+
+void write(QXmlStreamWriter *xml, const Groups &groups, bool packLong)
+{
+    writeGroups(xml, groups, [xml, packLong](const QList<QPointF> &contour) {
+        if (packLong && contour.size() > kPackFrom)
+            writePacked(xml, contour.size(), packPoints(contour));
+        else
+            writePoints(xml, contour);
+    });
+}
+
+void write(QXmlStreamWriter *xml, const StoredGroups &groups)
+{
+    writeGroups(xml, groups, [xml](const StoredContour &contour) {
+        if (contour.packed.isEmpty())
+            writePoints(xml, contour.points);
+        else
+            writePacked(xml, contour.count, contour.packed);
+    });
 }
 
 namespace {
@@ -163,32 +194,38 @@ bool coordinate(const QXmlStreamAttributes &a, const char *name, double *value)
 
 } // namespace
 
-bool read(QXmlStreamReader *xml, Groups &groups)
+bool read(QXmlStreamReader *xml, Groups &groups, StoredGroups *held)
 {
     groups.clear();
+    // The contours as stored first: what they unpack to is charged before it is made.
+    StoredGroups stored;
+    qint64 points = 0;
     while (xml->readNextStartElement()) {
         if (xml->name() != QLatin1String("contourGroup")) {
             xml->skipCurrentElement();
             continue;
         }
-        QList<QList<QPointF>> group;
+        QList<StoredContour> group;
         while (xml->readNextStartElement()) {
             if (xml->name() != QLatin1String("contour")) {
                 xml->skipCurrentElement();
                 continue;
             }
-            QList<QPointF> contour;
+            StoredContour contour;
             const QXmlStreamAttributes contourAttributes = xml->attributes();
             if (contourAttributes.hasAttribute(QLatin1String("packed"))) {
                 bool counted = false;
-                const qsizetype count = contourAttributes.value(QLatin1String("count")).toLongLong(&counted);
+                contour.count = contourAttributes.value(QLatin1String("count")).toLongLong(&counted);
                 const bool known = contourAttributes.value(QLatin1String("packed")) == QLatin1String("qz1");
                 const QByteArray text = xml->readElementText(QXmlStreamReader::SkipChildElements).toLatin1();
                 const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
-                if (!known || !counted || !decoded || !unpackPoints(*decoded, count, &contour)) {
+                if (!known || !counted || !decoded || contour.count < 0 || contour.count > kMostPackedPoints
+                    || (contour.count > 0 && decoded.decoded.isEmpty())) {
                     xml->raiseError(pointError());
                     return false;
                 }
+                contour.packed = *decoded;
+                points += contour.count;
                 group.append(contour);
                 continue;
             }
@@ -200,15 +237,45 @@ bool read(QXmlStreamReader *xml, Groups &groups)
                         xml->raiseError(pointError());
                         return false;
                     }
-                    contour.append(QPointF(x, y));
+                    contour.points.append(QPointF(x, y));
                 }
                 xml->skipCurrentElement();
             }
+            points += contour.points.size();
             group.append(contour);
         }
-        groups.append(group);
+        stored.append(group);
     }
-    return !xml->hasError();
+    if (xml->hasError())
+        return false;
+    if (held) {
+        held->clear();
+        if (LoadBudget *budget = LoadBudget::current(); budget && !budget->take(LoadBudget::Outlines, points, false)) {
+            *held = std::move(stored);
+            return true;
+        }
+    }
+    groups.reserve(stored.size());
+    for (QList<StoredContour> &group : stored) {
+        QList<QList<QPointF>> contours;
+        contours.reserve(group.size());
+        for (StoredContour &contour : group) {
+            if (contour.packed.isEmpty() && contour.count == 0) {
+                contours.append(std::move(contour.points));
+                continue;
+            }
+            QList<QPointF> unpacked;
+            if (!unpackPoints(contour.packed, contour.count, &unpacked)) {
+                groups.clear();
+                xml->raiseError(pointError());
+                return false;
+            }
+            contour.packed = QByteArray();
+            contours.append(std::move(unpacked));
+        }
+        groups.append(std::move(contours));
+    }
+    return true;
 }
 
 } // namespace ImageElementXml

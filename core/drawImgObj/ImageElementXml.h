@@ -15,6 +15,16 @@ namespace ImageElementXml {
 
 using Groups = QList<QList<QList<QPointF>>>;
 
+// A contour as its element holds it: its points, or its points packed and their count. What a
+// reader past the open's budget keeps, to be written back as it was read.
+struct StoredContour
+{
+    QList<QPointF> points;
+    QByteArray packed;
+    qsizetype count = 0;
+};
+using StoredGroups = QList<QList<StoredContour>>;
+
 // The text raised on the reader for a point whose "x" or "y" is no number.
 QString pointError();
 
@@ -31,8 +41,12 @@ void write(QXmlStreamWriter *xml, const Groups &groups, bool packLong = false);
 // Reader on the start of "contourGroups", left on its end. Only the elements present are read;
 // a non-finite or out-of-range coordinate reads as 0. False, with pointError() raised on the
 // reader, for a point whose "x" or "y" is missing or not a number, or a packed contour that
-// does not unpack to the points it announces.
-bool read(QXmlStreamReader *xml, Groups &groups);
+// does not unpack to the points it announces. The points are charged to the open's budget
+// before they are unpacked: past it, groups stays empty and held (when given) keeps the contours
+// as stored.
+bool read(QXmlStreamReader *xml, Groups &groups, StoredGroups *held = nullptr);
+// "contourGroups" of contours as read.
+void write(QXmlStreamWriter *xml, const StoredGroups &groups);
 
 // The points of a packed contour: coordinates in thousandths of a scene unit, each point as the
 // zigzag varint differences of x and y from the point before, compressed. Empty for no points.

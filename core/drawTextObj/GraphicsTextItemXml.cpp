@@ -115,7 +115,7 @@ bool GraphicsTextItem::loadFromXml(QXmlStreamReader *xml)
     if (!buildLoadedGeometry([this] { setFilePTextParam(); }))
         return false;
     // TrueType copies carry their per-glyph lists, which only the layout itself lays out.
-    if (m_textParam.type == 1 && (m_array_cols > 1 || m_array_rows > 1))
+    if (m_textParam.type == 1 && (m_array_cols > 1 || m_array_rows > 1) && !keptWithoutContent())
         genItemByParam();
     updatehandles();
     return true;

@@ -177,6 +177,10 @@ public:
     static constexpr qint64 kDefaultMaxArrayPoints = 50000000;
     static qint64 maxArrayPoints();
 
+    // Loaded past what the open's budget or the array bound let it build: kept with its settings
+    // and saved as it was read, without an outline.
+    bool keptWithoutContent() const { return m_withoutContent; }
+
     // Exact copy of what edits change, for undo (GraphicsBaseShapeState.cpp).
     virtual void saveEditState(ShapeEditState &state) const;
     virtual void restoreEditState(const ShapeEditState &state);
@@ -245,12 +249,22 @@ protected:
     void regenerate(bool includeImage);
     QPointF arrayOffset(int k, int row) const;
     QList<fillParam> threeFillEntries() const;
-    // Ends loadFromXml: builds the single copy, then lays out the array read from the element
-    // unless its copies would hold more than maxArrayPoints() points. False when the element is
-    // refused (loadError() says why); nothing is built for a refused element.
+    // Ends loadFromXml: builds the single copy, then lays out the array read from the element.
+    // Copies that would hold more than maxArrayPoints() points, or more than the open's budget
+    // has left, keep the element without content. False when the element is refused
+    // (loadError() says why); nothing is built for a refused element.
     bool buildLoadedGeometry(const std::function<void()> &buildSingleCopy);
+    // Drops the outline and fill built so far: the element is kept with its settings, and saved
+    // as it was read, without content (counted as such in the open's budget).
+    void keepWithoutContent();
+    // Empties the outline, fill and copies lists and the outline path.
+    void clearOutlineLists();
 
     MARK_PARAM m_param;
+    bool m_withoutContent = false;
+    // Set by a builder whose content the open's budget did not cover; buildLoadedGeometry then
+    // keeps the element without content.
+    bool m_pastBudget = false;
     bool m_useLayer = false;
     bool m_bserialAdd = false;
     int m_repeatCount = 1;

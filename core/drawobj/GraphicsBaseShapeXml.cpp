@@ -338,6 +338,21 @@ bool GraphicsBaseShape::buildLoadedGeometry(const std::function<void()> &buildSi
             }
         }
     }
+    // A builder that did not ask the open's budget for its share is charged for what the single
+    // copy holds, so that no kind of element escapes it.
+    if (LoadBudget *budget = LoadBudget::current(); budget && !m_pastBudget && LoadBudget::asksOnThisThread() == m_budgetAsksAtLoad) {
+        qint64 held = m_listPoints.size();
+        for (const QPolygonF &p : std::as_const(m_listPolygon))
+            held += p.size() + LoadBudget::kSubpathPoints;
+        m_pastBudget = !budget->take(LoadBudget::Outlines, held, false);
+    }
+    if (m_pastBudget) {
+        // The single copy was already past the open's budget.
+        m_array_cols = cols;
+        m_array_rows = rows;
+        keepWithoutContent();
+        return true;
+    }
     if (cols <= 1 && rows <= 1)
         return true;
 
@@ -346,32 +361,44 @@ bool GraphicsBaseShape::buildLoadedGeometry(const std::function<void()> &buildSi
         points += p.size();
     const qint64 copies = qint64(cols) * rows;
     const qint64 limit = maxArrayPoints();
-    if (points > 0 && copies > limit / points) {
-        refuseLoad(tr("The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points would hold %5 "
-                      "points, more than the %6 one element may hold (setting maxArrayPoints).")
-                       .arg(m_loadElement)
-                       .arg(cols)
-                       .arg(rows)
-                       .arg(points)
-                       .arg(copies * points)
-                       .arg(limit));
-        return false;
-    }
-    // The copies are charged to the open's budget of points, as its texts are.
-    if (LoadBudget *budget = LoadBudget::current(); budget && !budget->take(LoadBudget::Points, points * (copies - 1))) {
-        refuseLoad(tr("The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points needs more "
-                      "than the %5 points this open has left.")
-                       .arg(m_loadElement)
-                       .arg(cols)
-                       .arg(rows)
-                       .arg(points)
-                       .arg(budget->left(LoadBudget::Points)));
-        return false;
-    }
     m_array_cols = cols;
     m_array_rows = rows;
+    // Whatever the array panel lets an operator make opens again: copies past the bound of one
+    // element, or past what the open's budget has left, keep the element without content.
+    if (points > 0 && copies > limit / points) {
+        qWarning().noquote() << "drawobj.cpp/GraphicsBaseShapeXml.cpp: the" << m_loadElement << "element's array of"
+                             << cols << "x" << rows << "copies of" << points << "points is past the" << limit
+                             << "points one element may hold: kept without content";
+        keepWithoutContent();
+        return true;
+    }
+    if (LoadBudget *budget = LoadBudget::current(); budget && !budget->take(LoadBudget::Outlines, points * (copies - 1), false)) {
+        keepWithoutContent();
+        return true;
+    }
     genArray();
     return true;
+}
+
+void GraphicsBaseShape::keepWithoutContent()
+{
+    if (LoadBudget *budget = LoadBudget::current())
+        budget->leftOut(LoadBudget::Outlines);
+    m_withoutContent = true;
+    clearOutlineLists();
+    m_displayPath = QPainterPath();
+    m_arrayPath = QPainterPath();
+}
+
+void GraphicsBaseShape::clearOutlineLists()
+{
+    m_listPolygon.clear();
+    m_listPoints.clear();
+    m_pointsMap.clear();
+    m_singlePolygons.clear();
+    m_singlePoints.clear();
+    m_singlePointsMap.clear();
+    m_path = QPainterPath();
 }
 
 void GraphicsBaseShape::writeFillBlock(QXmlStreamWriter *xml, FillForm form) const

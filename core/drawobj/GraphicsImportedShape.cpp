@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
 
 GraphicsImportedShape::GraphicsImportedShape(int kind, QGraphicsItem *parent)
     : GraphicsBaseShape(parent, QRect(-200, -200, 400, 400))
@@ -14,14 +17,34 @@ GraphicsImportedShape::GraphicsImportedShape(int kind, QGraphicsItem *parent)
     m_kind = kind;
 }
 
-void GraphicsImportedShape::setOutlineFromYUp(const QPainterPath &path)
+qint64 GraphicsImportedShape::outlineCost(const QPainterPath &path)
 {
+    qint64 cost = path.elementCount();
+    for (int i = 0; i < path.elementCount(); ++i)
+        cost += path.elementAt(i).isMoveTo() ? LoadBudget::kSubpathPoints : 0;
+    return cost;
+}
+
+bool GraphicsImportedShape::setOutlineFromYUp(const QPainterPath &path)
+{
+    if (LoadBudget *budget = LoadBudget::current()) {
+        budget->giveBack(LoadBudget::Outlines, std::exchange(m_chargedPoints, 0));
+        const qint64 cost = outlineCost(path);
+        if (!budget->take(LoadBudget::Outlines, cost, false)) {
+            m_pastBudget = true;
+            return false;
+        }
+        m_chargedPoints = cost;
+    }
+    m_pastBudget = false;
+    m_withoutContent = false;
     const QRectF r = path.boundingRect();
     m_width = r.width();
     m_height = r.height();
     createItem(QTransform::fromScale(1, -1).map(path));
     refreshItem();
     updateArrayList();
+    return true;
 }
 
 void GraphicsImportedShape::refreshItem()
@@ -130,11 +153,22 @@ bool GraphicsImportedShape::loadFromXml(QXmlStreamReader *xml)
         return true;
     });
     const QSizeF saved(m_width, m_height);
+    // Settling a reading reads the file under more than one reading, and may come back to the
+    // first: each is read once, inside an open or not.
+    std::optional<LoadBudget> reads;
+    std::optional<LoadBudget::Scope> readsScope;
+    if (!m_readingStated && !LoadBudget::current()) {
+        LoadBudget::Limits unbounded;
+        unbounded.fill(std::numeric_limits<qint64>::max());
+        reads.emplace(unbounded);
+        readsScope.emplace(&*reads);
+    }
     if (!buildLoadedGeometry([this, saved] {
             setFilePTextParam();
             // A shape of stored polylines reads no file.
             if (!m_readingStated && !m_filePath.isEmpty())
                 settleReading(saved);
+            sourceSettled();
         }))
         return false;
     updatehandles();

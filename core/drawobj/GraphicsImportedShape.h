@@ -3,9 +3,13 @@
 #include "drawobj/GraphicsBaseShape.h"
 #include "drawobj/HatchRunCache.h"
 #include "drawobj/SourceReading.h"
+#include "services/LoadBudget.h"
 
 #include <QPainterPath>
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 // What the shapes of imported files (CAD drawings, plot and vector files) share: an outline built
 // once from a y-up path and hatched like any shape, painted through a cache of hatch runs, and an
@@ -15,6 +19,10 @@ class GraphicsImportedShape : public GraphicsBaseShape
     Q_OBJECT
 public:
     GraphicsImportedShape(int kind, QGraphicsItem *parent);
+
+    // What an outline costs of the open's budget: its points, and LoadBudget::kSubpathPoints more
+    // for each polyline of its own (the measure the drawing reader bounds itself by).
+    static qint64 outlineCost(const QPainterPath &path);
 
     bool loadFromXml(QXmlStreamReader *xml) override;
     bool saveToXml(QXmlStreamWriter *xml) override;
@@ -46,7 +54,18 @@ protected:
     virtual void readParam(QXmlStreamReader *xml) = 0;
 
     // The outline from a path in scene units with y pointing up: size, outline, hatch and copies.
-    void setOutlineFromYUp(const QPainterPath &path);
+    // Its points are charged to the open's budget (what an earlier outline of this load took is
+    // given back first); false, with the shape kept without content, when it does not cover them.
+    bool setOutlineFromYUp(const QPainterPath &path);
+    // What read() gives for key: read once per open and shared by the shapes of that open that
+    // ask for the same key; read each time where no open runs.
+    template<class T>
+    static std::shared_ptr<const T> readOnce(const QString &key, const std::function<T()> &read)
+    {
+        if (LoadBudget *budget = LoadBudget::current())
+            return budget->once<T>(key, read);
+        return std::make_shared<const T>(read());
+    }
     // The reading attribute of "param": written where a file is read; read back, or, where an
     // element written before readings were recorded has none, told by its stored size.
     void writeReading(QXmlStreamWriter *xml) const;
@@ -54,6 +73,9 @@ protected:
     // After a load by the unitless reading of an element without one: the reading whose size
     // is the saved one.
     void settleReading(const QSizeF &saved);
+    // The load has read its source under the readings it needed: what a reader kept of the file
+    // for another reading can go.
+    virtual void sourceSettled() {}
     // What every duplicate takes over: fill, geometry, layer, mark parameters, file and status
     // text. The copy's own fields, its regeneration and its place are the caller's.
     void copyImportedStateTo(GraphicsImportedShape *copy) const;
@@ -72,4 +94,7 @@ protected:
     bool m_readingStated = true;
     QString m_statusText;
     mutable HatchRunCache m_hatchRuns;
+
+private:
+    qint64 m_chargedPoints = 0; // what the outline took of the open's budget during this load
 };

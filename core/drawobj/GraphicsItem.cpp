@@ -4,6 +4,7 @@
 #include "drawobj/GraphicsItemGroup.h"
 
 #include "services/CommonApi.h"
+#include "services/LoadBudget.h"
 #include "services/PoolWork.h"
 
 #include <QGraphicsScene>
@@ -374,6 +375,7 @@ void GraphicsItem::beginLoad(const QXmlStreamReader *xml)
 {
     m_loadElement = xml->name().toString();
     m_loadError.clear();
+    m_budgetAsksAtLoad = LoadBudget::asksOnThisThread();
 }
 
 void GraphicsItem::refuseLoad(const QString &reason)

@@ -265,5 +265,6 @@ protected:
     }
     bool bVarText = false;
     QString m_loadElement;                // element of the load in progress
+    qint64 m_budgetAsksAtLoad = 0;        // LoadBudget::asksOnThisThread() when it began
     QString m_loadError;
 };

@@ -130,10 +130,9 @@ QList<ProjectContainer::Entry> containerEntries(const QStringList &files)
     return entries;
 }
 
-void loadProject(QPromise<std::shared_ptr<LoadedProject>> &promise, const QString &fileName,
-                 ProjectLoader::Options options)
+void readProject(QPromise<std::shared_ptr<LoadedProject>> &promise, const QString &fileName,
+                 ProjectLoader::Options options, const std::shared_ptr<LoadedProject> &loaded)
 {
-    auto loaded = std::make_shared<LoadedProject>();
     promise.setProgressRange(0, 100);
     QString error;
     loaded->folder = ProjectContainer::createProjectFolder(&error);
@@ -178,6 +177,24 @@ void loadProject(QPromise<std::shared_ptr<LoadedProject>> &promise, const QStrin
     if (!loaded->result.ok)
         loaded->folder.reset();
     promise.addResult(loaded);
+}
+
+void loadProject(QPromise<std::shared_ptr<LoadedProject>> &promise, const QString &fileName,
+                 ProjectLoader::Options options)
+{
+    auto loaded = std::make_shared<LoadedProject>();
+    try {
+        readProject(promise, fileName, std::move(options), loaded);
+    } catch (const std::bad_alloc &) {
+        // Memory that ran out while the container was unpacked or the result kept: an exception
+        // left here would reach the GUI thread with the result and end the program there.
+        loaded->result = ProjectLoader::Result();
+        loaded->result.error = QStringLiteral("There is not enough memory to open %1.").arg(QFileInfo(fileName).fileName());
+        loaded->folder.reset();
+        qWarning().noquote() << kSource << "loadProject:" << fileName << "ran out of memory";
+        if (promise.future().resultCount() == 0)
+            promise.addResult(loaded);
+    }
 }
 
 } // namespace

@@ -16,33 +16,46 @@ const char *kSource = "dxf.cpp/GraphicsDXFShape.cpp";
 
 } // namespace
 
+namespace {
+
+// The outcome of a read of path that gave yUp.
+GraphicsDXFShape::Drawing drawingRead(const QString &path, const dx_iface &reader, bool read, QPainterPath yUp)
+{
+    using SourceStatus = GraphicsDXFShape::SourceStatus;
+    GraphicsDXFShape::Drawing drawing;
+    if (!read) {
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        drawing.status = suffix == QLatin1String("dxf") && !QFileInfo::exists(path) ? SourceStatus::FileMissing
+                         : suffix == QLatin1String("dxf")                               ? SourceStatus::FileUnreadable
+                                                                                        : SourceStatus::NotSupported;
+        drawing.reason = reader.errorString();
+        return drawing;
+    }
+    if (yUp.isEmpty()) {
+        drawing.status = SourceStatus::Empty;
+        drawing.reason = reader.warningString().isEmpty() ? dx_iface::tr("图纸中没有可绘制的图形: %1").arg(path)
+                                                          : reader.warningString();
+        return drawing;
+    }
+    drawing.yUp = std::move(yUp);
+    drawing.status = reader.warningString().isEmpty() ? SourceStatus::Ok : SourceStatus::Truncated;
+    drawing.reason = reader.warningString();
+    return drawing;
+}
+
+} // namespace
+
 GraphicsDXFShape::Drawing GraphicsDXFShape::readDrawing(const QString &path, dx_iface *reader)
 {
-    Drawing drawing;
     std::unique_ptr<dx_iface> own;
     if (!reader) {
         own = std::make_unique<dx_iface>();
         reader = own.get();
     }
     const QByteArray name = path.toUtf8();
-    if (!reader->printText(name.toStdString(), nullptr, drawing.yUp, name.toStdString())) {
-        const QString suffix = QFileInfo(path).suffix().toLower();
-        drawing.status = suffix == QLatin1String("dxf") && !QFileInfo::exists(path) ? SourceStatus::FileMissing
-                         : suffix == QLatin1String("dxf")                               ? SourceStatus::FileUnreadable
-                                                                                        : SourceStatus::NotSupported;
-        drawing.reason = reader->errorString();
-        return drawing;
-    }
-    if (drawing.yUp.isEmpty()) {
-        drawing.status = SourceStatus::Empty;
-        drawing.reason = reader->warningString().isEmpty()
-                             ? dx_iface::tr("图纸中没有可绘制的图形: %1").arg(path)
-                             : reader->warningString();
-        return drawing;
-    }
-    drawing.status = reader->warningString().isEmpty() ? SourceStatus::Ok : SourceStatus::Truncated;
-    drawing.reason = reader->warningString();
-    return drawing;
+    QPainterPath yUp;
+    const bool read = reader->printText(name.toStdString(), nullptr, yUp, name.toStdString());
+    return drawingRead(path, *reader, read, std::move(yUp));
 }
 
 GraphicsDXFShape::GraphicsDXFShape(const QString &path, bool read, QGraphicsItem *parent)
@@ -69,8 +82,45 @@ void GraphicsDXFShape::report(SourceStatus status, const QString &text)
 
 void GraphicsDXFShape::readFile()
 {
-    m_reader->setReading(m_reading);
-    setDrawing(m_filePath, readDrawing(QString::fromUtf8(m_fileName), m_reader.get()));
+    const QString path = QString::fromUtf8(m_fileName);
+    const int reading = m_reading;
+    // A reading that settles an element without one converts the parse of the reading before it
+    // again: the file is parsed once.
+    const auto read = [this, path, reading](qint64 limit) {
+        m_reader->setPointLimit(limit);
+        QPainterPath yUp;
+        if (m_parsedPath == path && m_reader->convertAgain(reading, yUp))
+            return drawingRead(path, *m_reader, true, std::move(yUp));
+        m_reader->setReading(reading);
+        m_parsedPath = path;
+        return readDrawing(path, m_reader.get());
+    };
+    LoadBudget *budget = LoadBudget::current();
+    if (!budget) {
+        setDrawing(m_filePath, read(dx_iface::kMaxPoints));
+        return;
+    }
+    // The shapes of one open that name one drawing share one read of it, held to what the open's
+    // budget had left when it was read: a drawing that does not fit is kept without content.
+    const auto drawing = readOnce<Drawing>(QStringLiteral("dxf\n%1\n%2").arg(reading).arg(path), [this, read, budget] {
+        const qint64 limit = qMin(dx_iface::kMaxPoints, budget->left(LoadBudget::Outlines));
+        Drawing drawn = read(limit);
+        drawn.pastBudget = m_reader->cutShort() && limit < dx_iface::kMaxPoints;
+        if (drawn.pastBudget)
+            drawn.yUp = QPainterPath();
+        return drawn;
+    });
+    if (drawing->pastBudget) {
+        m_pastBudget = true;
+        return;
+    }
+    setDrawing(m_filePath, *drawing);
+}
+
+void GraphicsDXFShape::sourceSettled()
+{
+    m_reader->release();
+    m_parsedPath.clear();
 }
 
 void GraphicsDXFShape::setDrawing(const QString &path, const Drawing &drawing)
@@ -83,8 +133,9 @@ void GraphicsDXFShape::setDrawing(const QString &path, const Drawing &drawing)
         report(drawing.status, drawing.reason);
         return;
     }
-    setOutlineFromYUp(drawing.yUp);
-    report(drawing.status, drawing.reason);
+    // Past the open's budget the shape keeps the size it was saved with.
+    if (setOutlineFromYUp(drawing.yUp))
+        report(drawing.status, drawing.reason);
 }
 
 QGraphicsItem *GraphicsDXFShape::duplicate() const

@@ -25,6 +25,7 @@ public:
         QPainterPath yUp; // scene units, y pointing up
         SourceStatus status = SourceStatus::Empty;
         QString reason;
+        bool pastBudget = false; // cut short by what the open's budget had left: nothing drawn
     };
     static Drawing readDrawing(const QString &path, dx_iface *reader = nullptr);
 
@@ -50,6 +51,7 @@ protected:
     bool writesExactNumbers() const override { return true; }
     void writeParam(QXmlStreamWriter *xml) const override;
     void readParam(QXmlStreamReader *xml) override;
+    void sourceSettled() override;
 
 private:
     void readFile();
@@ -59,6 +61,7 @@ private:
     QByteArray m_fileName; // the path as the reader takes it
     QByteArray m_openName;
     std::unique_ptr<dx_iface> m_reader;
+    QString m_parsedPath; // the file m_reader last parsed
     SourceStatus m_status = SourceStatus::Empty;
 
     // Bounds of the outline polylines: a pan repaints a strip, which only a few of them cross.

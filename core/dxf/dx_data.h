@@ -27,6 +27,7 @@ struct dx_entity
     explicit dx_entity(dx_type t) : eType(t) {}
     virtual ~dx_entity() = default;
     dx_type eType;
+    bool paperSpace = false; // an entity of the active layout, read with the model's
 };
 
 struct dx_line : dx_entity

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <functional>
@@ -233,8 +234,11 @@ private:
         endOpen();
         // The entities section also holds the active layout's entities (paper space): only the
         // model is drawn. Vertices and knots that follow such an entity go nowhere.
-        if (m_modelOnly && m_current == &m_data->mBlock && getAttributes().isInPaperSpace())
-            return nullptr;
+        if (m_current == &m_data->mBlock && getAttributes().isInPaperSpace()) {
+            if (m_modelOnly)
+                return nullptr;
+            e->paperSpace = true;
+        }
         m_current->entities.push_back(std::move(e));
         return m_current->entities.back().get();
     }
@@ -642,9 +646,19 @@ dx_iface::dx_iface()
 
 dx_iface::~dx_iface() = default;
 
+namespace {
+std::atomic<qint64> s_filesRead{0};
+} // namespace
+
+qint64 dx_iface::filesRead()
+{
+    return s_filesRead.load(std::memory_order_relaxed);
+}
+
 bool dx_iface::printText(const std::string &fileName, dx_data *data, QPainterPath &path, std::string openName)
 {
     Q_UNUSED(data);
+    m_placeable = false;
     m_data = std::make_unique<dx_data>();
     m_error.clear();
     m_warning.clear();
@@ -665,6 +679,7 @@ bool dx_iface::printText(const std::string &fileName, dx_data *data, QPainterPat
                                           : tr("DXF文件不存在: %1").arg(name);
         return false;
     }
+    s_filesRead.fetch_add(1, std::memory_order_relaxed);
     const QByteArray bytes = file.readAll();
     if (bytes.isEmpty()) {
         m_error = tr("DXF文件为空: %1").arg(name);
@@ -682,6 +697,7 @@ bool dx_iface::printText(const std::string &fileName, dx_data *data, QPainterPat
 
 bool dx_iface::readBytes(const QByteArray &bytes, QPainterPath &path)
 {
+    m_placeable = false;
     m_data = std::make_unique<dx_data>();
     m_error.clear();
     m_warning.clear();
@@ -723,7 +739,24 @@ bool dx_iface::readMemory(const QByteArray &source, QPainterPath &path)
         qWarning() << kSource << "dx_iface::readMemory:" << e.what();
         ok = false;
     }
+    m_placeable = ok && !readsSince(SourceReading::kStatedUnits);
     return ok && finishRead(path);
+}
+
+bool dx_iface::convertAgain(int reading, QPainterPath &path)
+{
+    if (!m_placeable || !m_data || reading <= m_readingVersion)
+        return false;
+    m_placeable = false;
+    m_readingVersion = reading;
+    m_error.clear();
+    m_warning.clear();
+    if (readsSince(SourceReading::kStatedUnits)) {
+        auto &entities = m_data->mBlock.entities;
+        entities.erase(std::remove_if(entities.begin(), entities.end(), [](const auto &e) { return e->paperSpace; }),
+                       entities.end());
+    }
+    return finishRead(path);
 }
 
 bool dx_iface::finishRead(QPainterPath &path)

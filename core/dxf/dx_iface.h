@@ -4,6 +4,7 @@
 #include "dxf/dx_placedPath.h"
 #include "dxf/dx_recording.h"
 #include "drawobj/SourceReading.h"
+#include "services/LoadBudget.h"
 
 #include <QCoreApplication>
 #include <QPainterPath>
@@ -31,7 +32,7 @@ public:
     static constexpr qint64 kMaxPoints = 8000000;
     // What a subpath costs of the point budget beyond its points: in the shape each is a polyline
     // of its own, which takes as much memory as about this many points.
-    static constexpr qint64 kSubpathPoints = 4;
+    static constexpr qint64 kSubpathPoints = LoadBudget::kSubpathPoints;
     // Drawing coordinates beyond this (in drawing units) cannot be a marking job: left out.
     static constexpr double kMaxDrawingCoordinate = 1e6;
 
@@ -44,6 +45,14 @@ public:
     bool printText(const std::string &fileName, dx_data *data, QPainterPath &path, std::string openName);
     // The same for DXF text already in memory.
     bool readBytes(const QByteArray &bytes, QPainterPath &path);
+    // Converts the drawing the last read parsed again, under a later reading, without reading the
+    // file again; false (path as it was) when there is none: no read, one that failed, one under a
+    // reading that already placed the drawing in its stated units, or reading not later.
+    bool convertAgain(int reading, QPainterPath &path);
+    // Drops what the last read parsed.
+    void release() { m_data = std::make_unique<dx_data>(); m_placeable = false; }
+    // Drawing files printText has opened in this process, from any thread.
+    static qint64 filesRead();
 
     // Why the last read failed; empty after a success.
     QString errorString() const { return m_error; }
@@ -56,6 +65,8 @@ public:
     qint64 laidOutPoints() const { return m_laidOut; }
     // The most points one drawing may give (kMaxPoints unless set).
     void setPointLimit(qint64 points) { m_pointLimit = points; }
+    // Whether the last read stopped at the point limit.
+    bool cutShort() const { return m_truncated; }
     // The reading a file is read under (SourceReading; the current one unless set): a stored
     // shape reads its file as it was read when the shape was saved.
     void setReading(int reading) { m_readingVersion = reading; }
@@ -174,6 +185,7 @@ private:
 
     std::unique_ptr<dx_data> m_data;
     int m_readingVersion = SourceReading::kCurrent;
+    bool m_placeable = false; // m_data holds a parse not yet placed in stated units
     QString m_error;
     QString m_warning;
     qint64 m_points = 0;

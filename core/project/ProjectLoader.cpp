@@ -151,6 +151,7 @@ ProjectLoader::Result &ProjectLoader::Result::operator=(Result &&other) noexcept
         skipped = std::move(other.skipped);
         budgetNote = std::move(other.budgetNote);
         budgetLog = std::move(other.budgetLog);
+        budgetTaken = other.budgetTaken;
         sceneRect = other.sceneRect;
         planeType = other.planeType;
         plate = other.plate;
@@ -292,6 +293,7 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
     result.skipped = m_skipped;
     result.budgetNote = budget.note();
     result.budgetLog = budget.logLine();
+    result.budgetTaken = budget.takenAll();
     result.nodes = std::move(nodes);
     result.ok = true;
     return result;

@@ -88,6 +88,7 @@ public:
         QList<Skipped> skipped;     // what was left out
         QString budgetNote;         // what the budget kept without content, for the operator (LoadBudget::note)
         QString budgetLog;          // the same for the log
+        LoadBudget::Limits budgetTaken{}; // what the items kept of each kind of the budget
         QRectF sceneRect;
         int planeType = 0;
         int plate = 0;

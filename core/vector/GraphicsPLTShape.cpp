@@ -114,8 +114,8 @@ void GraphicsPLTShape::setFromVectorFile(const VectorFileResult &result)
         report(result.status, result.error);
         return;
     }
-    setOutlineFromYUp(result.yUp);
-    report(SourceStatus::Ok, QString());
+    if (setOutlineFromYUp(result.yUp))
+        report(SourceStatus::Ok, QString());
 }
 
 QGraphicsItem *GraphicsPLTShape::duplicate() const
@@ -264,7 +264,11 @@ void GraphicsPLTShape::setFilePTextParam()
             }
             m_filePath = unpacked;
         }
-        setFromVectorFile(VectorFileReader::read(m_filePath, {}, m_reading));
+        // The shapes of one open that name one file share one read of it.
+        const QString path = m_filePath;
+        const int reading = m_reading;
+        setFromVectorFile(*readOnce<VectorFileResult>(QStringLiteral("vector\n%1\n%2").arg(reading).arg(path),
+                                                      [path, reading] { return VectorFileReader::read(path, {}, reading); }));
         return;
     }
     if (!m_filePath.isEmpty()) {

@@ -1147,6 +1147,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>%1 Bilder nicht geladen: insgesamt mehr als %2 Pixel</translation>
     </message>
     <message>
+        <source>%1 个图形未载入轮廓：图纸、矢量文件、阵列和轮廓的点数合计超过 %2</source>
+        <translation>%1 Formen ohne Umriss geladen: Punkte von Zeichnungen, Vektordateien, Feldern und Konturen insgesamt mehr als %2</translation>
+    </message>
+    <message>
         <source>以下内容超出了一次打开或导入的上限，已保留设置但未载入内容：
 %1</source>
         <translation>Folgendes überschreitet die Grenzen eines Öffnens oder Imports; die Einstellungen bleiben erhalten, der Inhalt wird nicht geladen:

@@ -1147,6 +1147,10 @@ Do you want to save your changes?</translation>
         <translation>%1 pictures not loaded: pixels over %2 in all</translation>
     </message>
     <message>
+        <source>%1 个图形未载入轮廓：图纸、矢量文件、阵列和轮廓的点数合计超过 %2</source>
+        <translation>%1 shapes loaded without their outline: points of drawings, vector files, arrays and contours over %2 in all</translation>
+    </message>
+    <message>
         <source>以下内容超出了一次打开或导入的上限，已保留设置但未载入内容：
 %1</source>
         <translation>The following went past the limits of one open or import; their settings are kept, their content is not loaded:

@@ -1147,6 +1147,10 @@ Do you want to save your changes?</source>
         <translation>%1 imágenes sin cargar: píxeles por encima de %2 en total</translation>
     </message>
     <message>
+        <source>%1 个图形未载入轮廓：图纸、矢量文件、阵列和轮廓的点数合计超过 %2</source>
+        <translation>%1 formas cargadas sin contorno: puntos de dibujos, archivos vectoriales, matrices y contornos por encima de %2 en total</translation>
+    </message>
+    <message>
         <source>以下内容超出了一次打开或导入的上限，已保留设置但未载入内容：
 %1</source>
         <translation>Lo siguiente superó los límites de una apertura o importación; se conservan sus ajustes, su contenido no se carga:

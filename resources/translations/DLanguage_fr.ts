@@ -1147,6 +1147,10 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>%1 images non chargées : plus de %2 pixels au total</translation>
     </message>
     <message>
+        <source>%1 个图形未载入轮廓：图纸、矢量文件、阵列和轮廓的点数合计超过 %2</source>
+        <translation>%1 formes chargées sans contour : points des dessins, fichiers vectoriels, réseaux et contours au-delà de %2 au total</translation>
+    </message>
+    <message>
         <source>以下内容超出了一次打开或导入的上限，已保留设置但未载入内容：
 %1</source>
         <translation>Les éléments suivants dépassent les limites d&apos;une ouverture ou importation ; leurs réglages sont conservés, leur contenu n&apos;est pas chargé :

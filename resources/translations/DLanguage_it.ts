@@ -1147,6 +1147,10 @@ Salvare le modifiche?</translation>
         <translation>%1 immagini non caricate: pixel oltre %2 in totale</translation>
     </message>
     <message>
+        <source>%1 个图形未载入轮廓：图纸、矢量文件、阵列和轮廓的点数合计超过 %2</source>
+        <translation>%1 forme caricate senza contorno: punti di disegni, file vettoriali, matrici e contorni oltre %2 in totale</translation>
+    </message>
+    <message>
         <source>以下内容超出了一次打开或导入的上限，已保留设置但未载入内容：
 %1</source>
         <translation>Quanto segue supera i limiti di un&apos;apertura o importazione; le impostazioni sono conservate, il contenuto non è caricato:

@@ -1147,6 +1147,10 @@ Do you want to save your changes?</source>
         <translation>%1 枚の画像が未読み込み：ピクセルが合計 %2 を超えました</translation>
     </message>
     <message>
+        <source>%1 个图形未载入轮廓：图纸、矢量文件、阵列和轮廓的点数合计超过 %2</source>
+        <translation>%1 個の図形を輪郭なしで読み込みました：図面・ベクターファイル・配列・輪郭の点数が合計 %2 を超えています</translation>
+    </message>
+    <message>
         <source>以下内容超出了一次打开或导入的上限，已保留设置但未载入内容：
 %1</source>
         <translation>以下は 1 回の読み込みまたはインポートの上限を超えました。設定は保持されますが、内容は読み込まれません：

@@ -1147,6 +1147,10 @@ Deseja salvar as alterações?</translation>
         <translation>%1 imagens não carregadas: píxeis acima de %2 no total</translation>
     </message>
     <message>
+        <source>%1 个图形未载入轮廓：图纸、矢量文件、阵列和轮廓的点数合计超过 %2</source>
+        <translation>%1 formas carregadas sem contorno: pontos de desenhos, arquivos vetoriais, matrizes e contornos acima de %2 no total</translation>
+    </message>
+    <message>
         <source>以下内容超出了一次打开或导入的上限，已保留设置但未载入内容：
 %1</source>
         <translation>O seguinte ultrapassou os limites de uma abertura ou importação; as definições são mantidas, o conteúdo não é carregado:

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
@@ -1272,6 +1273,56 @@ private slots:
         const dx_coord onSpan = evaluateNURBS(3, 3, knots, control, {});
         QCOMPARE(QPointF(pinned.x, pinned.y), QPointF(0, 0));
         QVERIFY(std::abs(onSpan.x - 3) < 1e-12 && std::abs(onSpan.y - 11.0 / 3) < 1e-12);
+    }
+
+    // Settling the reading of a stored shape converts one parse under a later reading: it draws what
+    // a read of the file under that reading draws (units, paper space, meshes, texts, splines),
+    // for every fixture drawing and one that differs in each.
+    void convertingAgainDrawsWhatAReadDraws_data()
+    {
+        QTest::addColumn<QByteArray>("drawing");
+        QTest::addColumn<int>("reading");
+        const QByteArray header = "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n1\n0\nENDSEC\n";
+        QByteArray mesh = "0\nPOLYLINE\n8\n0\n66\n1\n70\n64\n71\n3\n72\n1\n";
+        for (const QPointF &p : {QPointF(0, 30), QPointF(1, 30), QPointF(1, 31)})
+            mesh += QStringLiteral("0\nVERTEX\n8\n0\n10\n%1\n20\n%2\n30\n0\n70\n192\n").arg(p.x()).arg(p.y()).toLatin1();
+        mesh += "0\nSEQEND\n8\n0\n";
+        const QByteArray mixed = header + dxfText(line(0, 0, 2, 0) + "0\nLINE\n8\n0\n67\n1\n10\n0\n20\n20\n11\n2\n21\n20\n" + mesh
+                                                  + "0\nTEXT\n8\n0\n10\n0\n20\n50\n40\n3000\n1\nT\n" + line(5, 5, 7, 9));
+        for (const int reading : {SourceReading::kStatedUnits, SourceReading::kCurrent}) {
+            QTest::addRow("units, paper space, mesh, tall text, reading %d", reading) << mixed << reading;
+            for (const QFileInfo &file : QDir(fixture(QString())).entryInfoList({QStringLiteral("*.dxf")}, QDir::Files)) {
+                QFile f(file.filePath());
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                QTest::addRow("%s, reading %d", qPrintable(file.fileName()), reading) << f.readAll() << reading;
+            }
+        }
+    }
+    void convertingAgainDrawsWhatAReadDraws()
+    {
+        QFETCH(QByteArray, drawing);
+        QFETCH(int, reading);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("d.dxf"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(drawing);
+        f.close();
+        dx_iface fresh, again;
+        fresh.setReading(reading);
+        again.setReading(SourceReading::kUnitless);
+        QPainterPath read, first, converted;
+        const bool readOk = readFile(path, &read, &fresh);
+        QCOMPARE(readFile(path, &first, &again), readOk);
+        if (!readOk)
+            return;
+        QVERIFY(again.convertAgain(reading, converted));
+        QCOMPARE(converted, read);
+        QCOMPARE(again.warningString(), fresh.warningString());
+        // Placed in its units, a parse is not converted again.
+        QPainterPath none;
+        QVERIFY(!again.convertAgain(SourceReading::kCurrent + 1, none));
+        QVERIFY(none.isEmpty());
     }
 
     void binaryDrawingsReadLikeTheirTextTwins_data()

@@ -8,9 +8,11 @@
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
 #include "dxf/GraphicsDXFShape.h"
+#include "dxf/dx_iface.h"
 #include "generation/DataGeneration.h"
 #include "project/ProjectDocument.h"
 #include "services/CommonApi.h"
+#include "vector/GraphicsPLTShape.h"
 
 #include <QPainter>
 #include <QProcess>
@@ -18,6 +20,7 @@
 #include <QSignalSpy>
 #include <QtEndian>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUndoStack>
 #include <QXmlStreamReader>
@@ -313,6 +316,115 @@ private slots:
         QCOMPARE(shape->reading(), kept);
         // Saved again, it states the reading it keeps.
         QVERIFY(save(shape).contains(QStringLiteral("reading=\"%1\"").arg(kept)));
+        result.discard();
+    }
+
+    // An element saved without a reading read its file three times while it settled one: it is
+    // read once, and converted again for the other reading.
+    void settlingAReadingReadsItsFileOnce_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("reading stated") << "25400" << "1" << 1;
+        QTest::newRow("the unitless size") << "1000" << QString() << 0;
+        QTest::newRow("the stated size") << "25400" << QString() << 1;
+        QTest::newRow("a size neither reading gives") << "777" << QString() << 0;
+    }
+    void settlingAReadingReadsItsFileOnce()
+    {
+        QFETCH(QString, width);
+        QFETCH(QString, reading);
+        QFETCH(int, kept);
+        QTemporaryDir dir;
+        QByteArray square = "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n1\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+        for (const QLineF &l : {QLineF(0, 0, 10, 0), QLineF(10, 0, 10, 10), QLineF(10, 10, 0, 10), QLineF(0, 10, 0, 0)})
+            square += QStringLiteral("0\nLINE\n8\n0\n10\n%1\n20\n%2\n11\n%3\n21\n%4\n").arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2()).toLatin1();
+        writeFile(dir.filePath(QStringLiteral("square.dxf")), square + "0\nENDSEC\n0\nEOF\n");
+        const QString extra = reading.isEmpty() ? QString() : QStringLiteral(" reading=\"%1\"").arg(reading);
+        const QString element = elementOfOldBuilds(QStringLiteral("/old/place/square.dxf"), width, width, extra);
+        for (const bool inAnOpen : {true, false}) {
+            const qint64 before = dx_iface::filesRead();
+            GraphicsDXFShape alone(QString(), false);
+            alone.setSourceFolder(dir.path());
+            ProjectLoader::Result result;
+            GraphicsDXFShape *shape = &alone;
+            if (inAnOpen) {
+                result = loadStoredElement(element.toUtf8(), dir.path());
+                QVERIFY2(result.ok, qPrintable(result.error));
+                shape = dynamic_cast<GraphicsDXFShape *>(result.nodes.first().shape);
+            } else {
+                QVERIFY(load(&alone, element));
+            }
+            QVERIFY(shape && shape->isRead());
+            QCOMPARE(dx_iface::filesRead() - before, 1);
+            QCOMPARE(shape->reading(), kept);
+            result.discard();
+        }
+    }
+
+    // 40 elements naming one 218-byte drawing of nested inserts each read it under its own point
+    // cap, none charged to the open's budget: 5.9 GB, then SIGSEGV. The shapes of an open share one
+    // read of a file and its budget; past it a shape is kept without content and saved as it came.
+    void storedFileShapesShareOneReadAndTheOpensBudget_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("parallel");
+        QTest::newRow("drawing") << "grid.dxf" << false;
+        QTest::newRow("drawing, read in stretches") << "grid.dxf" << true;
+        QTest::newRow("vector file") << "grid.svg" << false;
+    }
+    void storedFileShapesShareOneReadAndTheOpensBudget()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, parallel);
+        QThreadPool::globalInstance()->setMaxThreadCount(qMax(4, QThreadPool::globalInstance()->maxThreadCount()));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        const bool drawing = name.endsWith(QLatin1String(".dxf"));
+        if (drawing) {
+            const QByteArray block = "0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n0\nENDBLK\n";
+            writeFile(path, "0\nSECTION\n2\nBLOCKS\n" + block + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+                            "0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n70\n20\n71\n20\n44\n2\n45\n2\n0\nENDSEC\n0\nEOF\n");
+        } else {
+            QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\">";
+            for (int i = 0; i < 400; ++i)
+                svg += "<circle cx=\"" + QByteArray::number(5 + 10 * (i % 20)) + "\" cy=\"" + QByteArray::number(5 + 10 * (i / 20)) + "\" r=\"4\"/>";
+            writeFile(path, svg + "</svg>");
+        }
+        // One shape as an import makes it, its element and what its outline costs.
+        std::unique_ptr<GraphicsImportedShape> one;
+        if (drawing)
+            one = std::make_unique<GraphicsDXFShape>(path, true);
+        else
+            one = std::make_unique<GraphicsPLTShape>(path, true, QPainterPath());
+        QVERIFY(!one->getListPolygon().isEmpty());
+        QPainterPath yUp;
+        for (const QPolygonF &poly : one->getListPolygon())
+            yUp.addPolygon(poly);
+        const qint64 cost = GraphicsImportedShape::outlineCost(yUp);
+        const QString element = save(one.get());
+        // Enough elements to be read in stretches; the budget covers three and a half outlines.
+        constexpr int kShapes = 300, kFit = 3;
+        ProjectLoader::Options options;
+        options.sourceFolder = dir.path();
+        options.parallel = parallel;
+        options.budget[LoadBudget::Outlines] = kFit * cost + cost / 2;
+        const qint64 before = dx_iface::filesRead();
+        ProjectLoader::Result result = ProjectLoader(options).load("<canvas>" + element.repeated(kShapes).toUtf8() + "</canvas>");
+        QVERIFY2(result.ok, qPrintable(result.error));
+        if (drawing)
+            QVERIFY2(dx_iface::filesRead() - before <= (parallel ? 2 : 1), qPrintable(QString::number(dx_iface::filesRead() - before)));
+        QCOMPARE(result.nodes.size(), kShapes);
+        for (int i = 0; i < kShapes; ++i) {
+            auto *shape = dynamic_cast<GraphicsImportedShape *>(result.nodes.at(i).shape);
+            QVERIFY(shape);
+            QCOMPARE(shape->keptWithoutContent(), i >= kFit);
+            QCOMPARE(shape->getListPolygon().isEmpty(), i >= kFit);
+            QCOMPARE(save(shape), element);
+        }
+        QVERIFY(result.warnings.isEmpty());
+        QVERIFY2(result.budgetNote.contains(QStringLiteral("%1 个图形").arg(kShapes - kFit)), qPrintable(result.budgetNote));
         result.discard();
     }
 

@@ -3,18 +3,25 @@
 #include "ProjectDocumentReader.h"
 #include "TestEnvironment.h"
 
+#include "Gravcore.h"
 #include "drawLineObj/GraphicsLineItem.h"
+#include "drawQRcodeObj/GraphicsQRcode.h"
 #include "drawdelayobj/GraphicsDelayShape.h"
+#include "drawImgObj/GraphicsColorImgShape.h"
 #include "drawImgObj/GraphicsImgShape.h"
+#include "drawImgObj/ImageElementXml.h"
 #include "image/ImageDecodeLimit.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/SceneStructure.h"
+#include "draw3DObj/Graphics3DShape.h"
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
 #include "project/ProjectContainer.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectLoader.h"
 #include "records/DrawShape.h"
+#include "services/CommonApi.h"
+#include "services/ConfigSettings.h"
 #include "vector/GraphicsPLTShape.h"
 
 #include <QJsonArray>
@@ -173,6 +180,11 @@ private slots:
     void largeDocumentLeavesOutWhatTheOnePassReaderLeavesOut();
     void manyKindsLeftOutAreCountedAndToldShortly();
     void picturesPastTheOpensBudgetAreToldInTheOneNote();
+    void everyKindDrawsOnTheOpensOneBudget();
+    void packedContoursPastTheBudgetKeepTheirElement_data();
+    void packedContoursPastTheBudgetKeepTheirElement();
+    void largestArraysThePanelMakesOpenAgain_data();
+    void largestArraysThePanelMakesOpenAgain();
 
 private:
     void buildMany(DrawScene &scene, int count);
@@ -1404,6 +1416,246 @@ void TestProjectRoundTrip::picturesPastTheOpensBudgetAreToldInTheOneNote()
     QCOMPARE(decoded, 2);
     const QString note = m_view->lastSkippedNote();
     QVERIFY2(note.contains(QStringLiteral("“mystery”元素：1 个")) && note.contains(QStringLiteral("1 张图片")), qPrintable(note));
+}
+
+namespace {
+
+// Opens document as the loader does under limits, joins its items to scene and writes them back.
+QByteArray openAndSave(const QByteArray &document, const QString &folder, const LoadBudget::Limits &limits, DrawScene &scene,
+                       ProjectLoader::Result *result)
+{
+    ProjectLoader::Options options;
+    options.sourceFolder = folder;
+    options.parallel = false;
+    options.budget = limits;
+    *result = ProjectLoader(options).load(document);
+    if (!result->ok || !ProjectLoader::assemble(*result, &scene))
+        return QByteArray();
+    QList<QGraphicsItem *> items = std::exchange(result->items, {});
+    for (QGraphicsItem *item : std::as_const(items))
+        scene.addItem(item);
+    ProjectDocument::Canvas canvas;
+    canvas.sceneRect = result->sceneRect;
+    return ProjectDocument::write(ProjectDocument::itemsToWrite(&scene, {}), canvas);
+}
+
+bool withoutContent(QGraphicsItem *item)
+{
+    const auto *shape = dynamic_cast<GraphicsBaseShape *>(item);
+    return shape && shape->keptWithoutContent();
+}
+
+} // namespace
+
+// The kinds of an open's budget added up past it: a text, a picture, SHX texts and drawings, each
+// under its own kind's bound, took gigabytes together. Every kind draws on one total: a project of
+// every kind opens whole when their shares just fill it; one point less keeps the last shape
+// without content although each kind stays under its own limit, and a save of that project is the
+// save of the whole one.
+void TestProjectRoundTrip::everyKindDrawsOnTheOpensOneBudget()
+{
+    CommonApi::GlobalFontsRootPath = QCoreApplication::applicationDirPath() + QStringLiteral("/fonts");
+    const QString folder = m_dir.filePath(QStringLiteral("kinds"));
+    QVERIFY(QDir().mkpath(folder));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    writeFile(folder + QStringLiteral("/pic.png"), imageBytes(picture));
+    writeFile(folder + QStringLiteral("/grid.dxf"),
+              "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n"
+              "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n70\n10\n71\n10\n44\n2\n45\n2\n"
+              "0\nENDSEC\n0\nEOF\n");
+    writeFile(folder + QStringLiteral("/dots.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                                                    "<circle cx=\"20\" cy=\"20\" r=\"10\"/><circle cx=\"60\" cy=\"60\" r=\"20\"/></svg>");
+    QList<QPointF> layer;
+    for (int i = 0; i < 400; ++i)
+        layer.append(QPointF(i, (i * 7) % 13));
+    const QByteArray packed = ImageElementXml::packPoints(layer).toBase64();
+    const QByteArray dejaVu = (QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/ttffont/DejaVuSans.ttf")).toUtf8();
+    // Kinds whose builders ask the budget nothing themselves: a code and a line, as the program
+    // writes them.
+    QByteArray unasking;
+    {
+        DrawScene scene;
+        auto *qr = new GraphicsQRcode(qrCodeParam());
+        qr->setPos(9000, 1000);
+        scene.addItem(qr);
+        qr->genItemByParam();
+        auto *line = new GraphicsLineItem;
+        line->setKind(int(DrawShape::line));
+        line->setPos(9000, 3000);
+        scene.addItem(line);
+        line->addPoint({9000, 3000});
+        line->addPoint({9500, 3300});
+        line->endPoint({9500, 3300});
+        line->updateCoordinate(false);
+        for (GraphicsItem *item : std::initializer_list<GraphicsItem *>{qr, line}) {
+            QByteArray element;
+            QXmlStreamWriter w(&element);
+            item->saveToXml(&w);
+            unasking += element;
+        }
+    }
+    const QByteArray source =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"50000\" height=\"50000\">"
+        "<text x=\"1000\"><param text=\"TALT\" type=\"1\" size=\"30\" fontpath=\"" + dejaVu + "\"/></text>"
+        "<text x=\"2000\"><param text=\"TALT\" type=\"0\" size=\"30\" fontpath=\"futural.shx\"/></text>"
+        "<img x=\"3000\"><param imgPath=\"pic.png\"/></img>"
+        "<dxf x=\"4000\"><param width=\"0\" height=\"0\" dxfPath=\"grid.dxf\" reading=\"2\"/></dxf>"
+        "<plt x=\"5000\"><param svgPath=\"dots.svg\" reading=\"2\"><data path=\"\"/><data1 len=\"0\"/></param></plt>"
+        "<rect x=\"6000\"><array m_array_cols=\"3\" m_array_rows=\"2\" m_array_col_margin=\"200\" m_array_row_margin=\"100\" "
+        "m_array_mode=\"0\"/><param width=\"100\" height=\"50\" svgPath=\"\"><data path=\"\"/><data1 len=\"1\"><data0 len=\"5\" "
+        "x0=\"-50\" y0=\"25\" x1=\"50\" y1=\"25\" x2=\"50\" y2=\"-25\" x3=\"-50\" y3=\"-25\" x4=\"-50\" y4=\"25\"/></data1></param></rect>"
+        + unasking +
+        "<ColorImg x=\"8000\"><param width=\"40\" height=\"30\" imgPath=\"pic.png\"><contourGroups><contourGroup index=\"0\">"
+        "<contour index=\"0\"><point x=\"0\" y=\"0\"/><point x=\"10\" y=\"0\"/><point x=\"10\" y=\"10\"/><point x=\"0\" y=\"0\"/>"
+        "</contour></contourGroup></contourGroups><colorNumbers><colorNum value=\"1\"/></colorNumbers></param></ColorImg>"
+        "<model3D x=\"7000\"><param width=\"400\" height=\"13\"><contourGroups><contourGroup index=\"0\"><contour index=\"0\" "
+        "count=\"400\" packed=\"qz1\">" + packed + "</contour></contourGroup></contourGroups></param></model3D>"
+        "</canvas>";
+    LoadBudget::Limits ample;
+    ample.fill(qint64(1) << 40);
+    ProjectLoader::Result result;
+    // The project as the program saves it, and what each kind takes of it.
+    QByteArray whole;
+    {
+        DrawScene scene;
+        const QByteArray first = openAndSave(source, folder, ample, scene, &result);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        DrawScene again;
+        whole = openAndSave(first, folder, ample, again, &result);
+        QVERIFY(!whole.isEmpty());
+        QVERIFY2(result.budgetNote.isEmpty(), qPrintable(result.budgetNote));
+    }
+    const LoadBudget::Limits taken = result.budgetTaken;
+    for (int k = 0; k < LoadBudget::KindCount; ++k)
+        QVERIFY2(taken[k] > 0, qPrintable(QString::number(k)));
+    {
+        // What the code and the line hold is charged too.
+        ProjectLoader::Options options;
+        options.budget = ample;
+        ProjectLoader::Result alone = ProjectLoader(options).load("<canvas>" + unasking + "</canvas>");
+        QVERIFY2(alone.ok, qPrintable(alone.error));
+        QCOMPARE(alone.nodes.size(), 2);
+        QVERIFY(alone.budgetTaken[LoadBudget::Outlines] > 0);
+        alone.discard();
+    }
+    // Each kind a share of the whole: together they just fill it.
+    LoadBudget::Limits edge;
+    for (int k = 0; k < LoadBudget::KindCount; ++k)
+        edge[k] = taken[k] * LoadBudget::KindCount;
+    {
+        DrawScene scene;
+        QCOMPARE(openAndSave(whole, folder, edge, scene, &result), whole);
+        QVERIFY2(result.budgetNote.isEmpty(), qPrintable(result.budgetNote));
+        QCOMPARE(result.budgetTaken, taken);
+        for (QGraphicsItem *item : ProjectDocument::itemsToWrite(&scene, {}))
+            QVERIFY(!withoutContent(item));
+    }
+    // One point short: the last shape in the document is kept without its content, though every
+    // kind took less than its own limit; its save is the whole project's.
+    LoadBudget::Limits past = edge;
+    --past[LoadBudget::Outlines];
+    {
+        DrawScene scene;
+        QCOMPARE(openAndSave(whole, folder, past, scene, &result), whole);
+        QVERIFY2(result.budgetNote.contains(QStringLiteral("1 个图形")), qPrintable(result.budgetNote));
+        const QList<QGraphicsItem *> items = ProjectDocument::itemsToWrite(&scene, {});
+        for (qsizetype i = 0; i < items.size(); ++i)
+            QCOMPARE(withoutContent(items.at(i)), i == items.size() - 1);
+        QVERIFY(dynamic_cast<Graphics3DShape *>(items.last()));
+        for (int k = 0; k < LoadBudget::KindCount; ++k)
+            QVERIFY(result.budgetTaken[k] < past[k]);
+    }
+}
+
+// A 2.9 MB relief of packed layers unpacked to 2.1 GB, uncharged: the points are charged before
+// they are unpacked, and an element they do not fit keeps its layers packed, saved as they came.
+void TestProjectRoundTrip::packedContoursPastTheBudgetKeepTheirElement_data()
+{
+    QTest::addColumn<QByteArray>("element");
+    QList<QPointF> layer;
+    for (int i = 0; i < 400; ++i)
+        layer.append(QPointF(i, (i * 7) % 13));
+    const QByteArray packed = "<contourGroups><contourGroup index=\"0\"><contour index=\"0\" count=\"400\" packed=\"qz1\">"
+                              + ImageElementXml::packPoints(layer).toBase64()
+                              + "</contour><contour index=\"1\"><point x=\"1\" y=\"2\"/></contour></contourGroup></contourGroups>";
+    QTest::newRow("relief") << "<model3D><param width=\"400\" height=\"13\">" + packed + "</param></model3D>";
+    QTest::newRow("colour image") << "<ColorImg><param width=\"40\" height=\"30\" imgPath=\"\">" + packed
+                                         + "<colorNumbers><colorNum value=\"1\"/></colorNumbers></param></ColorImg>";
+}
+void TestProjectRoundTrip::packedContoursPastTheBudgetKeepTheirElement()
+{
+    QFETCH(QByteArray, element);
+    const QByteArray document = "<canvas width=\"5000\" height=\"5000\">" + element + "</canvas>";
+    LoadBudget::Limits limits = LoadBudget::defaults();
+    ProjectLoader::Result result;
+    DrawScene whole;
+    const QByteArray saved = openAndSave(document, QString(), limits, whole, &result);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.budgetTaken[LoadBudget::Outlines], 401);
+    limits[LoadBudget::Outlines] = 400;
+    DrawScene short_;
+    QCOMPARE(openAndSave(saved, QString(), limits, short_, &result), saved);
+    QVERIFY2(result.budgetNote.contains(QStringLiteral("1 个图形")), qPrintable(result.budgetNote));
+    const QList<QGraphicsItem *> items = ProjectDocument::itemsToWrite(&short_, {});
+    QCOMPARE(items.size(), 1);
+    QVERIFY(withoutContent(items.first()));
+    QVERIFY(dynamic_cast<GraphicsBaseShape *>(items.first())->getListPolygon().isEmpty());
+}
+
+// A rectangle with the array panel's largest array (1000 x 1000), or three with 700 x 700, saved
+// "ok" and then refused the whole project on reopening: whatever the panel makes opens again,
+// with its content or, past what an element or the open's budget may hold, kept without it and
+// saved as it was read. (Smaller arrays past a lowered bound of one element stand in for them
+// here; bench/hostilefiles opens the panel's largest.)
+void TestProjectRoundTrip::largestArraysThePanelMakesOpenAgain_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("count");
+    QTest::newRow("one of 100 x 100") << 100 << 1;
+    QTest::newRow("three of 70 x 70") << 70 << 3;
+}
+void TestProjectRoundTrip::largestArraysThePanelMakesOpenAgain()
+{
+    QFETCH(int, side);
+    QFETCH(int, count);
+    Gravcore core;
+    auto *scene = static_cast<DrawScene *>(core.CreateGraphicsView()->scene());
+    for (int i = 0; i < count; ++i) {
+        GraphicsPLTShape *rect = pathShape(DrawShape::rect, rectPath(100, 50), scene->workAreaRect().center() + QPointF(300 * i, 0));
+        scene->addItem(rect);
+        rect->setArrayGrid(side, side, 2, 2, 0);
+    }
+    const QString path = m_dir.filePath(QStringLiteral("arrays.pty"));
+    QSignalSpy saved(&core, &Gravcore::projectSaved);
+    QVERIFY(core.saveProject(path, {}));
+    QVERIFY(saved.wait(60000));
+    QVERIFY2(saved.first().first().toBool(), qPrintable(saved.first().at(1).toString()));
+    const QByteArray document = documentIn(path);
+    ConfigSettings limits(QStringLiteral("limits.ini"));
+    limits.Set(QStringLiteral("load"), QStringLiteral("maxArrayPoints"), 1000);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept without content"));
+    QSignalSpy opened(&core, &Gravcore::projectOpened);
+    const bool started = core.openProject(path);
+    const bool done = started && opened.wait(60000);
+    limits.Remove(QStringLiteral("load"), QStringLiteral("maxArrayPoints"));
+    QVERIFY(done);
+    QVERIFY2(opened.first().first().toBool(), qPrintable(opened.first().at(1).toString()));
+    const QList<QGraphicsItem *> items = ProjectDocument::itemsToWrite(scene, {});
+    QCOMPARE(items.size(), count);
+    for (QGraphicsItem *item : items) {
+        auto *shape = dynamic_cast<GraphicsBaseShape *>(item);
+        QVERIFY(shape && shape->keptWithoutContent());
+        QCOMPARE(shape->arrayCols(), side);
+        QCOMPARE(shape->arrayRows(), side);
+    }
+    // Saved again, it is the project as it was saved.
+    const QString again = m_dir.filePath(QStringLiteral("arrays-again.pty"));
+    saved.clear();
+    QVERIFY(core.saveProject(again, {}));
+    QVERIFY(saved.wait(60000));
+    QVERIFY2(saved.first().first().toBool(), qPrintable(saved.first().at(1).toString()));
+    QCOMPARE(documentIn(again), document);
 }
 
 VARNEX_TEST_MAIN(TestProjectRoundTrip)

@@ -596,8 +596,9 @@ private slots:
         QCOMPARE(s.arrayCols() * s.arrayRows(), 1);
     }
 
-    // A 1,000 x 1,000 array is under the copy limit: filled, its points decide.
-    void filledMillionCopyArrayIsRefusedByItsPoints()
+    // A 1,000 x 1,000 array is under the copy limit: filled, its points decide. The array panel
+    // makes it, so it opens again: kept without content, saved as it was read.
+    void filledMillionCopyArrayIsKeptWithoutContent()
     {
         GraphicsPLTShape small(QString(), true, rectPath(100, 50));
         QList<fillParam> f = small.getFillParams();
@@ -612,9 +613,13 @@ private slots:
         GraphicsPLTShape back(QString(), false, QPainterPath());
         QXmlStreamReader r(xml);
         r.readNextStartElement();
-        QVERIFY(!back.loadFromXml(&r));
-        QVERIFY2(back.loadError().contains(QLatin1String("maxArrayPoints")), qPrintable(back.loadError()));
-        QVERIFY(back.getListPolygon().size() <= 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("1000 x 1000 copies .* kept without content"));
+        QVERIFY2(back.loadFromXml(&r), qPrintable(back.loadError()));
+        QVERIFY(back.keptWithoutContent());
+        QVERIFY(back.getListPolygon().isEmpty());
+        QVERIFY(back.fillPoints().isEmpty());
+        QCOMPARE(back.arrayCols(), 1000);
+        QCOMPARE(back.arrayRows(), 1000);
     }
 
     void arrayPointsBoundIsASetting_data()
@@ -622,7 +627,7 @@ private slots:
         QTest::addColumn<int>("slack");
         QTest::addColumn<bool>("loads");
         QTest::newRow("at the bound") << 0 << true;
-        QTest::newRow("one point over") << -1 << false;
+        QTest::newRow("one point over: kept without content") << -1 << false;
     }
 
     void arrayPointsBoundIsASetting()
@@ -650,14 +655,18 @@ private slots:
         GraphicsPLTShape back(QString(), false, QPainterPath());
         QXmlStreamReader r(xml);
         r.readNextStartElement();
+        if (!loads)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("20 x 30 copies .* kept without content"));
         const bool loaded = back.loadFromXml(&r);
         limits.Remove(QStringLiteral("load"), QStringLiteral("maxArrayPoints"));
-        QCOMPARE(loaded, loads);
+        QVERIFY2(loaded, qPrintable(back.loadError()));
+        QCOMPARE(back.keptWithoutContent(), !loads);
         if (loads) {
             QCOMPARE(back.getListPolygon().size(), 600 * single.getListPolygon().size());
             QCOMPARE(back.fillPoints().size(), 600 * single.fillPoints().size());
         } else {
-            QVERIFY2(back.loadError().contains(QLatin1String("20 x 30 copies")), qPrintable(back.loadError()));
+            QVERIFY(back.getListPolygon().isEmpty());
+            QCOMPARE(save(&back), xml);
         }
     }
 

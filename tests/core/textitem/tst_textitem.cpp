@@ -798,9 +798,9 @@ private slots:
         read.discard();
     }
 
-    // One such text in a 4 x 4 array took 13 s and 5.6 GB: the copies are charged too, and an
-    // open they do not fit is refused with the reason.
-    void arrayCopiesPastTheOpensBudgetRefuseTheOpen()
+    // One such text in a 4 x 4 array took 13 s and 5.6 GB: the copies are charged too. Copies the
+    // open's budget does not cover keep the text without content (it was refused with the open).
+    void arrayCopiesPastTheOpensBudgetKeepTheTextWithoutContent()
     {
         const QByteArray text = "<text><array m_array_cols=\"4\" m_array_rows=\"4\" m_array_col_margin=\"400\" "
                                 "m_array_row_margin=\"400\" m_array_mode=\"0\"><array_offset><data0 x0=\"0\" y0=\"0\"/>"
@@ -813,11 +813,16 @@ private slots:
             points += poly.size();
         free.discard();
         ProjectLoader::Options options;
-        options.budget[LoadBudget::Points] = points / 2; // half of what the sixteen copies hold
-        ProjectLoader::Result refused = ProjectLoader(options).load("<canvas>" + text + "</canvas>");
-        QVERIFY(!refused.ok);
-        QVERIFY2(refused.error.contains(QStringLiteral("4 x 4 copies")), qPrintable(refused.error));
-        QVERIFY(refused.nodes.isEmpty());
+        options.budget[LoadBudget::Outlines] = points / 2; // half of what the sixteen copies hold
+        ProjectLoader::Result kept = ProjectLoader(options).load("<canvas>" + text + "</canvas>");
+        QVERIFY2(kept.ok, qPrintable(kept.error));
+        auto *shape = dynamic_cast<GraphicsTextItem *>(kept.nodes.first().shape);
+        QVERIFY(shape->keptWithoutContent());
+        QVERIFY(shape->getListPolygon().isEmpty());
+        QCOMPARE(shape->arrayCols(), 4);
+        QCOMPARE(shape->getPTextParam()->text, QStringLiteral("TALT"));
+        QVERIFY2(kept.budgetNote.contains(QStringLiteral("1 个图形")), qPrintable(kept.budgetNote));
+        kept.discard();
     }
 
     void facadePlacesTextAtTheCentre()
