@@ -1279,6 +1279,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("R12, one-byte group codes") << "binary_r12";
         QTest::newRow("R2000, two-byte group codes") << "binary_r2000";
+        QTest::newRow("R2004") << "binary_r2004";
+        QTest::newRow("R2007") << "binary_r2007";
+        QTest::newRow("R2010") << "binary_r2010";
+        // Group code 101: an ACDSDATA schema, and in R2018 an MTEXT's columns as embedded object.
+        QTest::newRow("R2013, ACDSDATA") << "binary_r2013";
+        QTest::newRow("R2018, ACDSDATA and embedded object") << "binary_r2018";
     }
     void binaryDrawingsReadLikeTheirTextTwins()
     {
@@ -1293,6 +1299,30 @@ private slots:
         QCOMPARE(binary.data().insUnits, text.data().insUnits);
         QCOMPARE(binary.data().layers, text.data().layers);
         QCOMPARE(binary.data().blocks.size(), text.data().blocks.size());
+    }
+
+    void binaryDrawingOpeningWithAnEmptyNameIsRead_data()
+    {
+        // A first tag of code 0 with an empty string: in one-byte codes its two zero bytes
+        // look like the first two-byte code.
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("tag");
+        QTest::newRow("R12, one-byte group codes") << "binary_r12" << QByteArray(2, '\0');
+        QTest::newRow("R2000, two-byte group codes") << "binary_r2000" << QByteArray(3, '\0');
+    }
+    void binaryDrawingOpeningWithAnEmptyNameIsRead()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, tag);
+        QFile f(fixture(name + QStringLiteral("_bin.dxf")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        bytes.insert(BinaryDxf().bytes.size(), tag);
+        dx_iface text, binary;
+        QPainterPath fromText, fromBinary;
+        QVERIFY(readFile(fixture(name + QStringLiteral(".dxf")), &fromText, &text));
+        QVERIFY2(binary.readBytes(bytes, fromBinary), qPrintable(binary.errorString()));
+        QCOMPARE(fromBinary, fromText);
     }
 
     void damagedBinaryDrawingIsRefusedWithWhereItStopped_data()
