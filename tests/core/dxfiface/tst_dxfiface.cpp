@@ -675,6 +675,31 @@ private slots:
         QVERIFY(a.toSubpathPolygons().size() < lines.size());
     }
 
+    void farEndsAreWeldedAsNearOnes_data()
+    {
+        QTest::addColumn<double>("x"); // drawing units, where the chain starts
+        QTest::newRow("at the origin") << 0.0;
+        // Ends whose meeting cells lie past the range of a 32-bit cell number.
+        QTest::newRow("far right") << 900000.0;
+        QTest::newRow("far left") << -900000.0;
+    }
+    void farEndsAreWeldedAsNearOnes()
+    {
+        // A straight chain of 700 loose lines, end to end: one contour, nothing left open as crowded.
+        QFETCH(double, x);
+        QByteArray dxf = "0\nSECTION\n2\nENTITIES\n";
+        for (int i = 0; i < 700; ++i) {
+            dxf += "0\nLINE\n8\n0\n10\n" + QByteArray::number(x + i, 'f', 1) + "\n20\n0\n11\n"
+                   + QByteArray::number(x + i + 1, 'f', 1) + "\n21\n0\n";
+        }
+        dxf += "0\nENDSEC\n0\nEOF\n";
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY2(iface.readBytes(dxf, path), qPrintable(iface.errorString()));
+        QCOMPARE(iface.warningString(), QString());
+        QCOMPARE(path.toSubpathPolygons().size(), 1);
+    }
+
     void crowdedJointStaysOpenInsteadOfStalling()
     {
         // Four thousand lines through one point: every pair would be a candidate joint.
