@@ -194,7 +194,13 @@ int fewestAgreeing(int n, float fraction)
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-const bool kEdgeAvx2 = __builtin_cpu_supports("avx2");
+const bool kCpuAvx2 = __builtin_cpu_supports("avx2");
+// The one dispatch between the vector kernels and their scalar twins.
+std::atomic<bool> gEdgeAvx2{kCpuAvx2};
+inline bool edgeAvx2()
+{
+    return gEdgeAvx2.load(std::memory_order_relaxed);
+}
 
 // The rows of similarityBlock whose pixels lie side by side, eight poses at a time with AVX2 (the same
 // operations on each pose, so the same sums).
@@ -321,11 +327,11 @@ void similarityBlock(const LevelView &search, const std::vector<TurnedFeature> &
             together = cols[k] == cols[0] + k;
 #endif
 #if defined(__x86_64__) || defined(__i386__)
-        if (together && side > 4 && kEdgeAvx2) {
+        if (together && side > 4 && edgeAvx2()) {
             blockRowsAvx2(t, f, rows, side, cols[0], rule);
             continue;
         }
-        if (together && kEdgeAvx2) {
+        if (together && edgeAvx2()) {
             blockRowPairsAvx2(t, f, rows, side, cols[0], rule);
             continue;
         }
@@ -626,7 +632,7 @@ void similarityOfSpreadMany(const SpreadDirections &spread, const std::vector<Tu
                             float earlyStopScore, const SimilarityRule &rule, float *scores)
 {
 #if defined(__x86_64__) || defined(__i386__)
-    if (kEdgeAvx2 && !features.empty()) {
+    if (edgeAvx2() && !features.empty()) {
         similarityOfSpreadAvx2(spread, features, sectors, xs, ys, count, earlyStopScore, rule, scores);
         return;
     }
@@ -1004,7 +1010,7 @@ CoarseScan scanCoarse(EdgeTemplateMatcher::CoarsePlan &plan, const SpreadDirecti
                             const uint8_t *src0 = nullptr, *none0 = nullptr;
                             source(r.at[0], src0, none0);
 #if defined(__x86_64__) || defined(__i386__)
-                            if (kEdgeAvx2) {
+                            if (edgeAvx2()) {
                                 addBytesAvx2(src0, none0, rowStride, grid, span, columns, sums.data(), trail.data(),
                                              open.data(), tracking);
                                 continue;
@@ -1263,7 +1269,7 @@ float similaritySubpixelOf(const LevelView &search, const std::vector<TurnedFeat
     if (n == 0)
         return 0.0f;
 #if defined(__x86_64__) || defined(__i386__)
-    if (kEdgeAvx2 && search.width >= 2 && search.height >= 2)
+    if (edgeAvx2() && search.width >= 2 && search.height >= 2)
         return similaritySubpixelAvx2(search, features, x, y, beat);
 #endif
     const int width = search.width;
@@ -1371,7 +1377,7 @@ void similaritySubpixelBlock(const LevelView &search,
         for (int k = 1; k < kBlockSide && together; ++k)
             together = cols[k] == cols[0] + k;
 #if defined(__x86_64__) || defined(__i386__)
-        if (together && side > 4 && kEdgeAvx2) {
+        if (together && side > 4 && edgeAvx2()) {
             subpixelRowsAvx2(t, f, pxs, cols, cy, radius, side);
             continue;
         }
@@ -1709,6 +1715,25 @@ EdgeTemplateMatcher::SearchLevel &EdgeTemplateMatcher::SearchLevel::operator=(Se
 }
 
 EdgeTemplateMatcher::EdgeTemplateMatcher() = default;
+
+bool EdgeTemplateMatcher::setVectorKernels(bool on)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    gEdgeAvx2.store(on && kCpuAvx2, std::memory_order_relaxed);
+    return !on || kCpuAvx2;
+#else
+    return !on;
+#endif
+}
+
+bool EdgeTemplateMatcher::vectorKernels()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    return edgeAvx2();
+#else
+    return false;
+#endif
+}
 EdgeTemplateMatcher::~EdgeTemplateMatcher() = default;
 
 void EdgeTemplateMatcher::setSourcePath(QString path)
@@ -2358,7 +2383,7 @@ struct GreyFit
         const float radian = angle * kPi / 180.0f;
         const float c = std::cos(radian), s = std::sin(radian);
 #if defined(__x86_64__) || defined(__i386__)
-        if (kEdgeAvx2)
+        if (edgeAvx2())
             return evaluateAvx2(x, y, c, s);
 #endif
         double sf = 0.0, sff = 0.0, stf = 0.0;

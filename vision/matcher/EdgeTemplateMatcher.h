@@ -69,6 +69,12 @@ public:
     EdgeTemplateMatcher();
     ~EdgeTemplateMatcher();
 
+    // Every matcher's kernels: the vector ones (AVX2) where the processor has them, or each one's
+    // scalar twin; both give the same hits. False when the vector kernels are asked for and the
+    // processor lacks them. Set between matches, never during one.
+    static bool setVectorKernels(bool on);
+    static bool vectorKernels();
+
     void setSourcePath(QString path);
     bool createTemplate(const QImage &templateImage, float gamma);
     QList<eMatchResult> match(const QImage &image, float minScore, int maxCount, float iouThreshold,
