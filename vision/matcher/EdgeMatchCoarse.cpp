@@ -1133,3 +1133,134 @@ void EdgeTemplateMatcher::preScreening(QList<eMatchResult> &candidates, float mi
         kept.append(std::as_const(candidates)[qsizetype(i)]);
     candidates = kept;
 }
+
+// The level the search starts on, scanned whole on its grid and every angle; the candidates placed
+// exactly on the level and screened.
+QList<eMatchResult> EdgeTemplateMatcher::scanCoarsest(Search &search)
+{
+    const int lvl = search.start, start = search.start, topLevel = search.top;
+    const float minScore = search.minScore;
+    const TemplateLevel &templ = templatePyramid[lvl];
+    const LevelView level = search.gradients[static_cast<size_t>(lvl)].view();
+    const SimilarityRule rule = ruleFor(lvl, start);
+    QList<eMatchResult> found;
+    // Candidates closer than a tenth of the level merge in the pre-screening: the distance
+    // follows the template's size instead (a tenth of five times it), since on a level many
+    // times the template's size a tenth would merge neighbouring parts, and on a close-up of a
+    // few parts it would keep dozens of candidates on each.
+    const int screenWidth = 5 * templ.width;
+    const int screenHeight = 5 * templ.height;
+    const int shorter = std::min(templ.width, templ.height);
+    const CoarseGrid grid = coarseGridOf(templ);
+    const int spreadRadius = grid.spreadRadius;
+    const int step = grid.step;
+    const int featureCount = static_cast<int>(templ.features.size());
+    const int angleStep = grid.angleStep;
+    qDebug() << "顶层模式: 全图粗搜索 step=" << step << "angleStep=" << angleStep << "(短边" << shorter
+             << "特征点" << featureCount << ")";
+    // Half the template's weakest feature: a part under dimmer light still counts.
+    float weakest = std::numeric_limits<float>::max();
+    for (const EdgeFeature &f : templ.features)
+        weakest = std::min(weakest, f.magnitude);
+    const SpreadDirections spread =
+        spreadDirections(level, templ.features.isEmpty() ? 1.0f : 0.5f * weakest, spreadRadius);
+    // The turned features and their reads depend on the template level alone: worked out on
+    // the first search of the level.
+    if (!coarsePlan || coarsePlan->level != lvl || coarsePlan->minAgreement != rule.minAgreement) {
+        coarsePlan = std::make_unique<CoarsePlan>();
+        coarsePlan->level = lvl;
+        coarsePlan->step = step;
+        for (int angle = -180; angle <= 180; angle += angleStep) {
+            CoarseAngle a;
+            a.angle = static_cast<float>(angle);
+            a.turned = turnFeatures(templ.features, a.angle);
+            for (const TurnedFeature &f : a.turned) {
+                a.sectors.push_back(sectorOf(f.rdx, f.rdy));
+                a.dx.push_back(static_cast<int>(std::floor(f.ox)));
+                a.dy.push_back(static_cast<int>(std::floor(f.oy)));
+                const float fx = f.ox - std::floor(f.ox), fy = f.oy - std::floor(f.oy);
+                a.near.push_back(static_cast<uint8_t>((fx > 0.996f ? 1 : 0) | (fy > 0.996f ? 2 : 0)));
+            }
+            coarsePlan->angles.push_back(std::move(a));
+        }
+        planCoarse(*coarsePlan, rule);
+    }
+    CoarseScan scan = scanCoarse(*coarsePlan, spread, 0.75f * minScore, 0.6f * minScore, rule);
+    // Angles are joined in angle order.
+    for (QList<eMatchResult> &list : scan.perAngle) {
+        if (list.size() > kMaxScreened)
+            keepBest(list, kMaxScreened);
+        found.append(list);
+    }
+    const long long poses = scan.poses;
+    const float best = scan.best;
+    qDebug() << "顶层搜索统计:";
+    qDebug() << "  总位姿数:" << poses;
+    qDebug() << "  通过阈值位姿数:" << found.size();
+    qDebug() << "  最高分:" << best;
+    qDebug() << "  阈值:" << 0.8f * minScore;
+    keepBest(found, kMaxScreened);
+    preScreening(found, 1.0f, screenWidth, screenHeight);
+
+    // The grid found each candidate within the spread and half an angle step of its pose: it
+    // is placed there exactly, on the same level, before the level below (or the refinement,
+    // when this is the only level) starts from it. Scored as on the finer levels, since the
+    // scan's lenient rule ranks clutter too high for the cut below; on a single level as the
+    // refinement scores, which the truncated pixels of a small template would start off.
+    const SimilarityRule placing = ruleFor(lvl, lvl + 1);
+    // The pre-screening merged grid poses up to a few pixels apart: on a close-up's full
+    // size, where no local search follows, the placement reaches past the neighbouring grid
+    // poses.
+    const int reach = lvl == 0 && start < topLevel ? std::min(2 * spreadRadius, (kBlockSide - 1) / 2) : spreadRadius;
+    const int angleReach = std::max(1, angleStep / 2);
+    // Above the full size the level below searches 5 degrees either way in steps of 2: the
+    // placement need not be finer.
+    // A close-up's full size searched below the template's coarsest level is turned in the
+    // steps of the levels above: the refinement walks the last degree.
+    const bool closeUpFull = lvl == 0 && start < topLevel;
+    const int placeStep = lvl > 0 || closeUpFull ? 2 : 1;
+    const uint64_t placingStage = nextStage();
+    forEachIndex(static_cast<int>(found.size()), [&](const cv::Range &r) {
+        warmLevel(level, placingStage);
+        for (int i = r.start; i < r.end; ++i) {
+            eMatchResult &c = found[i];
+            eMatchResult best {c.x, c.y, c.angle, 0.0f};
+            const int cx = static_cast<int>(c.x), cy = static_cast<int>(c.y), side = 2 * reach + 1;
+            float scores[kBlockSide * kBlockSide];
+            std::vector<TurnedFeature> scratch;
+            for (int da = -(angleReach / placeStep) * placeStep; da <= angleReach; da += placeStep) {
+                const float angle = c.angle + static_cast<float>(da);
+                const std::vector<TurnedFeature> &turned = turnedLevels->at(lvl, templ.features, angle, scratch);
+                // A square that can no longer beat the best pose so far, or the threshold below
+                // which the candidate goes, is not scored in full: the first best pose stays the
+                // same, and so does whether the candidate goes.
+                const float beat = std::max(best.score, 0.6f * minScore);
+                if (lvl == 0)
+                    similaritySubpixelBlock(level, turned, cx, cy, reach, scores, beat);
+                else
+                    similarityBlock(level, turned, cx, cy, reach, placing, scores, beat);
+                for (int dy = -reach; dy <= reach; ++dy)
+                    for (int dx = -reach; dx <= reach; ++dx) {
+                        const int x = cx + dx, y = cy + dy;
+                        if (x < 0 || y < 0 || x >= level.width || y >= level.height)
+                            continue;
+                        const float score = scores[(dy + reach) * side + dx + reach];
+                        if (score > best.score)
+                            best = {static_cast<float>(x), static_cast<float>(y), angle, score};
+                    }
+            }
+            c = best;
+        }
+    });
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [&](const eMatchResult &c) { return !(c.score > 0.6f * minScore); }),
+                found.end());
+    preScreening(found, 1.0f, screenWidth, screenHeight);
+    qDebug() << "  筛选后候选数:" << found.size();
+    // Cut by the exact scores: the spread ones rank clutter too high.
+    if (found.size() > 500) {
+        keepBest(found, 500);
+        qDebug() << "  截断后候选数:" << found.size();
+    }
+    return found;
+}

@@ -235,3 +235,94 @@ void EdgeTemplateMatcher::resolveAngleAmbiguity(const SearchLevel &searchLevel, 
     }
     qDebug() << "=== [resolveAngleAmbiguity] 结束 ===\n";
 }
+
+// The refined poses by score, one hit for poses closer than a part allows, cut to the count; each
+// hit finished and checked for defects.
+QList<eMatchResult> EdgeTemplateMatcher::keepHits(Search &search, const QList<eMatchResult> &refinedPoses,
+                                                  const std::vector<size_t> &from)
+{
+    const bool polish = search.polish, check = search.check;
+    const std::vector<Search::Finished> &finished = search.finished;
+    const int maxCount = search.maxCount;
+    const float maxDefectRatio = search.maxDefectRatio;
+    QList<eMatchResult> refined = refinedPoses;
+    std::vector<size_t> refinedFrom = from;
+    qDebug() << "\n=== [match] 最终结果 ===";
+    qDebug() << "原始结果数:" << refined.size();
+    // Sorted by score, in a stable order, each with the candidate it comes from.
+    {
+        std::vector<size_t> order(static_cast<size_t>(refined.size()));
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return byScore(refined[qsizetype(a)], refined[qsizetype(b)]); });
+        QList<eMatchResult> sorted;
+        std::vector<size_t> from;
+        for (const size_t i : order) {
+            sorted.append(refined[qsizetype(i)]);
+            from.push_back(refinedFrom[i]);
+        }
+        refined = sorted;
+        refinedFrom = from;
+    }
+
+    const TemplateLevel &base = templatePyramid.first();
+    // Two parts cannot lie closer than their short side: a floor above that would merge small parts
+    // lying side by side.
+    const float minDistance = std::max(2.0f, 0.4f * std::min(base.width, base.height));
+    QList<eMatchResult> results;
+    std::vector<size_t> resultFrom;
+    for (qsizetype i = 0; i < refined.size(); ++i) {
+        const eMatchResult &r = refined[i];
+        qsizetype nearIndex = -1;
+        for (qsizetype k = 0; k < results.size(); ++k)
+            if (std::hypot(r.x - results[k].x, r.y - results[k].y) < minDistance) {
+                nearIndex = k;
+                break;
+            }
+        if (nearIndex < 0) {
+            results.append(r);
+            resultFrom.push_back(refinedFrom[size_t(i)]);
+        } else if (r.score > results[nearIndex].score) {
+            results[nearIndex] = r;
+            resultFrom[size_t(nearIndex)] = refinedFrom[size_t(i)];
+        }
+    }
+    if (maxCount > 0 && results.size() > maxCount) {
+        results.resize(maxCount);
+        resultFrom.resize(size_t(maxCount));
+        qDebug() << "按 matchCount 截断后结果数:" << results.size();
+    }
+    // Each hit not finished with its refinement is finished and checked for defects in one go, the
+    // hits side by side; they are kept and logged in their order.
+    if (polish || check) {
+        std::vector<double> ratios(static_cast<size_t>(results.size())), allowances(ratios.size());
+        std::vector<int> open;
+        for (qsizetype i = 0; i < results.size(); ++i) {
+            const Search::Finished &f = finished[resultFrom[size_t(i)]];
+            if (!f.done) {
+                open.push_back(static_cast<int>(i));
+                continue;
+            }
+            results[i].x = f.pose.x;
+            results[i].y = f.pose.y;
+            results[i].angle = f.pose.angle;
+            ratios[size_t(i)] = f.ratio;
+            allowances[size_t(i)] = f.allowance;
+        }
+        eMatchResult *hits = results.data();
+        forEachIndex(static_cast<int>(open.size()), [&](const cv::Range &r) {
+            for (int k = r.start; k < r.end; ++k) {
+                const int i = open[size_t(k)];
+                if (polish)
+                    polishPose(greyFits->coarse, greyFits->fine, hits[i]);
+                if (check)
+                    measureDefect(hits[i], maxDefectRatio, ratios[static_cast<size_t>(i)],
+                                  allowances[static_cast<size_t>(i)]);
+            }
+        });
+        if (check)
+            results = keepWhole(results, ratios, allowances, maxDefectRatio);
+    }
+    return results;
+}

@@ -554,3 +554,237 @@ void polishPose(const GreyFit &coarse, const GreyFit &fine, eMatchResult &hit)
 }
 
 } // namespace edgematch
+
+// A level below the one the search starts on, searched around each candidate handed down from the
+// level above, over a few degrees either way.
+QList<eMatchResult> EdgeTemplateMatcher::searchBelow(Search &search, int lvl, const QList<eMatchResult> &handedDown)
+{
+    const int start = search.start, topLevel = search.top;
+    const float minScore = search.minScore;
+    const TemplateLevel &templ = templatePyramid[lvl];
+    const LevelView level = search.gradients[static_cast<size_t>(lvl)].view();
+    const SimilarityRule rule = ruleFor(lvl, start);
+    QList<eMatchResult> found;
+    // Candidates closer than a tenth of the level merge in the pre-screening: the distance
+    // follows the template's size instead (a tenth of five times it), since on a level many
+    // times the template's size a tenth would merge neighbouring parts, and on a close-up of a
+    // few parts it would keep dozens of candidates on each.
+    const int screenWidth = 5 * templ.width;
+    const int screenHeight = 5 * templ.height;
+    // Placed on a coarsest level of a few pixels, a small template's angle is known only to
+    // within the coarse scan's largest step: the full size right below it searches that far
+    // in the other levels' steps, and the refinement walks the last degree.
+    const bool belowSmallTop = lvl == 0 && topLevel == 1;
+    const float angleStep = lvl == 0 && !belowSmallTop ? 1.0f : 2.0f;
+    const float angleRange = belowSmallTop ? 10.0f : (lvl == 0 ? 1.0f : 5.0f);
+    const int range = lvl == 0 ? 2 : 3;
+    float threshold = minScore;
+    if (lvl == topLevel - 1)
+        threshold = 0.5f * minScore;
+    else if (lvl == topLevel - 2)
+        threshold = 0.6f * minScore;
+    else if (lvl == 1)
+        threshold = 0.7f * minScore;
+    // The full size hands its poses to the refinement, which keeps only those reaching the
+    // minimum: below a coarsest level at half size it kept poses from half the minimum on,
+    // each clutter pose costing a refinement, while a copy's best pose there scores 0.8 and
+    // more. As on a template of three levels, it keeps poses from 0.6 of the minimum on.
+    if (lvl == 0)
+        threshold = std::max(threshold, 0.6f * minScore);
+    qDebug() << "精细模式: 局部搜索 step=" << 1 << "angleStep=" << angleStep << "searchRange=" << range
+             << "上层候选数:" << handedDown.size();
+    const bool thin = templ.features.size() > kLocalFeatures;
+    QList<EdgeFeature> thinned;
+    if (thin)
+        for (qsizetype k = 0; k < kLocalFeatures; ++k)
+            thinned.append(templ.features[k * templ.features.size() / kLocalFeatures]);
+    std::vector<QList<eMatchResult>> perParent(static_cast<size_t>(handedDown.size()));
+    std::vector<float> bestPerParent(perParent.size(), 0.0f);
+    std::vector<long long> visitsPerParent(perParent.size(), 0);
+    const uint64_t localStage = nextStage();
+    forEachIndex(static_cast<int>(handedDown.size()), [&](const cv::Range &r) {
+        warmLevel(level, localStage);
+        for (int i = r.start; i < r.end; ++i) {
+            const eMatchResult &c = handedDown[i];
+            const int cx = static_cast<int>(2 * c.x), cy = static_cast<int>(2 * c.y);
+            const int side = 2 * range + 1;
+            float scores[kBlockSide * kBlockSide];
+            // The poses of a template of many features are ranked on an even selection of
+            // them; the best few are scored with all, as every pose would be otherwise.
+            std::vector<eMatchResult> ranked;
+            std::vector<TurnedFeature> scratch;
+            for (float angle = c.angle - angleRange; angle <= c.angle + angleRange; angle += angleStep) {
+                const std::vector<TurnedFeature> &turned =
+                    thin ? (scratch = turnFeatures(thinned, angle)) : turnedLevels->at(lvl, templ.features, angle, scratch);
+                // Scored with all features, a square none of whose poses can pass the threshold
+                // any more is left: it would hand nothing down.
+                similarityBlock(level, turned, cx, cy, range, rule, scores, thin ? -1.0f : threshold);
+                for (int dy = -range; dy <= range; ++dy)
+                    for (int dx = -range; dx <= range; ++dx) {
+                        ++visitsPerParent[static_cast<size_t>(i)];
+                        const int x = cx + dx;
+                        const int y = cy + dy;
+                        if (x < 0 || y < 0 || x >= level.width || y >= level.height)
+                            continue;
+                        const float score = scores[(dy + range) * side + dx + range];
+                        if (thin) {
+                            if (score > 0.0f)
+                                ranked.push_back({static_cast<float>(x), static_cast<float>(y), angle, score});
+                            continue;
+                        }
+                        bestPerParent[static_cast<size_t>(i)] =
+                            std::max(bestPerParent[static_cast<size_t>(i)], score);
+                        if (score > threshold)
+                            perParent[static_cast<size_t>(i)].append(
+                                {static_cast<float>(x), static_cast<float>(y), angle, score});
+                    }
+            }
+            if (!thin)
+                continue;
+            const size_t few = std::min(ranked.size(), kLocalRescored);
+            std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(few), ranked.end(),
+                              byScore);
+            for (size_t k = 0; k < few; ++k) {
+                eMatchResult pose = ranked[k];
+                // Stopped once it cannot pass the threshold (with a margin for the float sums).
+                pose.score = similarityOf(level, turnedLevels->at(lvl, templ.features, pose.angle, scratch), pose.x, pose.y,
+                                          threshold - 0.01f / static_cast<float>(templ.features.size()), rule);
+                bestPerParent[static_cast<size_t>(i)] = std::max(bestPerParent[static_cast<size_t>(i)], pose.score);
+                if (pose.score > threshold)
+                    perParent[static_cast<size_t>(i)].append(pose);
+            }
+        }
+    });
+    long long visits = 0;
+    float best = 0.0f;
+    for (size_t i = 0; i < perParent.size(); ++i) {
+        found.append(perParent[i]);
+        visits += visitsPerParent[i];
+        best = std::max(best, bestPerParent[i]);
+    }
+    qDebug() << "局部搜索统计:";
+    qDebug() << "  总搜索次数:" << visits;
+    qDebug() << "  通过阈值次数:" << found.size();
+    qDebug() << "  最高分:" << best;
+    qDebug() << "  阈值:" << minScore;
+    keepBest(found, kMaxScreened);
+    preScreening(found, 0.5f, screenWidth, screenHeight);
+    qDebug() << "  筛选后候选数:" << found.size();
+    return found;
+}
+
+// The candidates of the full size placed to a fraction of a pixel and a degree, those that just fail
+// it scored again from the half size; a small template's hits finished on its grey levels as they
+// come. refinedFrom: the candidate each refined pose comes from.
+QList<eMatchResult> EdgeTemplateMatcher::refineCandidates(Search &search, const QList<eMatchResult> &handedDown,
+                                                          std::vector<size_t> &refinedFrom)
+{
+    const float minScore = search.minScore, maxDefectRatio = search.maxDefectRatio;
+    const int levels = search.levels;
+    std::vector<LazyGradients> &levels_ = search.gradients;
+    // The similarity is too flat in the angle to place a small template to a fraction of a degree:
+    // such hits' poses are finished on the grey fit (their scores stay those of the refinement).
+    const bool polish = search.polish = !templateFullGray.empty() && templateFullGray.total() <= kMaxGreyFitArea;
+    const bool check = search.check = maxDefectRatio > 0 && !templateGray.empty() && defectReference;
+    if (polish && !greyFits) {
+        // The fits' samples depend on the template alone (they read the latest search image).
+        const auto strideFor = [&](double samples) {
+            return std::max(1, static_cast<int>(std::ceil(std::sqrt(templateFullGray.total() / samples))));
+        };
+        // Every pixel of a template of at most half the samples; every other one of one of up to
+        // all of them, where a grid of every second row and column would leave a quarter.
+        const int fineStride = strideFor(kGreyFitSamples);
+        const bool checkered = fineStride == 1 && templateFullGray.total() > kGreyFitSamples / 2;
+        greyFits = std::make_unique<GreyFits>(templateFullGray, searchGray, strideFor(kGreyFitSamples / 4), fineStride,
+                                              checkered);
+    }
+    // A hit is finished (and checked for defects) from its refined pose alone. A small template's
+    // refined poses that reach the minimum are finished right after their refinement, on the same
+    // thread, while the other candidates are still refined; the hits kept below take those.
+    std::vector<Search::Finished> &finished = search.finished;
+    const auto finish = [&](const eMatchResult &refinedPose, Search::Finished &out) {
+        out.pose = refinedPose;
+        if (polish)
+            polishPose(greyFits->coarse, greyFits->fine, out.pose);
+        if (check)
+            measureDefect(out.pose, maxDefectRatio, out.ratio, out.allowance);
+        out.done = true;
+    };
+    QList<eMatchResult> refined;
+    if (!handedDown.isEmpty())
+        qDebug() << "开始亚像素精化...";
+    {
+        const TemplateLevel &templ = templatePyramid.first();
+        const LevelView level = levels_.front().view();
+        std::vector<eMatchResult> work(handedDown.begin(), handedDown.end());
+        finished.resize(work.size());
+        // A small template's pose is finished on its grey levels: its refinement need only find the
+        // score's hill, on fewer features.
+        const bool greyFinished = polish;
+        const qsizetype searched = greyFinished ? kRefineFeaturesSmall : kRefineFeatures;
+        // The best candidates, mostly the hits, come first: each goes to a thread of its own.
+        const uint64_t refiningStage = nextStage();
+        MatchWorkers::run(static_cast<int>(work.size()), [&](int i) {
+            warmLevel(level, refiningStage);
+            eMatchResult &c = work[static_cast<size_t>(i)];
+            refinePose(level, templ.features, c, kRefineWalk, searched, 0.6f * minScore, true);
+            if (polish && c.score >= minScore)
+                finish(c, finished[static_cast<size_t>(i)]);
+        });
+        // A copy out of focus loses the full size's fine edges, not the half size's: one that just
+        // fails there is scored again on the level above (where that still holds a part of some
+        // size).
+        const TemplateLevel &half = templatePyramid[std::min(1, levels - 1)];
+        if (levels > 2 && std::min(half.width, half.height) >= kMinRescueSide) {
+            std::vector<size_t> failed;
+            // Only near misses: clutter and turned duplicates score far lower.
+            for (size_t i = 0; i < work.size(); ++i)
+                if (work[i].score < minScore && work[i].score >= kRescueShare * minScore)
+                    failed.push_back(i);
+            std::vector<cv::Rect> boxes;
+            const int margin = featureReach(half) + static_cast<int>(kRefineWalk) + 3;
+            for (const size_t i : failed)
+                boxes.emplace_back(static_cast<int>(work[i].x / 2) - margin, static_cast<int>(work[i].y / 2) - margin,
+                                   2 * margin + 1, 2 * margin + 1);
+            levels_[1].ensure(boxes);
+            const LevelView upper = levels_[1].view();
+            // Its half size must agree as a sharp copy's full size does, halfway from the minimum to
+            // a full score: a copy lacking a part (its text) fails the full size for want of those
+            // edges and agrees on the half size only about as well.
+            const float rescueScore = 0.5f * (1.0f + minScore);
+            {
+                std::vector<cv::Rect> full;
+                const int m0 = featureReach(templ) + 4 * static_cast<int>(kRefineWalk) + 6;
+                for (const size_t i : failed)
+                    full.emplace_back(static_cast<int>(work[i].x) - m0, static_cast<int>(work[i].y) - m0, 2 * m0 + 1, 2 * m0 + 1);
+                levels_[0].ensure(full);
+            }
+            forEachIndex(static_cast<int>(failed.size()), [&](const cv::Range &r) {
+                for (int k = r.start; k < r.end; ++k) {
+                    eMatchResult &result = work[failed[static_cast<size_t>(k)]];
+                    eMatchResult onHalf {result.x * 0.5f, result.y * 0.5f, result.angle, 0.0f};
+                    refinePose(upper, half.features, onHalf, kRefineWalk, kRefineFeatures, -1.0f, true);
+                    if (onHalf.score < rescueScore)
+                        continue;
+                    // Placed on the full size's interpolated scores from there, scored as on the
+                    // half size.
+                    eMatchResult onFull {onHalf.x * 2.0f, onHalf.y * 2.0f, onHalf.angle, 0.0f};
+                    refinePose(level, templ.features, onFull, kRefineWalk, kRefineFeatures, -1.0f, true);
+                    result = onFull.score > 0.0f ? eMatchResult {onFull.x, onFull.y, onFull.angle, onHalf.score}
+                                                 : eMatchResult {onHalf.x * 2.0f, onHalf.y * 2.0f, onHalf.angle,
+                                                                 onHalf.score};
+                }
+            });
+        }
+        for (size_t i = 0; i < work.size(); ++i) {
+            const eMatchResult &result = work[i];
+            if (result.score < minScore) {
+                qDebug() << "  精化后分数不足，丢弃: score=" << result.score << "<" << minScore;
+                continue;
+            }
+            refined.append(result);
+            refinedFrom.push_back(i);
+        }
+    }
+    return refined;
+}

@@ -751,6 +751,30 @@ struct DefectReferenceData
     }
 };
 
+// One match's search: what it was asked, the frame's levels and where it starts; the hits finished
+// with their refinement.
+struct SearchData
+{
+    float minScore = 0.0f;
+    int maxCount = 0;
+    float maxDefectRatio = 0.0f;
+    int levels = 0; // searched
+    int top = 0;    // the coarsest of them
+    int start = 0;  // the one the coarse scan runs on
+    std::vector<cv::Mat> greys;
+    std::vector<LazyGradients> gradients;
+    // Finished on the grey fit, checked for defects, or both.
+    bool polish = false;
+    bool check = false;
+    struct Finished
+    {
+        bool done = false;
+        eMatchResult pose;
+        double ratio = 0.0, allowance = 0.0;
+    };
+    std::vector<Finished> finished; // by candidate of the full size
+};
+
 } // namespace edgematch
 
 struct EdgeTemplateMatcher::CoarsePlan : edgematch::CoarsePlanData
@@ -769,4 +793,8 @@ struct EdgeTemplateMatcher::TurnedLevels : edgematch::TurnedLevelsData
 struct EdgeTemplateMatcher::DefectReference : edgematch::DefectReferenceData
 {
     using DefectReferenceData::DefectReferenceData;
+};
+
+struct EdgeTemplateMatcher::Search : edgematch::SearchData
+{
 };

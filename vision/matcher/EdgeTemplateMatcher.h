@@ -117,6 +117,16 @@ public:
     SearchLevel searchLevelOf(const QImage &image);
 
 private:
+    // One match's search: the frame's levels, where the search starts and what it was asked. Its
+    // stages, in their order:
+    struct Search;
+    QList<eMatchResult> scanCoarsest(Search &search);
+    QList<eMatchResult> searchBelow(Search &search, int level, const QList<eMatchResult> &handedDown);
+    QList<eMatchResult> refineCandidates(Search &search, const QList<eMatchResult> &handedDown,
+                                         std::vector<size_t> &refinedFrom);
+    QList<eMatchResult> keepHits(Search &search, const QList<eMatchResult> &refinedPoses,
+                                 const std::vector<size_t> &from);
+
     // The defect share of a hit and the share allowed for it (compareWithTemplate on the hit's patch).
     void measureDefect(const eMatchResult &hit, float maxDefectRatio, double &ratio, double &allowed) const;
     // The hits whose share is within the allowed one, in their order; the others are logged.
