@@ -72,6 +72,8 @@ const std::vector<Case> &cases()
         {K::Label, {300, 200}, 8, 117, P::TwoInks},
         {K::Label, {100, 70}, 12, 118, P::FewerEdges},
         {K::LowContrast, {160, 100}, 12, 119, P::FewerEdges},
+        {K::Label, {100, 60}, 36, 126, P::BlurredColumn, 40}, {K::Label, {160, 100}, 16, 127, P::BlurredColumn},
+        {K::Machined, {120, 120}, 16, 128, P::BlurredColumn}, {K::LowContrast, {160, 100}, 16, 129, P::BlurredColumn},
         {K::Label, {48, 32}, 2, 120, P::Alone},     {K::Machined, {40, 40}, 2, 121, P::Alone},
         {K::LowContrast, {40, 26}, 2, 122, P::Alone}, {K::Machined, {24, 24}, 2, 123, P::Alone},
         {K::Label, {30, 20}, 2, 124, P::Alone},

@@ -107,11 +107,9 @@ void EdgeTemplateMatcher::compareWithReference(const cv::Mat &patch8, const Defe
     allowed = maxDefectRatio + 0.25 * brightness;
 }
 
-void EdgeTemplateMatcher::measureDefect(const eMatchResult &hit, float maxDefectRatio, double &ratio,
-                                        double &allowed) const
+cv::Mat EdgeTemplateMatcher::defectPatch(const eMatchResult &hit) const
 {
-    const DefectReference &ref = *defectReference;
-    const cv::Mat &t8 = ref.t8;
+    const cv::Mat &t8 = defectReference->t8;
     const int tw = templatePyramid.first().width;
     const int th = templatePyramid.first().height;
     // Template pixel (u, v) lies at offset (u - tw/2, v - th/2) from the pose centre, as its features
@@ -131,7 +129,61 @@ void EdgeTemplateMatcher::measureDefect(const eMatchResult &hit, float maxDefect
                               .scaled(t8.cols, t8.rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                               .convertToFormat(QImage::Format_Grayscale8))
                     .clone();
-    compareWithReference(patch, ref, maxDefectRatio, ratio, allowed);
+    return patch;
+}
+
+void EdgeTemplateMatcher::prepareSoftReferences()
+{
+    if (!softReferences.empty() || !defectReference)
+        return;
+    for (const double sigma : kSoftBlurs) {
+        cv::Mat blurred;
+        cv::GaussianBlur(templateFullGray, blurred, cv::Size(0, 0), sigma, sigma, cv::BORDER_REPLICATE);
+        while (blurred.cols > defectReference->t8.cols || blurred.rows > defectReference->t8.rows)
+            blurred = halved(blurred);
+        softReferences.push_back(std::make_unique<DefectReference>(blurred));
+    }
+}
+
+// The template as sharp as a copy is: of those blurred, the nearest to its patch in its grey levels
+// (each brought to zero mean and unit spread), where that lies far nearer than the sharp one. A copy
+// out of focus lies several times nearer to its blur, a sharp copy lacking a part about as near to
+// all of them.
+const EdgeTemplateMatcher::DefectReference &EdgeTemplateMatcher::referenceFor(const cv::Mat &patch, double nearer) const
+{
+    const DefectReference *chosen = defectReference.get();
+    const auto normalised = [](const cv::Mat &grey) {
+        cv::Mat f;
+        grey.convertTo(f, CV_32F);
+        cv::Scalar mean, spread;
+        cv::meanStdDev(f, mean, spread);
+        return cv::Mat((f - mean[0]) / std::max(1e-6, spread[0]));
+    };
+    const cv::Mat p = normalised(patch);
+    double nearest = nearer * cv::norm(p, normalised(chosen->t8), cv::NORM_L2SQR);
+    for (const auto &soft : softReferences) {
+        if (soft->t8.size() != patch.size())
+            continue;
+        const double d = cv::norm(p, normalised(soft->t8), cv::NORM_L2SQR);
+        if (d < nearest) {
+            nearest = d;
+            chosen = soft.get();
+        }
+    }
+    return *chosen;
+}
+
+bool EdgeTemplateMatcher::outOfFocus(const eMatchResult &hit, double nearer) const
+{
+    return defectReference && &referenceFor(defectPatch(hit), nearer) != defectReference.get();
+}
+
+void EdgeTemplateMatcher::measureDefect(const eMatchResult &hit, float maxDefectRatio, double &ratio,
+                                        double &allowed, bool soft) const
+{
+    const cv::Mat patch = defectPatch(hit);
+    // A copy placed by the template out of focus is compared with the template as blurred as it is.
+    compareWithReference(patch, soft ? referenceFor(patch) : *defectReference, maxDefectRatio, ratio, allowed);
 }
 
 QList<eMatchResult> EdgeTemplateMatcher::keepWhole(const QList<eMatchResult> &hits, const std::vector<double> &ratios,
@@ -310,6 +362,9 @@ QList<eMatchResult> EdgeTemplateMatcher::keepHits(Search &search, const QList<eM
             ratios[size_t(i)] = f.ratio;
             allowances[size_t(i)] = f.allowance;
         }
+        const auto soft = [&](size_t candidate) {
+            return candidate < search.blurred.size() && search.blurred[candidate];
+        };
         eMatchResult *hits = results.data();
         forEachIndex(static_cast<int>(open.size()), [&](const cv::Range &r) {
             for (int k = r.start; k < r.end; ++k) {
@@ -318,7 +373,7 @@ QList<eMatchResult> EdgeTemplateMatcher::keepHits(Search &search, const QList<eM
                     polishPose(greyFits->coarse, greyFits->fine, hits[i]);
                 if (check)
                     measureDefect(hits[i], maxDefectRatio, ratios[static_cast<size_t>(i)],
-                                  allowances[static_cast<size_t>(i)]);
+                                  allowances[static_cast<size_t>(i)], soft(resultFrom[size_t(i)]));
             }
         });
         if (check)

@@ -151,6 +151,26 @@ QList<EdgeFeature> EdgeTemplateMatcher::selectBestFeatures(const QList<float> &g
     const float high = level == 0 ? 120.0f : 100.0f;
     const float threshold = std::max(low, std::min(high, maxMagnitude * factor));
     qDebug() << "第" << level << "层 最大幅值:" << maxMagnitude << "动态阈值:" << threshold;
+    const QList<EdgeFeature> features = pickFeatures(gx, gy, magnitude, width, height, gamma, center, level, maxMagnitude);
+    const int levelCap = level == 0 ? 1500 : (level == 1 ? 800 : 400);
+    qsizetype candidates = 0;
+    for (int y = radius; y < height - radius; ++y)
+        for (int x = radius; x < width - radius; ++x)
+            candidates += magnitude[y * width + x] >= threshold;
+    const int cap = std::min(levelCap, static_cast<int>((1.0f - gamma) * static_cast<float>(candidates)));
+    qDebug() << "第" << level << "层 最终特征点数:" << features.size() << "(上限" << cap << ")";
+    return features;
+}
+
+QList<EdgeFeature> EdgeTemplateMatcher::pickFeatures(const QList<float> &gx, const QList<float> &gy,
+                                                     const QList<float> &magnitude, int width, int height, float gamma,
+                                                     const QPointF &center, int level, float maxMagnitude)
+{
+    const int radius = std::min(1, std::min(width, height) / 4);
+    const float factor = level == 0 ? 0.25f : 0.2f;
+    const float low = level == 0 ? 60.0f : 40.0f;
+    const float high = level == 0 ? 120.0f : 100.0f;
+    const float threshold = std::max(low, std::min(high, maxMagnitude * factor));
 
     struct ScorePoint
     {
@@ -205,13 +225,46 @@ QList<EdgeFeature> EdgeTemplateMatcher::selectBestFeatures(const QList<float> &g
             for (int nx = std::max(0, p.x - radius); nx <= std::min(width - 1, p.x + radius); ++nx)
                 used[static_cast<size_t>(ny * width + nx)] = 1;
     }
-    qDebug() << "第" << level << "层 最终特征点数:" << features.size() << "(上限" << cap << ")";
     return features;
+}
+
+const std::vector<QList<EdgeFeature>> &EdgeTemplateMatcher::outOfFocusFeatures()
+{
+    if (softFeatures.empty() && !templateFullGray.empty() && !templatePyramid.isEmpty()) {
+        float sharpest = 0.0f;
+        for (const EdgeFeature &f : std::as_const(templatePyramid.first().features))
+            sharpest = std::max(sharpest, f.magnitude);
+        for (const double sigma : kSoftBlurs) {
+            cv::Mat blurred;
+            cv::GaussianBlur(templateFullGray, blurred, cv::Size(0, 0), sigma, sigma, cv::BORDER_REPLICATE);
+            const QImage image = imageOf(blurred);
+            QList<float> gx, gy, magnitude;
+            computeGradients(image, gx, gy, magnitude);
+            float maxMagnitude = 0.0f;
+            for (const float m : std::as_const(magnitude))
+                maxMagnitude = std::max(maxMagnitude, m);
+            // Brought to the sharp template's strongest edge: the blur weakens every edge, and the
+            // picking's floor would leave a blurred faint print a handful of features.
+            if (maxMagnitude > 0.0f && sharpest > maxMagnitude) {
+                const float gain = sharpest / maxMagnitude;
+                for (QList<float> *map : {&gx, &gy, &magnitude})
+                    for (float &v : *map)
+                        v *= gain;
+                maxMagnitude = sharpest;
+            }
+            softFeatures.push_back(pickFeatures(gx, gy, magnitude, blurred.cols, blurred.rows, templateGamma,
+                                                templateCenter, 0, maxMagnitude));
+        }
+    }
+    return softFeatures;
 }
 
 bool EdgeTemplateMatcher::createTemplate(const QImage &templateImage, float gamma)
 {
     templatePyramid.clear();
+    softFeatures.clear();
+    softReferences.clear();
+    templateGamma = gamma;
     coarsePlan.reset();
     greyFits.reset();
     turnedLevels.reset();

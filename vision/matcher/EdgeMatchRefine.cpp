@@ -776,6 +776,56 @@ QList<eMatchResult> EdgeTemplateMatcher::refineCandidates(Search &search, const 
                 }
             });
         }
+        // A copy out of focus loses its fine edges on every level, a small one its half size too: one
+        // that fails is scored again against the template blurred as far as soft prints go, whose
+        // edges lie where the blur left them. Only near misses: clutter scores far lower.
+        // Nor where a copy was found already: the hits there merge into one.
+        const float apart = std::max(2.0f, 0.4f * std::min(templ.width, templ.height));
+        std::vector<size_t> soft;
+        for (size_t i = 0; i < work.size(); ++i) {
+            if (work[i].score >= minScore || work[i].score < kSoftShare * minScore)
+                continue;
+            const bool found = std::any_of(work.begin(), work.end(), [&](const eMatchResult &other) {
+                return other.score >= minScore && std::hypot(other.x - work[i].x, other.y - work[i].y) < apart;
+            });
+            if (!found)
+                soft.push_back(i);
+        }
+        if (!soft.empty() && defectReference) {
+            const std::vector<QList<EdgeFeature>> &blurred = outOfFocusFeatures();
+            prepareSoftReferences();
+            std::vector<cv::Rect> boxes;
+            const int margin = featureReach(templ) + 4 * static_cast<int>(kRefineWalk) + 6;
+            for (const size_t i : soft)
+                boxes.emplace_back(static_cast<int>(work[i].x) - margin, static_cast<int>(work[i].y) - margin,
+                                   2 * margin + 1, 2 * margin + 1);
+            levels_[0].ensure(boxes);
+            std::vector<char> placed(work.size(), 0);
+            forEachIndex(static_cast<int>(soft.size()), [&](const cv::Range &r) {
+                for (int k = r.start; k < r.end; ++k) {
+                    const size_t i = soft[static_cast<size_t>(k)];
+                    eMatchResult &result = work[i];
+                    // Only a copy that is out of focus: a sharp one lacking a part (its text) also
+                    // agrees better with the blurred template, whose fine edges are gone. Where the
+                    // sharp template placed it, a blurred one need only lie nearer; where the blurred
+                    // one places it, by far.
+                    if (!outOfFocus(result, 1.0))
+                        continue;
+                    eMatchResult best = result;
+                    for (const QList<EdgeFeature> &features : blurred) {
+                        eMatchResult pose {result.x, result.y, result.angle, 0.0f};
+                        refinePose(level, features, pose, kRefineWalk, kRefineFeatures, -1.0f, true);
+                        if (pose.score > best.score)
+                            best = pose;
+                    }
+                    if (best.score > result.score && best.score >= minScore && outOfFocus(best)) {
+                        result = best;
+                        placed[i] = 1;
+                    }
+                }
+            });
+            search.blurred.assign(placed.begin(), placed.end());
+        }
         for (size_t i = 0; i < work.size(); ++i) {
             const eMatchResult &result = work[i];
             if (result.score < minScore) {

@@ -52,6 +52,10 @@ constexpr double kCloseUpScanWork = 2.0e6;
 constexpr int kMinRescueSide = 32;
 // Share of the minimum a hit must reach on the full size to be scored again there.
 constexpr float kRescueShare = 0.8f;
+// Share of the minimum a hit must reach on the full size to be scored again out of focus, and the
+// blurs (Gaussian sigma, pixels) of the template it is scored against.
+constexpr float kSoftShare = 0.7f;
+constexpr std::array<double, 3> kSoftBlurs {1.5, 2.25, 3.0};
 // The defect comparison raises a faint patch's contrast to the template's by at most this factor.
 constexpr double kMaxDefectGain = 3.0;
 // Pixels of work below which a stage is done on the calling thread: handing it to the matcher's
@@ -773,6 +777,8 @@ struct SearchData
         double ratio = 0.0, allowance = 0.0;
     };
     std::vector<Finished> finished; // by candidate of the full size
+    // By candidate of the full size: placed by the template out of focus.
+    std::vector<bool> blurred;
 };
 
 } // namespace edgematch

@@ -38,6 +38,9 @@ struct eMatchResult
 
 // Shape matcher over gradient directions at sparse template edge points, on an image pyramid and at
 // any angle. createTemplate and match both change the matcher: calls must not overlap.
+// How much nearer than the sharp template a blurred one must lie to a copy to be its defect reference.
+constexpr double edgeSoftNearer = 0.5;
+
 class EdgeTemplateMatcher
 {
 public:
@@ -128,7 +131,16 @@ private:
                                  const std::vector<size_t> &from);
 
     // The defect share of a hit and the share allowed for it (compareWithTemplate on the hit's patch).
-    void measureDefect(const eMatchResult &hit, float maxDefectRatio, double &ratio, double &allowed) const;
+    // soft: a hit placed by the template out of focus, compared with the template as blurred as it is.
+    void measureDefect(const eMatchResult &hit, float maxDefectRatio, double &ratio, double &allowed,
+                       bool soft = false) const;
+    // A hit's patch as the defect references hold the template.
+    cv::Mat defectPatch(const eMatchResult &hit) const;
+    // nearer: how much nearer than the sharp template a blurred one must lie to the patch.
+    const DefectReference &referenceFor(const cv::Mat &patch, double nearer = edgeSoftNearer) const;
+    // Whether a hit's patch lies that much nearer a blurred template than the sharp one.
+    bool outOfFocus(const eMatchResult &hit, double nearer = edgeSoftNearer) const;
+    void prepareSoftReferences();
     // The hits whose share is within the allowed one, in their order; the others are logged.
     static QList<eMatchResult> keepWhole(const QList<eMatchResult> &hits, const std::vector<double> &ratios,
                                          const std::vector<double> &allowances, float maxDefectRatio);
@@ -149,4 +161,16 @@ private:
     // Each level's features turned to whole degrees, kept from one match to the next.
     struct TurnedLevels;
     std::unique_ptr<TurnedLevels> turnedLevels;
+    // The full size's features of the template out of focus, one list per blur; worked out on the
+    // first match that asks for them.
+    std::vector<QList<EdgeFeature>> softFeatures;
+    const std::vector<QList<EdgeFeature>> &outOfFocusFeatures();
+    // selectBestFeatures without its log.
+    static QList<EdgeFeature> pickFeatures(const QList<float> &gx, const QList<float> &gy, const QList<float> &magnitude,
+                                           int width, int height, float gamma, const QPointF &center, int level,
+                                           float maxMagnitude);
+    float templateGamma = 0.4f;
+    // The defect reference of the template out of focus, one per blur; worked out on the first hit
+    // that needs them.
+    std::vector<std::unique_ptr<DefectReference>> softReferences;
 };
