@@ -287,6 +287,7 @@ enum class Print {
     TwoInks,       // every other copy with its ink spread by about a pixel
     FewerEdges,    // every third copy out of focus: weaker, fewer edges
     BlurredColumn, // four columns; the last one out of focus, down it from a blur of sigma 1.5 to 3 px
+    MediumScore,   // every other copy a little soft and flat: a medium score at any angle
     Alone,         // the clean copies only, no damaged ones, in a frame of just their cells
 };
 
@@ -305,6 +306,8 @@ inline const char *printName(Print p)
         return "fewer edges";
     case Print::BlurredColumn:
         return "blurred column";
+    case Print::MediumScore:
+        return "medium score";
     case Print::Alone:
         return "alone";
     }
@@ -328,6 +331,8 @@ constexpr double kSpreadInk = 0.65;       // two inks: weight of the spread stro
 constexpr double kBlur = 1.3;             // fewer edges: sigma of the blur
 constexpr double kLeastDefocus = 1.5;     // blurred column: sigma of its first copy's blur
 constexpr double kMostDefocus = 3.0;      // and of its last
+constexpr double kMediumBlur = 1.0;       // medium score: sigma of the blur
+constexpr double kMediumContrast = 0.75;  // and the share of the contrast about the mean grey
 
 // The clean copy i of a scene (of count), printed as the scene's print says.
 inline cv::Mat printedCopy(Kind kind, const Sample &sample, Print print, int i, int columns, int count)
@@ -372,6 +377,13 @@ inline cv::Mat printedCopy(Kind kind, const Sample &sample, Print print, int i, 
         const int row = i / columns;
         const double sigma = kLeastDefocus + (kMostDefocus - kLeastDefocus) * (rows > 1 ? double(row) / (rows - 1) : 0.0);
         cv::GaussianBlur(t, out, cv::Size(0, 0), sigma);
+        return out;
+    }
+    if (print == Print::MediumScore && i % 2 == 1) {
+        cv::Mat soft;
+        cv::GaussianBlur(t, soft, cv::Size(0, 0), kMediumBlur);
+        const double mid = cv::mean(soft)[0];
+        soft.convertTo(out, CV_8U, kMediumContrast, mid * (1.0 - kMediumContrast));
         return out;
     }
     if (print == Print::FewerEdges && i % 3 == 2) {

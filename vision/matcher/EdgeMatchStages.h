@@ -55,7 +55,7 @@ constexpr float kRescueShare = 0.8f;
 // Share of the minimum a hit must reach on the full size to be scored again out of focus, and the
 // blurs (Gaussian sigma, pixels) of the template it is scored against.
 constexpr float kSoftShare = 0.7f;
-constexpr std::array<double, 3> kSoftBlurs {1.5, 2.25, 3.0};
+constexpr std::array<double, 4> kSoftBlurs {1.0, 1.5, 2.25, 3.0};
 // The defect comparison raises a faint patch's contrast to the template's by at most this factor.
 constexpr double kMaxDefectGain = 3.0;
 // Pixels of work below which a stage is done on the calling thread: handing it to the matcher's

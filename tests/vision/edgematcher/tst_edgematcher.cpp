@@ -311,6 +311,8 @@ void TestEdgeMatcher::scalarKernelsGiveTheSameTruthHits_data()
     QTest::newRow("low-contrast 160x100, fewer edges") << int(K::LowContrast) << cv::Size(160, 100) << 12 << 119
                                                        << int(P::FewerEdges);
     QTest::newRow("machined 24x24 pair") << int(K::Machined) << cv::Size(24, 24) << 2 << 125 << int(P::Alone);
+    QTest::newRow("label 160x100, blurred column") << int(K::Label) << cv::Size(160, 100) << 16 << 127
+                                                   << int(P::BlurredColumn);
 }
 
 // Ground-truth scenes at the window's defaults (defect check and grey fits included) on both paths.

@@ -686,6 +686,12 @@ void TestMainWindow::testRunAtTheDefaultsFindsEveryCleanCopy_data()
                                                       << int(P::BlurredColumn);
     QTest::newRow("edge, machined 120x120, blurred column") << 1 << machined << QSize(120, 120) << 16 << 128 << false
                                                           << int(P::BlurredColumn);
+    // Every other copy a little soft and flat, turned at random: a medium score, a little short of
+    // the minimum on the full size's fine edges.
+    QTest::newRow("edge, label 60x40, medium score") << 1 << label << QSize(60, 40) << 16 << 135 << true
+                                                   << int(P::MediumScore);
+    QTest::newRow("edge, label 160x100, medium score pair") << 1 << label << QSize(160, 100) << 2 << 134 << true
+                                                          << int(P::MediumScore);
     QTest::newRow("edge, low-contrast 40x26 pair") << 1 << faint << QSize(40, 26) << 2 << 136 << true << int(P::Alone);
     QTest::newRow("edge, machined 24x24 pair") << 1 << machined << QSize(24, 24) << 2 << 125 << true << int(P::Alone);
 }
