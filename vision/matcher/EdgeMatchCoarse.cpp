@@ -1140,16 +1140,12 @@ QList<eMatchResult> EdgeTemplateMatcher::scanCoarsest(Search &search)
 {
     const int lvl = search.start, start = search.start, topLevel = search.top;
     const float minScore = search.minScore;
-    const TemplateLevel &templ = templatePyramid[lvl];
-    const LevelView level = search.gradients[static_cast<size_t>(lvl)].view();
-    const SimilarityRule rule = ruleFor(lvl, start);
+    const LevelStage stage = levelStage(templatePyramid[lvl], search.gradients[static_cast<size_t>(lvl)], lvl, start);
+    const TemplateLevel &templ = stage.templ;
+    const LevelView level = stage.level;
+    const SimilarityRule rule = stage.rule;
+    const int screenWidth = stage.screenWidth, screenHeight = stage.screenHeight;
     QList<eMatchResult> found;
-    // Candidates closer than a tenth of the level merge in the pre-screening: the distance
-    // follows the template's size instead (a tenth of five times it), since on a level many
-    // times the template's size a tenth would merge neighbouring parts, and on a close-up of a
-    // few parts it would keep dozens of candidates on each.
-    const int screenWidth = 5 * templ.width;
-    const int screenHeight = 5 * templ.height;
     const int shorter = std::min(templ.width, templ.height);
     const CoarseGrid grid = coarseGridOf(templ);
     const int spreadRadius = grid.spreadRadius;

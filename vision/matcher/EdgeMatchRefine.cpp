@@ -559,18 +559,14 @@ void polishPose(const GreyFit &coarse, const GreyFit &fine, eMatchResult &hit)
 // level above, over a few degrees either way.
 QList<eMatchResult> EdgeTemplateMatcher::searchBelow(Search &search, int lvl, const QList<eMatchResult> &handedDown)
 {
-    const int start = search.start, topLevel = search.top;
+    const int topLevel = search.top;
     const float minScore = search.minScore;
-    const TemplateLevel &templ = templatePyramid[lvl];
-    const LevelView level = search.gradients[static_cast<size_t>(lvl)].view();
-    const SimilarityRule rule = ruleFor(lvl, start);
+    const LevelStage stage = levelStage(templatePyramid[lvl], search.gradients[static_cast<size_t>(lvl)], lvl, search.start);
+    const TemplateLevel &templ = stage.templ;
+    const LevelView level = stage.level;
+    const SimilarityRule rule = stage.rule;
+    const int screenWidth = stage.screenWidth, screenHeight = stage.screenHeight;
     QList<eMatchResult> found;
-    // Candidates closer than a tenth of the level merge in the pre-screening: the distance
-    // follows the template's size instead (a tenth of five times it), since on a level many
-    // times the template's size a tenth would merge neighbouring parts, and on a close-up of a
-    // few parts it would keep dozens of candidates on each.
-    const int screenWidth = 5 * templ.width;
-    const int screenHeight = 5 * templ.height;
     // Placed on a coarsest level of a few pixels, a small template's angle is known only to
     // within the coarse scan's largest step: the full size right below it searches that far
     // in the other levels' steps, and the refinement walks the last degree.

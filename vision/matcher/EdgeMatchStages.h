@@ -755,6 +755,25 @@ struct DefectReferenceData
     }
 };
 
+// A level's part of the search: its template level, its gradients and rule, and how far apart the
+// pre-screening keeps its candidates. Candidates closer than a tenth of the level merge there: the
+// distance follows the template's size instead (a tenth of five times it), since on a level many
+// times the template's size a tenth would merge neighbouring parts, and on a close-up of a few
+// parts it would keep dozens of candidates on each.
+struct LevelStage
+{
+    const TemplateLevel &templ;
+    LevelView level;
+    SimilarityRule rule;
+    int screenWidth;
+    int screenHeight;
+};
+
+inline LevelStage levelStage(const TemplateLevel &templ, const LazyGradients &gradients, int level, int start)
+{
+    return {templ, gradients.view(), ruleFor(level, start), 5 * templ.width, 5 * templ.height};
+}
+
 // One match's search: what it was asked, the frame's levels and where it starts; the hits finished
 // with their refinement.
 struct SearchData
