@@ -139,38 +139,44 @@ void EdgeTemplateMatcher::computeGradients(const QImage &image, QList<float> &gx
     }, std::max(1.0, height / 64.0));
 }
 
+namespace {
+
+// The neighbourhood a feature keeps clear of others, and the weakest edge picked on a level.
+int featureRadius(int width, int height)
+{
+    return std::min(1, std::min(width, height) / 4);
+}
+
+float featureThreshold(int level, float maxMagnitude)
+{
+    const float factor = level == 0 ? 0.25f : 0.2f;
+    const float low = level == 0 ? 60.0f : 40.0f;
+    const float high = level == 0 ? 120.0f : 100.0f;
+    return std::max(low, std::min(high, maxMagnitude * factor));
+}
+
+} // namespace
+
 QList<EdgeFeature> EdgeTemplateMatcher::selectBestFeatures(const QList<float> &gx, const QList<float> &gy,
                                                            const QList<float> &magnitude, int width, int height,
                                                            float gamma, const QPointF &center, int level,
                                                            float maxMagnitude)
 {
-    const int radius = std::min(1, std::min(width, height) / 4);
-    qDebug() << "使用的领域半径：" << radius;
-    const float factor = level == 0 ? 0.25f : 0.2f;
-    const float low = level == 0 ? 60.0f : 40.0f;
-    const float high = level == 0 ? 120.0f : 100.0f;
-    const float threshold = std::max(low, std::min(high, maxMagnitude * factor));
-    qDebug() << "第" << level << "层 最大幅值:" << maxMagnitude << "动态阈值:" << threshold;
-    const QList<EdgeFeature> features = pickFeatures(gx, gy, magnitude, width, height, gamma, center, level, maxMagnitude);
-    const int levelCap = level == 0 ? 1500 : (level == 1 ? 800 : 400);
-    qsizetype candidates = 0;
-    for (int y = radius; y < height - radius; ++y)
-        for (int x = radius; x < width - radius; ++x)
-            candidates += magnitude[y * width + x] >= threshold;
-    const int cap = std::min(levelCap, static_cast<int>((1.0f - gamma) * static_cast<float>(candidates)));
+    qDebug() << "使用的领域半径：" << featureRadius(width, height);
+    qDebug() << "第" << level << "层 最大幅值:" << maxMagnitude << "动态阈值:" << featureThreshold(level, maxMagnitude);
+    int cap = 0;
+    const QList<EdgeFeature> features =
+        pickFeatures(gx, gy, magnitude, width, height, gamma, center, level, maxMagnitude, &cap);
     qDebug() << "第" << level << "层 最终特征点数:" << features.size() << "(上限" << cap << ")";
     return features;
 }
 
 QList<EdgeFeature> EdgeTemplateMatcher::pickFeatures(const QList<float> &gx, const QList<float> &gy,
                                                      const QList<float> &magnitude, int width, int height, float gamma,
-                                                     const QPointF &center, int level, float maxMagnitude)
+                                                     const QPointF &center, int level, float maxMagnitude, int *cap)
 {
-    const int radius = std::min(1, std::min(width, height) / 4);
-    const float factor = level == 0 ? 0.25f : 0.2f;
-    const float low = level == 0 ? 60.0f : 40.0f;
-    const float high = level == 0 ? 120.0f : 100.0f;
-    const float threshold = std::max(low, std::min(high, maxMagnitude * factor));
+    const int radius = featureRadius(width, height);
+    const float threshold = featureThreshold(level, maxMagnitude);
 
     struct ScorePoint
     {
@@ -203,12 +209,14 @@ QList<EdgeFeature> EdgeTemplateMatcher::pickFeatures(const QList<float> &gx, con
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const ScorePoint &a, const ScorePoint &b) { return a.score > b.score; });
     const int levelCap = level == 0 ? 1500 : (level == 1 ? 800 : 400);
-    const int cap = std::min(levelCap, static_cast<int>((1.0f - gamma) * static_cast<float>(candidates.size())));
+    const int most = std::min(levelCap, static_cast<int>((1.0f - gamma) * static_cast<float>(candidates.size())));
+    if (cap)
+        *cap = most;
 
     QList<EdgeFeature> features;
     std::vector<uchar> used(static_cast<size_t>(std::max(0, width * height)), 0);
     for (const ScorePoint &p : candidates) {
-        if (features.size() >= cap)
+        if (features.size() >= most)
             break;
         if (used[static_cast<size_t>(p.y * width + p.x)])
             continue;

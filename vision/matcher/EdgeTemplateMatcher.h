@@ -38,9 +38,6 @@ struct eMatchResult
 
 // Shape matcher over gradient directions at sparse template edge points, on an image pyramid and at
 // any angle. createTemplate and match both change the matcher: calls must not overlap.
-// How much nearer than the sharp template a blurred one must lie to a copy to be its defect reference.
-constexpr double edgeSoftNearer = 0.5;
-
 class EdgeTemplateMatcher
 {
 public:
@@ -136,10 +133,12 @@ private:
                        bool soft = false) const;
     // A hit's patch as the defect references hold the template.
     cv::Mat defectPatch(const eMatchResult &hit) const;
+    // How much nearer than the sharp template a blurred one must lie to a copy to be its reference.
+    static constexpr double kSoftNearer = 0.5;
     // nearer: how much nearer than the sharp template a blurred one must lie to the patch.
-    const DefectReference &referenceFor(const cv::Mat &patch, double nearer = edgeSoftNearer) const;
+    const DefectReference &referenceFor(const cv::Mat &patch, double nearer = kSoftNearer) const;
     // Whether a hit's patch lies that much nearer a blurred template than the sharp one.
-    bool outOfFocus(const eMatchResult &hit, double nearer = edgeSoftNearer) const;
+    bool outOfFocus(const eMatchResult &hit, double nearer = kSoftNearer) const;
     void prepareSoftReferences();
     // The hits whose share is within the allowed one, in their order; the others are logged.
     static QList<eMatchResult> keepWhole(const QList<eMatchResult> &hits, const std::vector<double> &ratios,
@@ -165,10 +164,10 @@ private:
     // first match that asks for them.
     std::vector<QList<EdgeFeature>> softFeatures;
     const std::vector<QList<EdgeFeature>> &outOfFocusFeatures();
-    // selectBestFeatures without its log.
+    // selectBestFeatures without its log; cap: the most it would pick.
     static QList<EdgeFeature> pickFeatures(const QList<float> &gx, const QList<float> &gy, const QList<float> &magnitude,
                                            int width, int height, float gamma, const QPointF &center, int level,
-                                           float maxMagnitude);
+                                           float maxMagnitude, int *cap = nullptr);
     float templateGamma = 0.4f;
     // The defect reference of the template out of focus, one per blur; worked out on the first hit
     // that needs them.
