@@ -262,28 +262,35 @@ constexpr qsizetype kBinaryHead = sizeof(kBinarySentinel); // with its NUL
 
 enum class BinaryValue { String, Double, Int16, Int32, Int64, Bool, Chunk, Unknown };
 
-// How a binary DXF stores the value of a group code.
+// How a binary DXF stores the value of each group code, by the ranges of the format's group code
+// value types; a code in none of them has no size to read.
+struct BinaryRange
+{
+    int first, last;
+    BinaryValue kind;
+};
+constexpr BinaryRange kBinaryRanges[] = {
+    {0, 9, BinaryValue::String},      {10, 59, BinaryValue::Double},    {60, 79, BinaryValue::Int16},
+    {90, 99, BinaryValue::Int32},     {100, 102, BinaryValue::String},  {105, 105, BinaryValue::String},
+    {110, 149, BinaryValue::Double},  {160, 169, BinaryValue::Int64},   {170, 179, BinaryValue::Int16},
+    {210, 239, BinaryValue::Double},  {270, 289, BinaryValue::Int16},   {290, 299, BinaryValue::Bool},
+    {300, 309, BinaryValue::String},  {310, 319, BinaryValue::Chunk},   {320, 369, BinaryValue::String},
+    {370, 389, BinaryValue::Int16},   {390, 399, BinaryValue::String},  {400, 409, BinaryValue::Int16},
+    {410, 419, BinaryValue::String},  {420, 429, BinaryValue::Int32},   {430, 439, BinaryValue::String},
+    {440, 459, BinaryValue::Int32},   {460, 469, BinaryValue::Double},  {470, 481, BinaryValue::String},
+    {999, 999, BinaryValue::String},  {1000, 1003, BinaryValue::String}, {1004, 1004, BinaryValue::Chunk},
+    {1005, 1009, BinaryValue::String}, {1010, 1059, BinaryValue::Double}, {1060, 1070, BinaryValue::Int16},
+    {1071, 1071, BinaryValue::Int32},
+};
+
 BinaryValue binaryValue(int code)
 {
-    if ((code >= 0 && code <= 9) || code == 100 || code == 102 || code == 105 || (code >= 300 && code <= 309)
-        || (code >= 320 && code <= 369) || (code >= 390 && code <= 399) || (code >= 410 && code <= 419)
-        || (code >= 430 && code <= 439) || (code >= 470 && code <= 481) || code == 999
-        || (code >= 1000 && code <= 1009 && code != 1004))
-        return BinaryValue::String;
-    if ((code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239)
-        || (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059))
-        return BinaryValue::Double;
-    if ((code >= 60 && code <= 79) || (code >= 170 && code <= 179) || (code >= 270 && code <= 289)
-        || (code >= 370 && code <= 389) || (code >= 400 && code <= 409) || (code >= 1060 && code <= 1070))
-        return BinaryValue::Int16;
-    if ((code >= 90 && code <= 99) || (code >= 420 && code <= 429) || (code >= 440 && code <= 459) || code == 1071)
-        return BinaryValue::Int32;
-    if (code >= 160 && code <= 169)
-        return BinaryValue::Int64;
-    if (code >= 290 && code <= 299)
-        return BinaryValue::Bool;
-    if ((code >= 310 && code <= 319) || code == 1004)
-        return BinaryValue::Chunk;
+    for (const BinaryRange &r : kBinaryRanges) {
+        if (code < r.first)
+            break;
+        if (code <= r.last)
+            return r.kind;
+    }
     return BinaryValue::Unknown;
 }
 
@@ -291,13 +298,11 @@ BinaryValue binaryValue(int code)
 // numbers in a form that reads back exactly. Group codes are one byte (255 before a two-byte
 // code) in files of R12 and before, two bytes after. False, with where it stopped, when the data
 // end inside a tag or hold a code the format does not have.
-bool binaryToText(const QByteArray &bytes, QByteArray *text, qsizetype *stoppedAt)
+bool binaryTagsToText(const QByteArray &bytes, bool wideCodes, QByteArray *text, qsizetype *stoppedAt)
 {
     const uchar *d = reinterpret_cast<const uchar *>(bytes.constData());
     const qsizetype n = bytes.size();
     qsizetype at = kBinaryHead;
-    // The first tag is code 0 or 999: two zero bytes, or 999 in two bytes, when codes take two.
-    const bool wideCodes = n >= at + 2 && ((d[at] == 0 && d[at + 1] == 0) || (d[at] == 0xE7 && d[at + 1] == 0x03));
     const auto fail = [&] {
         *stoppedAt = at;
         return false;
@@ -381,6 +386,25 @@ bool binaryToText(const QByteArray &bytes, QByteArray *text, qsizetype *stoppedA
             break;
     }
     return true;
+}
+
+bool binaryToText(const QByteArray &bytes, QByteArray *text, qsizetype *stoppedAt)
+{
+    const uchar *d = reinterpret_cast<const uchar *>(bytes.constData()) + kBinaryHead;
+    const qsizetype n = bytes.size() - kBinaryHead;
+    // The first tag is code 0 or 999. Two zero bytes are code 0 in two bytes, or in one-byte
+    // codes code 0 with an empty string: the reading that gets through decides.
+    if (n >= 2 && d[0] == 0 && d[1] == 0) {
+        qsizetype wideStop = 0;
+        if (binaryTagsToText(bytes, true, text, &wideStop))
+            return true;
+        // Read so, the data must come to their end tag: two zero bytes alone are no drawing.
+        if (binaryTagsToText(bytes, false, text, stoppedAt) && text->endsWith("\n0\nEOF\n"))
+            return true;
+        *stoppedAt = std::max(*stoppedAt, wideStop);
+        return false;
+    }
+    return binaryTagsToText(bytes, n >= 2 && d[0] == 0xE7 && d[1] == 0x03, text, stoppedAt);
 }
 
 // Reads a byte buffer in place, a window at a time, telling how far the reading got.

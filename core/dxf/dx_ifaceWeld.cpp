@@ -49,14 +49,25 @@ bool usableCoordinate(double v)
     return std::isfinite(v) && std::abs(v) <= dx_iface::kMaxDrawingCoordinate;
 }
 
-int32_t cellOf(double v, double size)
+// A cell: its column and row.
+struct CellKey
 {
-    return int32_t(std::floor(v / size));
-}
+    int64_t x;
+    int64_t y;
+    bool operator==(const CellKey &o) const { return x == o.x && y == o.y; }
+    bool operator!=(const CellKey &o) const { return !(*this == o); }
+    bool operator<(const CellKey &o) const { return x != o.x ? x < o.x : y < o.y; }
+};
 
-quint64 cellKey(int32_t cx, int32_t cy)
+// The cell number of a coordinate; false where it lies too far out to have one, with room for
+// the neighbours on either side.
+bool cellOf(double v, double size, int64_t *cell)
 {
-    return (quint64(uint32_t(cx)) << 32) | quint64(uint32_t(cy));
+    const double c = std::floor(v / size);
+    if (!(std::abs(c) < 0x1p62))
+        return false;
+    *cell = int64_t(c);
+    return true;
 }
 
 // Endpoints bucketed by square cells, each with its coordinates beside it: the neighbours of a
@@ -68,7 +79,7 @@ class CellIndex
 public:
     struct Entry
     {
-        quint64 key;
+        CellKey key;
         int index;
         double x;
         double y;
@@ -79,12 +90,15 @@ public:
         const Entry *end = nullptr;
     };
 
+    // Ends too far out for a cell stay out of the index: they are joined to nothing.
     CellIndex(const std::vector<QPointF> &points, const std::vector<int> &members, double size)
     {
         m_entries.reserve(members.size());
         for (int e : members) {
             const QPointF &p = points[size_t(e)];
-            m_entries.push_back({cellKey(cellOf(p.x(), size), cellOf(p.y(), size)), e, p.x(), p.y()});
+            CellKey key;
+            if (cellOf(p.x(), size, &key.x) && cellOf(p.y(), size, &key.y))
+                m_entries.push_back({key, e, p.x(), p.y()});
         }
         std::sort(m_entries.begin(), m_entries.end(),
                   [](const Entry &l, const Entry &r) { return l.key != r.key ? l.key < r.key : l.index < r.index; });
@@ -115,13 +129,11 @@ public:
     {
         Range around[9];
         for (const Cell &cell : m_cells) {
-            const int32_t cx = int32_t(uint32_t(cell.key >> 32));
-            const int32_t cy = int32_t(uint32_t(cell.key));
             qsizetype count = 0;
             int k = 0;
             for (int dx = -1; dx <= 1; ++dx) {
                 for (int dy = -1; dy <= 1; ++dy) {
-                    around[k] = find(cellKey(cx + dx, cy + dy));
+                    around[k] = find(CellKey{cell.key.x + dx, cell.key.y + dy});
                     count += around[k].end - around[k].begin;
                     ++k;
                 }
@@ -133,11 +145,15 @@ public:
 private:
     struct Cell
     {
-        quint64 key;
+        CellKey key;
         Range entries;
     };
-    size_t hash(quint64 key) const { return size_t((key * 0x9E3779B97F4A7C15ull) >> m_shift); }
-    Range find(quint64 key) const
+    size_t hash(const CellKey &key) const
+    {
+        const quint64 mixed = (quint64(key.x) * 0x9E3779B97F4A7C15ull) ^ (quint64(key.y) + 0x632BE59BD9B4E019ull);
+        return size_t((mixed * 0xBF58476D1CE4E5B9ull) >> m_shift);
+    }
+    Range find(const CellKey &key) const
     {
         for (size_t slot = hash(key);; slot = (slot + 1) & (m_table.size() - 1)) {
             const int c = m_table[slot];

@@ -286,6 +286,8 @@ enum class Print {
     FlatterColumn, // four columns; the last one's print at 60 % of its contrast about its mid grey
     TwoInks,       // every other copy with its ink spread by about a pixel
     FewerEdges,    // every third copy out of focus: weaker, fewer edges
+    BlurredColumn, // four columns; the last one out of focus, down it from a blur of sigma 1.5 to 3 px
+    MediumScore,   // every other copy a little soft and flat: a medium score at any angle
     Alone,         // the clean copies only, no damaged ones, in a frame of just their cells
 };
 
@@ -302,6 +304,10 @@ inline const char *printName(Print p)
         return "two inks";
     case Print::FewerEdges:
         return "fewer edges";
+    case Print::BlurredColumn:
+        return "blurred column";
+    case Print::MediumScore:
+        return "medium score";
     case Print::Alone:
         return "alone";
     }
@@ -312,7 +318,7 @@ namespace detail {
 
 inline int columnsOf(Print print, int total)
 {
-    if (print == Print::LighterColumn || print == Print::FlatterColumn)
+    if (print == Print::LighterColumn || print == Print::FlatterColumn || print == Print::BlurredColumn)
         return 4;
     return int(std::ceil(std::sqrt(double(total))));
 }
@@ -323,9 +329,13 @@ constexpr double kLighterContrast = 0.7;  // lighter column: share of the ink's 
 constexpr double kFlatterContrast = 0.6;  // flatter column: share of the contrast about the middle grey
 constexpr double kSpreadInk = 0.65;       // two inks: weight of the spread strokes
 constexpr double kBlur = 1.3;             // fewer edges: sigma of the blur
+constexpr double kLeastDefocus = 1.5;     // blurred column: sigma of its first copy's blur
+constexpr double kMostDefocus = 3.0;      // and of its last
+constexpr double kMediumBlur = 1.0;       // medium score: sigma of the blur
+constexpr double kMediumContrast = 0.75;  // and the share of the contrast about the mean grey
 
-// The clean copy i of a scene, printed as the scene's print says.
-inline cv::Mat printedCopy(Kind kind, const Sample &sample, Print print, int i, int columns)
+// The clean copy i of a scene (of count), printed as the scene's print says.
+inline cv::Mat printedCopy(Kind kind, const Sample &sample, Print print, int i, int columns, int count)
 {
     const cv::Mat &t = sample.image;
     cv::Mat out;
@@ -360,6 +370,20 @@ inline cv::Mat printedCopy(Kind kind, const Sample &sample, Print print, int i, 
         else
             cv::dilate(t, spread, kernel);
         cv::addWeighted(t, 1.0 - kSpreadInk, spread, kSpreadInk, 0.0, out);
+        return out;
+    }
+    if (print == Print::BlurredColumn && i % columns == columns - 1) {
+        const int rows = (count - columns) / columns + 1; // clean copies in the last column
+        const int row = i / columns;
+        const double sigma = kLeastDefocus + (kMostDefocus - kLeastDefocus) * (rows > 1 ? double(row) / (rows - 1) : 0.0);
+        cv::GaussianBlur(t, out, cv::Size(0, 0), sigma);
+        return out;
+    }
+    if (print == Print::MediumScore && i % 2 == 1) {
+        cv::Mat soft;
+        cv::GaussianBlur(t, soft, cv::Size(0, 0), kMediumBlur);
+        const double mid = cv::mean(soft)[0];
+        soft.convertTo(out, CV_8U, kMediumContrast, mid * (1.0 - kMediumContrast));
         return out;
     }
     if (print == Print::FewerEdges && i % 3 == 2) {
@@ -412,7 +436,7 @@ inline Scene makeScene(Kind kind, cv::Size templSize, int cleanCount, unsigned s
         copy.pose.angle = rng.uniform(-180.0, 180.0);
         copy.pose.gain = copy.clean ? 0.8 + 0.4 * (cleanCount > 1 ? double(i) / (cleanCount - 1) : 0.5) : 1.0;
         scene.copies.push_back(copy);
-        parts.push_back(copy.clean ? detail::printedCopy(kind, sample, print, i, columns)
+        parts.push_back(copy.clean ? detail::printedCopy(kind, sample, print, i, columns, cleanCount)
                                    : damaged(kind, sample, copy.damage, seed + 17 * unsigned(i)));
     }
     cv::Mat frame;

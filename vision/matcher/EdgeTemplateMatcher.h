@@ -69,6 +69,12 @@ public:
     EdgeTemplateMatcher();
     ~EdgeTemplateMatcher();
 
+    // Every matcher's kernels: the vector ones (AVX2) where the processor has them, or each one's
+    // scalar twin; both give the same hits. False when the vector kernels are asked for and the
+    // processor lacks them. Set between matches, never during one.
+    static bool setVectorKernels(bool on);
+    static bool vectorKernels();
+
     void setSourcePath(QString path);
     bool createTemplate(const QImage &templateImage, float gamma);
     QList<eMatchResult> match(const QImage &image, float minScore, int maxCount, float iouThreshold,
@@ -111,8 +117,29 @@ public:
     SearchLevel searchLevelOf(const QImage &image);
 
 private:
+    // One match's search: the frame's levels, where the search starts and what it was asked. Its
+    // stages, in their order:
+    struct Search;
+    QList<eMatchResult> scanCoarsest(Search &search);
+    QList<eMatchResult> searchBelow(Search &search, int level, const QList<eMatchResult> &handedDown);
+    QList<eMatchResult> refineCandidates(Search &search, const QList<eMatchResult> &handedDown,
+                                         std::vector<size_t> &refinedFrom);
+    QList<eMatchResult> keepHits(Search &search, const QList<eMatchResult> &refinedPoses,
+                                 const std::vector<size_t> &from);
+
     // The defect share of a hit and the share allowed for it (compareWithTemplate on the hit's patch).
-    void measureDefect(const eMatchResult &hit, float maxDefectRatio, double &ratio, double &allowed) const;
+    // soft: a hit placed by the template out of focus, compared with the template as blurred as it is.
+    void measureDefect(const eMatchResult &hit, float maxDefectRatio, double &ratio, double &allowed,
+                       bool soft = false) const;
+    // A hit's patch as the defect references hold the template.
+    cv::Mat defectPatch(const eMatchResult &hit) const;
+    // How much nearer than the sharp template a blurred one must lie to a copy to be its reference.
+    static constexpr double kSoftNearer = 0.5;
+    // nearer: how much nearer than the sharp template a blurred one must lie to the patch.
+    const DefectReference &referenceFor(const cv::Mat &patch, double nearer = kSoftNearer) const;
+    // Whether a hit's patch lies that much nearer a blurred template than the sharp one.
+    bool outOfFocus(const eMatchResult &hit, double nearer = kSoftNearer) const;
+    void prepareSoftReferences();
     // The hits whose share is within the allowed one, in their order; the others are logged.
     static QList<eMatchResult> keepWhole(const QList<eMatchResult> &hits, const std::vector<double> &ratios,
                                          const std::vector<double> &allowances, float maxDefectRatio);
@@ -133,4 +160,16 @@ private:
     // Each level's features turned to whole degrees, kept from one match to the next.
     struct TurnedLevels;
     std::unique_ptr<TurnedLevels> turnedLevels;
+    // The full size's features of the template out of focus, one list per blur; worked out on the
+    // first match that asks for them.
+    std::vector<QList<EdgeFeature>> softFeatures;
+    const std::vector<QList<EdgeFeature>> &outOfFocusFeatures();
+    // selectBestFeatures without its log; cap: the most it would pick.
+    static QList<EdgeFeature> pickFeatures(const QList<float> &gx, const QList<float> &gy, const QList<float> &magnitude,
+                                           int width, int height, float gamma, const QPointF &center, int level,
+                                           float maxMagnitude, int *cap = nullptr);
+    float templateGamma = 0.4f;
+    // The defect reference of the template out of focus, one per blur; worked out on the first hit
+    // that needs them.
+    std::vector<std::unique_ptr<DefectReference>> softReferences;
 };

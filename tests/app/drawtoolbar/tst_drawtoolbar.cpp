@@ -104,6 +104,8 @@ private slots:
     void svgPathDataFollowsItsGrammar();
     void svgPathDataCoversWhatSvgRendererDraws_data();
     void svgPathDataCoversWhatSvgRendererDraws();
+    void svgArcsFollowTheirEllipse_data();
+    void svgArcsFollowTheirEllipse();
     void polylinePoints_data();
     void polylinePoints();
 
@@ -201,12 +203,22 @@ void TestDrawToolBar::svgPathDataFollowsItsGrammar_data()
     QTest::newRow("relative m repeats as line") << "m 10 20 20 0" << "M10,20 L30,20";
     QTest::newRow("H takes its first number only") << "M 0 0 H 10 20" << "M0,0 L10,0";
     QTest::newRow("V relative") << "M 5 5 v 10" << "M5,5 L5,15";
-    QTest::newRow("arc is a straight line") << "M 0 0 A 5 5 0 0 1 10 10" << "M0,0 L10,10";
+    QTest::newRow("arc of a zero radius is a straight line") << "M 0 0 A 0 5 0 0 1 10 10" << "M0,0 L10,10";
+    QTest::newRow("arc to its own start draws nothing") << "M 3 3 A 5 5 0 0 1 3 3 L 4 4" << "M3,3 L4,4";
     QTest::newRow("Z then relative line") << "M 0 0 L 10 0 L 10 10 Z l 5 5"
                                           << "M0,0 L10,0 L10,10 L0,0 M0,0 L5,5";
     QTest::newRow("numbers after Z ignored") << "M 0 0 L 10 0 Z 5 5" << "M0,0 L10,0 L0,0";
     QTest::newRow("numbers before any letter") << "10 20 30 40" << "M10,20 L30,40";
-    QTest::newRow("S draws nothing") << "M 0 0 S 1 2 3 4" << "M0,0";
+    // Broke: S and T drew nothing.
+    QTest::newRow("S without a curve before starts at the point") << "M 0 0 S 1 2 3 4" << "M0,0 C0,0 1,2 3,4";
+    QTest::newRow("S mirrors the last control") << "M 0 0 C 1 2 3 4 5 6 S 9 8 10 10" << "M0,0 C1,2 3,4 5,6 C7,8 9,8 10,10";
+    QTest::newRow("relative s") << "M 0 0 c 1 2 3 4 5 6 s 4 2 5 4" << "M0,0 C1,2 3,4 5,6 C7,8 9,8 10,10";
+    QTest::newRow("S after a quadratic does not mirror") << "M 0 0 Q 3 3 6 0 S 9 3 12 0"
+                                                         << "M0,0 C2,2 4,2 6,0 C6,0 9,3 12,0";
+    QTest::newRow("T mirrors the last control") << "M 0 0 Q 3 3 6 0 T 12 0" << "M0,0 C2,2 4,2 6,0 C8,-2 10,-2 12,0";
+    QTest::newRow("relative t after t") << "M 0 0 q 3 3 6 0 t 6 0 t 6 0"
+                                        << "M0,0 C2,2 4,2 6,0 C8,-2 10,-2 12,0 C14,2 16,2 18,0";
+    QTest::newRow("T after a line starts at the point") << "M 0 0 L 6 0 T 12 0" << "M0,0 L6,0 C6,0 8,0 12,0";
     QTest::newRow("1e3 splits the number") << "M 0 0 L 1e3 5" << "M0,0";
     QTest::newRow("seventh curve number ignored") << "M 0 0 C 1 2 3 4 5 6 7" << "M0,0 C1,2 3,4 5,6";
     QTest::newRow("relative curve offsets every point") << "M 10 10 c 1 0 2 0 3 3" << "M10,10 C11,10 12,10 13,13";
@@ -232,6 +244,14 @@ void TestDrawToolBar::svgPathDataCoversWhatSvgRendererDraws_data()
     QTest::newRow("cubic") << "M 10 80 C 40 10 65 10 95 80 Z";
     QTest::newRow("quadratic relative") << "M 10 50 q 40 -45 80 0 l 0 40 l -80 0 z";
     QTest::newRow("two subpaths") << "M 5 5 L 45 5 L 45 45 Z M 55 55 L 95 55 L 95 95 Z";
+    QTest::newRow("arc, large and sweeping") << "M 30 50 A 25 25 0 1 1 70 50 Z";
+    QTest::newRow("arc, small against the sweep") << "M 10 50 A 40 40 0 0 0 90 50 Z";
+    QTest::newRow("arc relative, rotated ellipse") << "M 20 60 a 40 20 -30 0 1 60 -20 l 0 30 z";
+    QTest::newRow("arc radii scaled up") << "M 10 50 A 5 5 0 0 1 90 50 Z";
+    QTest::newRow("two arcs in one command") << "M 50 10 A 40 40 0 0 1 50 90 A 20 40 0 0 1 50 10 Z";
+    QTest::newRow("smooth cubic relative") << "M 10 50 C 20 10 40 10 50 50 s 30 40 40 0 z";
+    QTest::newRow("smooth quadratic") << "M 10 50 Q 30 10 50 50 T 90 50 L 90 95 L 10 95 Z";
+    QTest::newRow("smooth quadratic relative, repeated") << "M 10 60 q 10 -40 20 0 t 20 0 t 20 0 t 20 0 l 0 30 l -80 0 z";
 }
 
 void TestDrawToolBar::svgPathDataCoversWhatSvgRendererDraws()
@@ -270,6 +290,43 @@ void TestDrawToolBar::svgPathDataCoversWhatSvgRendererDraws()
     QVERIFY(filled > 500);
     // Only edge pixels may differ (antialiasing versus aliased fill).
     QVERIFY2(differing < filled / 20, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(filled)));
+}
+
+void TestDrawToolBar::svgArcsFollowTheirEllipse_data()
+{
+    QTest::addColumn<QString>("d");
+    QTest::addColumn<QPointF>("center");
+    QTest::addColumn<QSizeF>("radii");
+    QTest::addColumn<double>("rotation"); // degrees
+    QTest::addColumn<QPointF>("middle");  // halfway along the arc
+    QTest::newRow("half circle, sweeping") << "M 0 0 A 5 5 0 0 1 10 0" << QPointF(5, 0) << QSizeF(5, 5) << 0.0 << QPointF(5, -5);
+    QTest::newRow("half circle, against the sweep") << "M 0 0 A 5 5 0 0 0 10 0" << QPointF(5, 0) << QSizeF(5, 5) << 0.0
+                                                    << QPointF(5, 5);
+    QTest::newRow("radii scaled up") << "M 0 0 A 1 1 0 0 1 10 0" << QPointF(5, 0) << QSizeF(5, 5) << 0.0 << QPointF(5, -5);
+    QTest::newRow("large arc, 300 degrees") << "M 0 0 A 10 10 0 1 1 10 0" << QPointF(5, -std::sqrt(75.0)) << QSizeF(10, 10)
+                                            << 0.0 << QPointF(5, -std::sqrt(75.0) - 10);
+    QTest::newRow("relative, rotated ellipse") << "M -5.196152422706632 -3 a 6 3 30 0 1 10.392304845413264 6" << QPointF(0, 0)
+                                               << QSizeF(6, 3) << 30.0 << QPointF(1.5, -1.5 * std::sqrt(3.0));
+}
+
+// The arc against its ellipse worked out by hand: every point on it, its middle where it belongs.
+void TestDrawToolBar::svgArcsFollowTheirEllipse()
+{
+    QFETCH(QString, d);
+    QFETCH(QPointF, center);
+    QFETCH(QSizeF, radii);
+    QFETCH(double, rotation);
+    QFETCH(QPointF, middle);
+    const QPainterPath path = DrawToolBar::parseSvgPathData(d);
+    QVERIFY(path.elementCount() > 4);
+    QTransform toUnit;
+    toUnit.scale(1 / radii.width(), 1 / radii.height()).rotate(-rotation).translate(-center.x(), -center.y());
+    for (int i = 0; i <= 100; ++i) {
+        const QPointF p = toUnit.map(path.pointAtPercent(i / 100.0));
+        QVERIFY2(std::abs(std::hypot(p.x(), p.y()) - 1) < 1e-3, qPrintable(QStringLiteral("at %1 %").arg(i)));
+    }
+    const QPointF m = path.pointAtPercent(0.5);
+    QVERIFY2(QLineF(m, middle).length() < 0.02, qPrintable(QStringLiteral("middle %1,%2").arg(m.x()).arg(m.y())));
 }
 
 void TestDrawToolBar::polylinePoints_data()

@@ -676,6 +676,31 @@ private slots:
         QVERIFY(a.toSubpathPolygons().size() < lines.size());
     }
 
+    void farEndsAreWeldedAsNearOnes_data()
+    {
+        QTest::addColumn<double>("x"); // drawing units, where the chain starts
+        QTest::newRow("at the origin") << 0.0;
+        // Ends whose meeting cells lie past the range of a 32-bit cell number.
+        QTest::newRow("far right") << 900000.0;
+        QTest::newRow("far left") << -900000.0;
+    }
+    void farEndsAreWeldedAsNearOnes()
+    {
+        // A straight chain of 700 loose lines, end to end: one contour, nothing left open as crowded.
+        QFETCH(double, x);
+        QByteArray dxf = "0\nSECTION\n2\nENTITIES\n";
+        for (int i = 0; i < 700; ++i) {
+            dxf += "0\nLINE\n8\n0\n10\n" + QByteArray::number(x + i, 'f', 1) + "\n20\n0\n11\n"
+                   + QByteArray::number(x + i + 1, 'f', 1) + "\n21\n0\n";
+        }
+        dxf += "0\nENDSEC\n0\nEOF\n";
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY2(iface.readBytes(dxf, path), qPrintable(iface.errorString()));
+        QCOMPARE(iface.warningString(), QString());
+        QCOMPARE(path.toSubpathPolygons().size(), 1);
+    }
+
     void crowdedJointStaysOpenInsteadOfStalling()
     {
         // Four thousand lines through one point: every pair would be a candidate joint.
@@ -1330,6 +1355,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("R12, one-byte group codes") << "binary_r12";
         QTest::newRow("R2000, two-byte group codes") << "binary_r2000";
+        QTest::newRow("R2004") << "binary_r2004";
+        QTest::newRow("R2007") << "binary_r2007";
+        QTest::newRow("R2010") << "binary_r2010";
+        // Group code 101: an ACDSDATA schema, and in R2018 an MTEXT's columns as embedded object.
+        QTest::newRow("R2013, ACDSDATA") << "binary_r2013";
+        QTest::newRow("R2018, ACDSDATA and embedded object") << "binary_r2018";
     }
     void binaryDrawingsReadLikeTheirTextTwins()
     {
@@ -1344,6 +1375,30 @@ private slots:
         QCOMPARE(binary.data().insUnits, text.data().insUnits);
         QCOMPARE(binary.data().layers, text.data().layers);
         QCOMPARE(binary.data().blocks.size(), text.data().blocks.size());
+    }
+
+    void binaryDrawingOpeningWithAnEmptyNameIsRead_data()
+    {
+        // A first tag of code 0 with an empty string: in one-byte codes its two zero bytes
+        // look like the first two-byte code.
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("tag");
+        QTest::newRow("R12, one-byte group codes") << "binary_r12" << QByteArray(2, '\0');
+        QTest::newRow("R2000, two-byte group codes") << "binary_r2000" << QByteArray(3, '\0');
+    }
+    void binaryDrawingOpeningWithAnEmptyNameIsRead()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, tag);
+        QFile f(fixture(name + QStringLiteral("_bin.dxf")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        bytes.insert(BinaryDxf().bytes.size(), tag);
+        dx_iface text, binary;
+        QPainterPath fromText, fromBinary;
+        QVERIFY(readFile(fixture(name + QStringLiteral(".dxf")), &fromText, &text));
+        QVERIFY2(binary.readBytes(bytes, fromBinary), qPrintable(binary.errorString()));
+        QCOMPARE(fromBinary, fromText);
     }
 
     void damagedBinaryDrawingIsRefusedWithWhereItStopped_data()

@@ -5,6 +5,7 @@
 #include "EdgeTemplateMatcher.h"
 #include "MatchConversion.h"
 #include "MatchSceneFixture.h"
+#include "MatchTruthFixture.h"
 #include "TestEnvironment.h"
 
 Q_DECLARE_METATYPE(std::vector<matchscene::Placement>)
@@ -42,6 +43,10 @@ private slots:
     void untrainedMatcherFindsNothing();
     void everyPlacedPartIsFoundAtItsPose_data();
     void everyPlacedPartIsFoundAtItsPose();
+    void scalarKernelsGiveTheSameHits_data();
+    void scalarKernelsGiveTheSameHits();
+    void scalarKernelsGiveTheSameTruthHits_data();
+    void scalarKernelsGiveTheSameTruthHits();
     void countLimitAndNearbyDuplicates();
     void countBeyondTheDeeperLevelsCaps();
     void preScreeningKeepsTheBestOfEachNeighbourhood_data();
@@ -224,6 +229,111 @@ void TestEdgeMatcher::everyPlacedPartIsFoundAtItsPose()
     }
     for (qsizetype i = 1; i < hits.size(); ++i)
         QVERIFY(hits[i - 1].score >= hits[i].score);
+}
+
+namespace {
+
+// The hits of one match with the vector kernels and with their scalar twins (a new matcher each).
+std::pair<QList<eMatchResult>, QList<eMatchResult>> onBothPaths(const std::function<QList<eMatchResult>(EdgeTemplateMatcher &)> &run)
+{
+    std::pair<QList<eMatchResult>, QList<eMatchResult>> hits;
+    const bool vector = EdgeTemplateMatcher::vectorKernels();
+    {
+        EdgeTemplateMatcher matcher;
+        hits.first = run(matcher);
+    }
+    EdgeTemplateMatcher::setVectorKernels(false);
+    {
+        EdgeTemplateMatcher matcher;
+        hits.second = run(matcher);
+    }
+    EdgeTemplateMatcher::setVectorKernels(vector);
+    return hits;
+}
+
+bool sameHits(const QList<eMatchResult> &a, const QList<eMatchResult> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].angle != b[i].angle || a[i].score != b[i].score)
+            return false;
+    }
+    return true;
+}
+
+QString listed(const QList<eMatchResult> &hits)
+{
+    QStringList parts;
+    for (const eMatchResult &h : hits)
+        parts << QString("(%1, %2) %3 deg %4").arg(h.x, 0, 'g', 9).arg(h.y, 0, 'g', 9).arg(h.angle, 0, 'g', 9).arg(h.score, 0, 'g', 9);
+    return parts.join("; ");
+}
+
+} // namespace
+
+void TestEdgeMatcher::scalarKernelsGiveTheSameHits_data()
+{
+    everyPlacedPartIsFoundAtItsPose_data();
+}
+
+// Every row of the placed parts on both paths: the same hits, bit for bit.
+void TestEdgeMatcher::scalarKernelsGiveTheSameHits()
+{
+    QFETCH(cv::Size, frameSize);
+    QFETCH(cv::Size, templSize);
+    QFETCH(std::vector<matchscene::Placement>, placements);
+    if (!EdgeTemplateMatcher::vectorKernels())
+        QSKIP("the processor has no vector kernels: the scalar path is the only one");
+    const cv::Mat templ = matchscene::texturedTemplate(templSize);
+    const QImage frame = toQImage(matchscene::scene(frameSize, templ, placements));
+    const auto [vector, scalar] = onBothPaths([&](EdgeTemplateMatcher &m) {
+        m.createTemplate(toQImage(templ), 0.4f);
+        return m.match(frame, 0.7f, 20, 0.2f, 0.0f);
+    });
+    QCOMPARE(vector.size(), qsizetype(placements.size()));
+    QVERIFY2(sameHits(vector, scalar), qPrintable("vector " + listed(vector) + "\nscalar " + listed(scalar)));
+}
+
+void TestEdgeMatcher::scalarKernelsGiveTheSameTruthHits_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<cv::Size>("templSize");
+    QTest::addColumn<int>("clean");
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<int>("print");
+    using K = matchtruth::Kind;
+    using P = matchtruth::Print;
+    QTest::newRow("label 24x16") << int(K::Label) << cv::Size(24, 16) << 12 << 101 << int(P::Even);
+    QTest::newRow("label 160x100") << int(K::Label) << cv::Size(160, 100) << 10 << 104 << int(P::Even);
+    QTest::newRow("machined 64x64") << int(K::Machined) << cv::Size(64, 64) << 12 << 107 << int(P::Even);
+    QTest::newRow("label 100x60, lighter column") << int(K::Label) << cv::Size(100, 60) << 16 << 113 << int(P::LighterColumn);
+    QTest::newRow("low-contrast 160x100, fewer edges") << int(K::LowContrast) << cv::Size(160, 100) << 12 << 119
+                                                       << int(P::FewerEdges);
+    QTest::newRow("machined 24x24 pair") << int(K::Machined) << cv::Size(24, 24) << 2 << 125 << int(P::Alone);
+    QTest::newRow("label 160x100, blurred column") << int(K::Label) << cv::Size(160, 100) << 16 << 127
+                                                   << int(P::BlurredColumn);
+}
+
+// Ground-truth scenes at the window's defaults (defect check and grey fits included) on both paths.
+void TestEdgeMatcher::scalarKernelsGiveTheSameTruthHits()
+{
+    QFETCH(int, kind);
+    QFETCH(cv::Size, templSize);
+    QFETCH(int, clean);
+    QFETCH(int, seed);
+    QFETCH(int, print);
+    if (!EdgeTemplateMatcher::vectorKernels())
+        QSKIP("the processor has no vector kernels: the scalar path is the only one");
+    const matchtruth::Scene truth =
+        matchtruth::makeScene(matchtruth::Kind(kind), templSize, clean, unsigned(seed), 4.0, matchtruth::Print(print));
+    const QImage frame = toQImage(truth.frame);
+    const auto [vector, scalar] = onBothPaths([&](EdgeTemplateMatcher &m) {
+        m.createTemplate(toQImage(truth.trainingTemplate), 0.4f);
+        return m.match(frame, 0.85f, 20, 0.2f, 0.05f);
+    });
+    QVERIFY(vector.size() >= clean);
+    QVERIFY2(sameHits(vector, scalar), qPrintable("vector " + listed(vector) + "\nscalar " + listed(scalar)));
 }
 
 void TestEdgeMatcher::countLimitAndNearbyDuplicates()

@@ -678,6 +678,20 @@ void TestMainWindow::testRunAtTheDefaultsFindsEveryCleanCopy_data()
     // Copies out of focus fell under the minimum on the full size's fine edges.
     QTest::newRow("edge, low-contrast 160x100, fewer edges") << 1 << faint << QSize(160, 100) << 12 << 119 << false
                                                            << int(P::FewerEdges);
+    // A column out of focus (blurs of sigma 1.5 to 3 px) lost all its copies: their fine edges are
+    // gone on every level.
+    QTest::newRow("edge, label 160x100, blurred column") << 1 << label << QSize(160, 100) << 16 << 127 << true
+                                                       << int(P::BlurredColumn);
+    QTest::newRow("edge, label 100x60, blurred column") << 1 << label << QSize(100, 60) << 16 << 126 << true
+                                                      << int(P::BlurredColumn);
+    QTest::newRow("edge, machined 120x120, blurred column") << 1 << machined << QSize(120, 120) << 16 << 128 << false
+                                                          << int(P::BlurredColumn);
+    // Every other copy a little soft and flat, turned at random: a medium score, a little short of
+    // the minimum on the full size's fine edges.
+    QTest::newRow("edge, label 60x40, medium score") << 1 << label << QSize(60, 40) << 16 << 135 << true
+                                                   << int(P::MediumScore);
+    QTest::newRow("edge, label 160x100, medium score pair") << 1 << label << QSize(160, 100) << 2 << 134 << true
+                                                          << int(P::MediumScore);
     QTest::newRow("edge, low-contrast 40x26 pair") << 1 << faint << QSize(40, 26) << 2 << 136 << true << int(P::Alone);
     QTest::newRow("edge, machined 24x24 pair") << 1 << machined << QSize(24, 24) << 2 << 125 << true << int(P::Alone);
 }
@@ -739,7 +753,9 @@ void TestMainWindow::testRunAtTheDefaultsFindsEveryCleanCopy()
         missed += QString(" %1 deg").arg(truth.copies[size_t(i)].pose.angle, 0, 'f', 1);
     QVERIFY2(t.cleanFound == t.cleanExpected, qPrintable(QString("%1 of %2 found, missed%3").arg(t.cleanFound).arg(t.cleanExpected).arg(missed)));
     QVERIFY2(t.worstCentre <= 1.0, qPrintable(QString::number(t.worstCentre)));
-    QVERIFY2(t.worstAngle <= 0.5, qPrintable(QString::number(t.worstAngle)));
+    // A copy out of focus is placed less exactly: its edges are broad.
+    const double angleBound = matchtruth::Print(print) == matchtruth::Print::BlurredColumn ? 1.0 : 0.5;
+    QVERIFY2(t.worstAngle <= angleBound, qPrintable(QString::number(t.worstAngle)));
     QCOMPARE(t.falseHits, 0);
     // The defect measures see ink added, not ink missing: a copy without its text may pass (checked
     // where the row says so), a blotted or scratched one never.

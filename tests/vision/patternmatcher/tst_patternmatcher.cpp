@@ -80,6 +80,8 @@ private slots:
     void resultsDoNotDependOnTheThreadCount();
     void blottedPartIsRemovedByTheDefectCheck_data();
     void blottedPartIsRemovedByTheDefectCheck();
+    void blottedPartIsRemovedAtEveryCount_data();
+    void blottedPartIsRemovedAtEveryCount();
     void cleanCopiesPassTheDefectCheck_data();
     void cleanCopiesPassTheDefectCheck();
     void partAtTheFrameCornerIsRemoved();
@@ -458,6 +460,51 @@ void TestPatternMatcher::blottedPartIsRemovedByTheDefectCheck()
     QCOMPARE(matcher.setTemplate(templ), 0);
     std::vector<Hit> results;
     QCOMPARE(matcher.match(frame, results), kept);
+}
+
+void TestPatternMatcher::blottedPartIsRemovedAtEveryCount_data()
+{
+    QTest::addColumn<int>("maxCount");
+    QTest::newRow("more than there are") << 10;
+    QTest::newRow("both copies") << 2;
+    QTest::newRow("no limit") << 0;
+}
+
+// A copy blotted over 6 % that scores above a clean noisy copy: among the records whatever
+// their count, it is never returned, and the clean one always is.
+void TestPatternMatcher::blottedPartIsRemovedAtEveryCount()
+{
+    QFETCH(int, maxCount);
+    cv::Mat templ(80, 100, CV_8UC1, cv::Scalar(40));
+    cv::rectangle(templ, cv::Rect(10, 10, 60, 50), cv::Scalar(210), cv::FILLED);
+    cv::circle(templ, cv::Point(82, 60), 12, cv::Scalar(210), cv::FILLED);
+    cv::Mat blotted = templ.clone();
+    blotted(cv::Rect(20, 20, 22, 22)).setTo(40);
+    // Noise coarse enough to lower the score on every level the search looks at.
+    cv::Mat noise(templ.size(), CV_32F);
+    cv::RNG(3).fill(noise, cv::RNG::NORMAL, 0, 1);
+    cv::GaussianBlur(noise, noise, cv::Size(0, 0), 3);
+    cv::Mat noisy;
+    cv::Mat shapes;
+    templ.convertTo(shapes, CV_32F);
+    cv::Mat(shapes + noise * (55 / cv::norm(noise, cv::NORM_L2) * std::sqrt(double(noise.total())))).convertTo(noisy, CV_8U);
+
+    cv::Mat frame(300, 500, CV_8UC1, cv::Scalar(40));
+    noisy.copyTo(frame(cv::Rect(50, 110, 100, 80)));
+    blotted.copyTo(frame(cv::Rect(300, 110, 100, 80)));
+    MatcherParam param = windowParam();
+    param.maxCount = maxCount;
+    PatternMatcher matcher(param);
+    QCOMPARE(matcher.setTemplate(templ), 0);
+    std::vector<Hit> results;
+    // Unchecked, both are found and the blotted copy is the stronger.
+    matcher.setMaxDefectRatio(1.0);
+    QCOMPARE(matcher.match(frame, results), 2);
+    QVERIFY(results[0].center.x > 250);
+
+    matcher.setMaxDefectRatio(0.05);
+    QCOMPARE(matcher.match(frame, results), 1);
+    QVERIFY2(cv::norm(results[0].center - cv::Point2d(100, 150)) < 1.5, "the clean copy is returned");
 }
 
 // Two corners within 5 pixels of the frame's edge: the part counts as cut off.

@@ -570,11 +570,9 @@ void PatternMatcher::checkDefects(const cv::Mat &frame, std::vector<MatchResult>
     const cv::Point2f dst[3] = {cv::Point2f(0, 0), cv::Point2f(static_cast<float>(templBinary.cols), 0),
                                 cv::Point2f(0, static_cast<float>(templBinary.rows))};
     const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
-    // A negative count never stops the check; 0 stops it after the first record examined.
-    const size_t stopAt = static_cast<size_t>(static_cast<long long>(matcherParam.maxCount));
 
     // Each record's measures are independent of the others: computed side by side, then judged in
-    // order from the last record, which may stop early.
+    // order from the last record. Every record is judged: none is returned unchecked.
     struct Measure
     {
         bool finite = true;
@@ -628,10 +626,6 @@ void PatternMatcher::checkDefects(const cv::Mat &frame, std::vector<MatchResult>
         if (m.edgeCorners > 1 || m.ratio > maxDefectRatio) {
             qDebug() << "Removed object with" << m.edgeCorners << "corners on edge";
             results.erase(results.begin() + static_cast<std::ptrdiff_t>(index));
-        }
-        if (results.size() >= stopAt) {
-            qDebug() << "达到最大返回数量，提前终止";
-            break;
         }
     }
 }
