@@ -69,7 +69,7 @@ int intOr0(const QString &text)
 
 QString g6(double v)
 {
-    return QString::number(v, 'g', 6);
+    return DecimalInput::general(v);
 }
 
 ConfigSettings *settings()
@@ -472,14 +472,19 @@ void Relief3D::onFrequencyText(const QString &text)
         const int p = ui->pulse_Slider_2->value();
         if (mopa && p == 0)
             return;
+        const double typed = f;
         f = ReliefJob::capFrequency(f, p, mopa, m_pulseMap);
         if (mopa && p == 1) {
-            ui->lineEdit_frequency_2->setText(g6(f));
+            if (f != typed)
+                ui->lineEdit_frequency_2->setText(g6(f));
             ui->frequency_Slider_2->setValue(int(f));
             return;
         }
-        if (g6(f) != text)
-            ui->lineEdit_frequency_2->setText(g6(f)); // runs this handler again with the normalised text
+        // Only a cut value is written back: the text being typed ("30,") stays as typed.
+        if (f != typed) {
+            ui->lineEdit_frequency_2->setText(g6(f)); // runs this handler again with the cut value
+            return;
+        }
     }
     {
         const QSignalBlocker block(ui->frequency_Slider_2);

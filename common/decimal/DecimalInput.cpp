@@ -1,6 +1,7 @@
 #include "DecimalInput.h"
 
-#include <QIntValidator>
+#include "WholeValidator.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -63,6 +64,18 @@ double DecimalInput::toDouble(const QString &text, bool *ok)
     return parsed ? value : 0;
 }
 
+bool DecimalInput::parseWhole(const QString &text, int &value)
+{
+    double v = 0;
+    if (!parse(text, v))
+        return false;
+    const double rounded = std::round(v);
+    if (rounded < -2147483648.0 || rounded > 2147483647.0)
+        return false;
+    value = int(rounded);
+    return true;
+}
+
 QString DecimalInput::plain(const QString &text)
 {
     double value = 0;
@@ -76,6 +89,25 @@ QString DecimalInput::display(double value, int decimals)
     return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), separator());
 }
 
+QString DecimalInput::general(double value)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    QString text = QString::number(value, 'g', 6);
+    if (text.contains(QLatin1Char('e'))) {
+        // Six significant digits written out: 1e+09 as 1000000000, 1.5e-05 as 0.000015.
+        const int magnitude = value == 0 ? 0 : int(std::floor(std::log10(std::abs(value))));
+        text = QString::number(value, 'f', qMax(0, 5 - magnitude));
+        if (text.contains(QLatin1Char('.'))) {
+            while (text.endsWith(QLatin1Char('0')))
+                text.chop(1);
+            if (text.endsWith(QLatin1Char('.')))
+                text.chop(1);
+        }
+    }
+    return text.replace(QLatin1Char('.'), separator());
+}
+
 QRegularExpressionValidator *DecimalInput::validator(bool sign, int decimals, QObject *parent, const QString &unit)
 {
     const QString point = pointPattern();
@@ -86,11 +118,7 @@ QRegularExpressionValidator *DecimalInput::validator(bool sign, int decimals, QO
     return new QRegularExpressionValidator(QRegularExpression(pattern), parent);
 }
 
-QIntValidator *DecimalInput::wholeValidator(int bottom, int top, QObject *parent)
+QValidator *DecimalInput::wholeValidator(int bottom, int top, QObject *parent)
 {
-    auto *v = new QIntValidator(bottom, top, parent);
-    QLocale digits = QLocale::c();
-    digits.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
-    v->setLocale(digits);
-    return v;
+    return new WholeValidator(bottom, top, parent);
 }
