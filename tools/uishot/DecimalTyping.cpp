@@ -50,6 +50,25 @@ QString checkField(QLineEdit *edit, const QString &typed)
     return fine ? QString() : QStringLiteral("\"%1\"").arg(after);
 }
 
+// A whole-number line edit typed "30,5" and left (its validator's fixup, as leaving runs it):
+// empty unless it reads 305.
+QString checkWholeField(QLineEdit *edit, const QString &typed)
+{
+    const QSignalBlocker block(edit);
+    const QString before = edit->text();
+    const bool modified = edit->isModified();
+    edit->selectAll();
+    typeInto(edit, typed);
+    QString after = edit->text();
+    if (!takes(edit->validator(), after) && edit->validator())
+        edit->validator()->fixup(after);
+    edit->setText(before);
+    edit->setModified(modified);
+    double value = 0;
+    const bool runTogether = DecimalInput::parse(after, value) && std::abs(value - 305) < 1e-9;
+    return runTogether ? QStringLiteral("\"%1\"").arg(after) : QString();
+}
+
 template <class Box>
 QString checkBox(Box *box, QLineEdit *edit, const QString &typed)
 {
@@ -64,6 +83,28 @@ QString checkBox(Box *box, QLineEdit *edit, const QString &typed)
     box->setValue(before);
     return readsOneAndAHalf(value) ? QString() : QStringLiteral("\"%1\", value %2").arg(shown).arg(value);
 }
+
+// A whole-number box typed "30,5" and left: empty unless it reads 305.
+template <class Box>
+QString checkWholeBox(Box *box, QLineEdit *edit, const QString &typed)
+{
+    const QSignalBlocker blockBox(box);
+    const QSignalBlocker blockEdit(edit);
+    const auto before = box->value();
+    box->selectAll();
+    typeInto(edit, typed);
+    const QString shown = edit->text();
+    box->interpretText();
+    const double value = double(box->value());
+    box->setValue(before);
+    return std::abs(value - 305) < 1e-9 ? QStringLiteral("\"%1\", value %2").arg(shown).arg(value) : QString();
+}
+
+bool acceptable(QAbstractSpinBox *box, QString text)
+{
+    int pos = 0;
+    return box->validate(text, pos) == QValidator::Acceptable;
+}
 } // namespace
 
 QList<DecimalTyping::Fault> DecimalTyping::check(QWidget *root)
@@ -73,6 +114,7 @@ QList<DecimalTyping::Fault> DecimalTyping::check(QWidget *root)
     if (!root || sep == QLatin1Char('.'))
         return faults;
     const QStringList typings{QStringLiteral("1") + sep + QStringLiteral("5"), QStringLiteral("1.5")};
+    const QStringList wholeTypings{QStringLiteral("30") + sep + QStringLiteral("5"), QStringLiteral("30.5")};
     QList<QWidget *> all = root->findChildren<QWidget *>();
     all.prepend(root);
     for (QWidget *w : std::as_const(all)) {
@@ -80,10 +122,28 @@ QList<DecimalTyping::Fault> DecimalTyping::check(QWidget *root)
             auto *edit = box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
             if (!edit || box->isReadOnly())
                 continue;
-            QString probe = QStringLiteral("1.5");
-            int pos = 0;
-            if (box->validate(probe, pos) != QValidator::Acceptable)
+            if (!acceptable(box, QStringLiteral("1.5"))) {
+                // A whole-number box that would take the digits run together.
+                QString runTogether = QStringLiteral("305");
+                if (auto *d = qobject_cast<QDoubleSpinBox *>(box))
+                    runTogether = d->prefix() + runTogether + d->suffix();
+                else if (auto *s = qobject_cast<QSpinBox *>(box))
+                    runTogether = s->prefix() + runTogether + s->suffix();
+                if (!acceptable(box, runTogether))
+                    continue;
+                for (const QString &typed : wholeTypings) {
+                    QString read;
+                    if (auto *d = qobject_cast<QDoubleSpinBox *>(box))
+                        read = checkWholeBox(d, edit, typed);
+                    else if (auto *s = qobject_cast<QSpinBox *>(box))
+                        read = checkWholeBox(s, edit, typed);
+                    if (!read.isEmpty()) {
+                        faults.append({where(box), typed, read});
+                        break;
+                    }
+                }
                 continue;
+            }
             for (const QString &typed : typings) {
                 QString read;
                 if (auto *d = qobject_cast<QDoubleSpinBox *>(box))
@@ -99,8 +159,20 @@ QList<DecimalTyping::Fault> DecimalTyping::check(QWidget *root)
         }
         auto *edit = qobject_cast<QLineEdit *>(w);
         if (!edit || qobject_cast<QAbstractSpinBox *>(edit->parentWidget()) || edit->isReadOnly()
-            || !edit->inputMask().isEmpty() || !takes(edit->validator(), QStringLiteral("1.5")))
+            || !edit->inputMask().isEmpty())
             continue;
+        if (!takes(edit->validator(), QStringLiteral("1.5"))) {
+            if (!takes(edit->validator(), QStringLiteral("305")))
+                continue;
+            for (const QString &typed : wholeTypings) {
+                const QString read = checkWholeField(edit, typed);
+                if (!read.isEmpty()) {
+                    faults.append({where(edit), typed, read});
+                    break;
+                }
+            }
+            continue;
+        }
         for (const QString &typed : typings) {
             const QString read = checkField(edit, typed);
             if (!read.isEmpty()) {

@@ -421,6 +421,8 @@ QString TextInspector::Finding::describe() const
         return QStringLiteral("out of mode %1: %2").arg(where, quoted);
     if (kind == Twin)
         return QStringLiteral("twin texts %1: %2").arg(where, quoted);
+    if (kind == Point)
+        return QStringLiteral("point %1: a number written with \".\" in \"%2\"").arg(where, quoted);
     return QStringLiteral("clipped %1: \"%2\" needs %3 px, has %4 px").arg(where, quoted).arg(need).arg(room);
 }
 
@@ -438,6 +440,11 @@ bool TextInspector::hasCjk(const QString &text)
             return true;
     }
     return false;
+}
+
+QStringList TextInspector::shownTextsOf(QWidget *w)
+{
+    return shownTexts(w, true);
 }
 
 QStringList TextInspector::texts(QWidget *root)
