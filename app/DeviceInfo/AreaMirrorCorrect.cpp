@@ -108,7 +108,7 @@ AreaMirrorCorrect::AreaMirrorCorrect(int lens, QWidget *parent)
         const QStringList parts = edit->objectName().split(QLatin1Char('_'));
         if (parts.size() == 2) {
             const double value = mapDouble(QLatin1Char('$') + parts.at(1));
-            edit->setText(QString::number(value, 'f', threeDecimals.contains(parts.at(1)) ? 3 : 6));
+            edit->setText(DecimalInput::display(value, threeDecimals.contains(parts.at(1)) ? 3 : 6));
             m_settled.insert(edit, edit->text());
         }
         connect(edit, &QLineEdit::editingFinished, this, &AreaMirrorCorrect::lineEditClicked);

@@ -1,4 +1,5 @@
 #include "TopCommonWindows/TopPropertyBar.h"
+#include "DecimalInput.h"
 
 #include "Gravcore.h"
 #include "ScreenScaleManager.h"
@@ -406,7 +407,7 @@ bool TopPropertyBar::getRBpointsDistance(QImage image, double &distance, int &di
     picture->setPixmap(QPixmap::fromImage(result));
     picture->setAlignment(Qt::AlignCenter);
     layout->addWidget(picture);
-    auto *text = new QLabel(tr("红蓝点间距: %1 像素").arg(distance, 0, 'f', 2), &dialog);
+    auto *text = new QLabel(tr("红蓝点间距: %1 像素").arg(DecimalInput::display(distance, 2)), &dialog);
     text->setAlignment(Qt::AlignCenter);
     QFont font = text->font();
     font.setPointSize(12);

@@ -84,6 +84,29 @@ QString DecimalInput::plain(const QString &text)
     return text.trimmed().replace(separator(), QLatin1Char('.'));
 }
 
+QString DecimalInput::fromPlain(const QString &plain)
+{
+    bool ok = false;
+    const double v = plain.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return plain;
+    return QString(plain).replace(QLatin1Char('.'), separator());
+}
+
+QString DecimalInput::numbersShown(const QString &text)
+{
+    const QChar sep = separator();
+    if (sep == QLatin1Char('.'))
+        return text;
+    // A number stands apart from letters, other points and digits.
+    static const QRegularExpression number(
+        QStringLiteral("(?<![\\w.,:/])[0-9]+(\\.)[0-9]+(?![\\w.,:/]*[0-9])(?!\\w)"));
+    QString shown = text;
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        shown[it.next().capturedStart(1)] = sep;
+    return shown;
+}
+
 QString DecimalInput::display(double value, int decimals)
 {
     return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), separator());
@@ -91,21 +114,7 @@ QString DecimalInput::display(double value, int decimals)
 
 QString DecimalInput::general(double value)
 {
-    if (!std::isfinite(value))
-        return QString::number(value);
-    QString text = QString::number(value, 'g', 6);
-    if (text.contains(QLatin1Char('e'))) {
-        // Six significant digits written out: 1e+09 as 1000000000, 1.5e-05 as 0.000015.
-        const int magnitude = value == 0 ? 0 : int(std::floor(std::log10(std::abs(value))));
-        text = QString::number(value, 'f', qMax(0, 5 - magnitude));
-        if (text.contains(QLatin1Char('.'))) {
-            while (text.endsWith(QLatin1Char('0')))
-                text.chop(1);
-            if (text.endsWith(QLatin1Char('.')))
-                text.chop(1);
-        }
-    }
-    return text.replace(QLatin1Char('.'), separator());
+    return QString::number(value, 'g', 6).replace(QLatin1Char('.'), separator());
 }
 
 QRegularExpressionValidator *DecimalInput::validator(bool sign, int decimals, QObject *parent, const QString &unit)

@@ -31,10 +31,16 @@ public:
     // The typed number as files and boards take it (trimmed, "." as the point, the digits as
     // typed); empty when the text is no number.
     static QString plain(const QString &text);
+    // A number as files and boards write it ("4000.000") shown with the language's separator, the
+    // digits as written; any other text as it is.
+    static QString fromPlain(const QString &plain);
+    // A text holding numbers as files write them ("Wood > 3.00 mm") with each shown in the
+    // language's form; versions ("V1.2", "1.2.3") and addresses are left alone.
+    static QString numbersShown(const QString &text);
     // A value as a field shows it: fixed with that many decimals, the language's separator.
     static QString display(double value, int decimals);
-    // A value shown with up to six significant digits, trailing zeros dropped and the language's
-    // separator; never in exponent form, so that the text reads back as the value it shows.
+    // A value shown with up to six significant digits, trailing zeros dropped (printf's %g) and the
+    // language's separator: parse() reads it back.
     static QString general(double value);
 
     // The typing pattern of a decimal with at most `decimals` places (AnyPlaces: no limit), a

@@ -25,7 +25,9 @@ void WholeValidator::fixup(QString &text) const
 QValidator::State WholeValidator::state(const QString &text, double bottom, double top)
 {
     const QString minus = bottom < 0 ? QStringLiteral("-?") : QString();
-    const QRegularExpression shape(QStringLiteral("^%1[0-9]*(?:%2[0-9]*)?$").arg(minus, DecimalInput::pointPattern()));
+    // No leading zeros: "0" and "0,5", never "012".
+    const QRegularExpression shape(
+        QStringLiteral("^%1(?:0|[1-9][0-9]*)?(?:%2[0-9]*)?$").arg(minus, DecimalInput::pointPattern()));
     if (!shape.match(text).hasMatch())
         return Invalid;
     double value = 0;

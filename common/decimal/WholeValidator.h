@@ -2,9 +2,9 @@
 
 #include <QValidator>
 
-// Whole numbers within a range, as typed: digits, a "-" where the range goes below zero, and a
-// decimal ("30,5" or "30.5") taken as intermediate and rounded when the field is left (fixup), so
-// that a typed separator never runs the digits on each side together.
+// Whole numbers within a range, as typed: digits without a leading zero, a "-" where the range
+// goes below zero, and a decimal ("30,5" or "30.5") taken as intermediate and rounded when the
+// field is left (fixup), so that a typed separator never runs the digits on each side together.
 class WholeValidator : public QValidator
 {
     Q_OBJECT

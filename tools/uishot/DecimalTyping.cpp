@@ -100,6 +100,15 @@ QString checkWholeBox(Box *box, QLineEdit *edit, const QString &typed)
     return std::abs(value - 305) < 1e-9 ? QStringLiteral("\"%1\", value %2").arg(shown).arg(value) : QString();
 }
 
+// Qt's own colour picker, built into a window: its boxes are Qt's to mend, not the program's.
+bool inQtsColourPicker(const QWidget *w)
+{
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (qstrcmp(p->metaObject()->className(), "QColorShower") == 0)
+            return true;
+    return false;
+}
+
 bool acceptable(QAbstractSpinBox *box, QString text)
 {
     int pos = 0;
@@ -124,6 +133,8 @@ QList<DecimalTyping::Fault> DecimalTyping::check(QWidget *root)
                 continue;
             if (!acceptable(box, QStringLiteral("1.5"))) {
                 // A whole-number box that would take the digits run together.
+                if (inQtsColourPicker(box))
+                    continue;
                 QString runTogether = QStringLiteral("305");
                 if (auto *d = qobject_cast<QDoubleSpinBox *>(box))
                     runTogether = d->prefix() + runTogether + d->suffix();
@@ -162,7 +173,8 @@ QList<DecimalTyping::Fault> DecimalTyping::check(QWidget *root)
             || !edit->inputMask().isEmpty())
             continue;
         if (!takes(edit->validator(), QStringLiteral("1.5"))) {
-            if (!takes(edit->validator(), QStringLiteral("305")))
+            // A whole number, not a name that takes digits among letters.
+            if (!takes(edit->validator(), QStringLiteral("305")) || takes(edit->validator(), QStringLiteral("a")))
                 continue;
             for (const QString &typed : wholeTypings) {
                 const QString read = checkWholeField(edit, typed);

@@ -1,5 +1,6 @@
 #include "Gravcore.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
+#include "DecimalInput.h"
 #include "LayerIni.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -104,6 +106,8 @@ private slots:
     void parameterMapWithWrongTypes();
     void layerFileFormWritesItsKeys();
     void layerFileFormReadsBadValuesAsDefaults();
+    void wholeNumberBoxesRoundATypedDecimal_data();
+    void wholeNumberBoxesRoundATypedDecimal();
 
 private:
     CuttingSettingsWidget *make(const QList<int> &codes);
@@ -137,6 +141,36 @@ void TestCuttingSettingsWidget::init()
     m_w.reset();
     if (!ServiceManage::Get(QStringLiteral("Gravcore")))
         ServiceManage::Register(m_core, QStringLiteral("Gravcore"));
+}
+
+void TestCuttingSettingsWidget::wholeNumberBoxesRoundATypedDecimal_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::newRow("de comma") << 6 << "30,5" << 31.0;
+    QTest::newRow("pt comma") << 2 << "30,5" << 31.0;
+    QTest::newRow("it comma below the half") << 7 << "30,4" << 30.0;
+    QTest::newRow("fr point") << 4 << "30.5" << 31.0;
+}
+
+// The frequency and pulse boxes take no places: "30,5" became 305, the comma refused and the 5 put on.
+void TestCuttingSettingsWidget::wholeNumberBoxesRoundATypedDecimal()
+{
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    DecimalInput::setLanguage(language);
+    const auto chinese = qScopeGuard([] { DecimalInput::setLanguage(0); });
+    make({1});
+    for (const char *name : {"doubleSpinBox_frequence", "doubleSpinBox_pulse"}) {
+        auto *box = child<QDoubleSpinBox>(name);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, typed);
+        box->interpretText();
+        QCOMPARE(box->value(), value);
+    }
 }
 
 CuttingSettingsWidget *TestCuttingSettingsWidget::make(const QList<int> &codes)

@@ -25,6 +25,8 @@ private slots:
     void wholeFieldsNeverRunDigitsTogether();
     void shownNumbersUseTheLanguagesSeparator_data();
     void shownNumbersUseTheLanguagesSeparator();
+    void numbersInATextAreShownInTheLanguage_data();
+    void numbersInATextAreShownInTheLanguage();
 };
 
 void TestDecimalInput::typedTextIsANumberOnlyWithOnePoint_data()
@@ -122,6 +124,11 @@ void TestDecimalInput::plainTextKeepsTheDigitsWithAPoint()
     QFETCH(QString, plain);
     DecimalInput::setLanguage(language);
     QCOMPARE(DecimalInput::plain(text), plain);
+    // And back: the plain text shown in the language, its digits kept.
+    if (!plain.isEmpty())
+        QCOMPARE(DecimalInput::plain(DecimalInput::fromPlain(plain)), plain);
+    if (!plain.isEmpty() && plain.contains(QLatin1Char('.')))
+        QCOMPARE(DecimalInput::fromPlain(plain), QString(plain).replace(QLatin1Char('.'), DecimalInput::separator()));
 }
 
 void TestDecimalInput::wholeNumbersRoundATypedDecimal_data()
@@ -204,9 +211,10 @@ void TestDecimalInput::shownNumbersUseTheLanguagesSeparator_data()
     QTest::newRow("de decimal") << 6 << 30.5 << "30,5";
     QTest::newRow("pt whole") << 2 << 4000.0 << "4000";
     QTest::newRow("fr six digits") << 4 << 3500.125 << "3500,13";
-    QTest::newRow("it small") << 7 << 0.000015 << "0,000015";
+    QTest::newRow("it small") << 7 << 0.000015 << "1,5e-05";
     QTest::newRow("es negative") << 3 << -0.25 << "-0,25";
-    QTest::newRow("de a billion written out") << 6 << 1e9 << "1000000000";
+    QTest::newRow("de a billion") << 6 << 1e9 << "1e+09";
+    QTest::newRow("pt a million and a half") << 2 << 1.5e6 << "1,5e+06";
     QTest::newRow("en point") << 1 << 12.5 << "12.5";
     QTest::newRow("zh point") << 0 << 0.1 << "0.1";
 }
@@ -221,6 +229,29 @@ void TestDecimalInput::shownNumbersUseTheLanguagesSeparator()
     double back = 0;
     QVERIFY(DecimalInput::parse(shown, back));
     QCOMPARE(DecimalInput::general(back), shown);
+}
+
+void TestDecimalInput::numbersInATextAreShownInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("fr thickness") << 4 << "Bois > 1.50 mm > Coupe" << "Bois > 1,50 mm > Coupe";
+    QTest::newRow("it two") << 7 << "(1.5, -2.25)" << "(1,5, -2,25)";
+    QTest::newRow("de version") << 6 << "V1.2" << "V1.2";
+    QTest::newRow("de dotted version") << 6 << "1.2.3" << "1.2.3";
+    QTest::newRow("pt address") << 2 << "192.168.0.1:8080" << "192.168.0.1:8080";
+    QTest::newRow("es file") << 3 << "drawing1.xml" << "drawing1.xml";
+    QTest::newRow("en kept") << 1 << "1.50 mm" << "1.50 mm";
+}
+
+void TestDecimalInput::numbersInATextAreShownInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    DecimalInput::setLanguage(language);
+    QCOMPARE(DecimalInput::numbersShown(text), shown);
 }
 
 VARNEX_TEST_MAIN(TestDecimalInput)

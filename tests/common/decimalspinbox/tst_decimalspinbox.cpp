@@ -86,7 +86,7 @@ void TestDecimalSpinBox::wholeNumbersRoundATypedDecimal_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("value");
-    QTest::newRow("en comma") << 1 << "0,5" << "05" << 5;
+    QTest::newRow("en comma") << 1 << "0,5" << "0" << 0;
     QTest::newRow("en group") << 1 << "1,500" << "1500" << 1500;
     QTest::newRow("en point") << 1 << "30.5" << "30.5" << 31;
     QTest::newRow("de point") << 6 << "1.500" << "1.500" << 2;
