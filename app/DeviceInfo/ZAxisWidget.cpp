@@ -1,7 +1,7 @@
 #include "DeviceInfo/ZAxisWidget.h"
-#include "DecimalInput.h"
 
 #include "CommonApi.h"
+#include "DecimalInput.h"
 #include "Device/ComNetwork.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "GeneralWidget/CuttingLayerWidget.h"
-#include "DecimalInput.h"
 
 #include "CommonPropertyBar/LayerFile.h"
 #include "CommonPropertyBar/SelectedRowItemDelegate.h"
+#include "DecimalInput.h"
 #include "DecimalSpinBox.h"
 #include "GeneralWidget/SpinBoxArrowState.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"

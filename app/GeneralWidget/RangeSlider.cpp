@@ -1,4 +1,5 @@
 #include "GeneralWidget/RangeSlider.h"
+
 #include "DecimalInput.h"
 
 #include <QDebug>

@@ -1,6 +1,8 @@
 #include "TopCommonWindows/TopPropertyBar.h"
-#include "DecimalInput.h"
 
+#include "CommonApi.h"
+#include "DecimalInput.h"
+#include "Device/ComNetwork.h"
 #include "Gravcore.h"
 #include "ScreenScaleManager.h"
 #include "ServiceManage.h"
@@ -8,8 +10,6 @@
 #include "TopCommonWindows/ItemArrayDialog.h"
 #include "TopCommonWindows/OutlineParamWidget.h"
 #include "TopCommonWindows/RedDotDetector.h"
-#include "CommonApi.h"
-#include "Device/ComNetwork.h"
 
 #include <QDebug>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "stl3D/stl3DModelWidgetForm.h"
-#include "DecimalInput.h"
 
+#include "DecimalInput.h"
 #include "DecimalSpinBox.h"
 #include "WholeSpinBox.h"
 

@@ -1,4 +1,5 @@
 #include "SnapShotSettingDialog.h"
+
 #include "DecimalInput.h"
 
 #include <QComboBox>

@@ -1,4 +1,5 @@
 #include "AdvancedWidget.h"
+
 #include "DecimalInput.h"
 
 #include <QDebug>

@@ -1,4 +1,5 @@
 #include "ImageViewer.h"
+
 #include "DecimalInput.h"
 
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "MirrorParamWidget.h"
-#include "DecimalInput.h"
 
+#include "DecimalInput.h"
 #include "OkulonResources.h"
 
 #include <QCheckBox>

@@ -1,4 +1,5 @@
 #include "MainWindowForm.h"
+
 #include "DecimalInput.h"
 
 #include <QAction>

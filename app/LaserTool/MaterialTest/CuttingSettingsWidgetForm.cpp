@@ -1,6 +1,6 @@
 #include "LaserTool/MaterialTest/CuttingSettingsWidgetForm.h"
-#include "DecimalInput.h"
 
+#include "DecimalInput.h"
 #include "DecimalSpinBox.h"
 #include "WholeSpinBox.h"
 

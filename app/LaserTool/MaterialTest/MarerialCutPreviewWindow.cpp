@@ -1,8 +1,8 @@
 #include "LaserTool/MaterialTest/MarerialCutPreviewWindow.h"
-#include "DecimalInput.h"
 
 #include "CommonApi.h"
 #include "ConfigSettings.h"
+#include "DecimalInput.h"
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
