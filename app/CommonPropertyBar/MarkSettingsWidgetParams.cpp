@@ -1016,7 +1016,8 @@ void MarkSettingsWidget::onThicknessRetryTick()
             return;
         }
         sendThickness(v);
-        CommonApi::GlobaDevParam[QStringLiteral("$M206")] = ui->thicklessLineEdit->text();
+        // As the board writes it, with the point: the field shows the language's form.
+        CommonApi::GlobaDevParam[QStringLiteral("$M206")] = markpanel::sig6(v);
         if (m_lib)
             m_lib->setGlobaDevParam(CommonApi::GlobaDevParam);
         MSW_LOG.debug() << "当前位置：" << devParamNumber("$M206");

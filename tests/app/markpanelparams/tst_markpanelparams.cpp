@@ -141,6 +141,7 @@ private slots:
     void focusModeFollowsDeviceParameters();
     void focusRowSendsItsCommands();
     void thicknessWithTheLinkDownIsNeverShownAsApplied();
+    void thicknessWaitingForTheLinkGoesOutSigned_data();
     void thicknessWaitingForTheLinkGoesOutSigned();
 
     // Material test.
@@ -1230,8 +1231,24 @@ void TestMarkPanelParams::thicknessWithTheLinkDownIsNeverShownAsApplied()
     QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$M206")).toString(), QStringLiteral("1.5"));
 }
 
+void TestMarkPanelParams::thicknessWaitingForTheLinkGoesOutSigned_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("zh") << 0 << "-0.5" << "-0.50";
+    // The board's thickness is kept with the point, whatever the field shows.
+    QTest::newRow("de") << 6 << "-0,5" << "-0,50";
+}
+
 void TestMarkPanelParams::thicknessWaitingForTheLinkGoesOutSigned()
 {
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    DecimalInput::setLanguage(language);
+    const auto chinese = qScopeGuard([] { DecimalInput::setLanguage(0); });
+    newPanel();
     connectBoard(QStringLiteral("KQ-D"));
     CommonApi::GlobaDevParam[QStringLiteral("$FUN1")] = 1;
     CommonApi::GlobaDevParam[QStringLiteral("$M220")] = 0;
@@ -1241,7 +1258,7 @@ void TestMarkPanelParams::thicknessWaitingForTheLinkGoesOutSigned()
     QVERIFY(!m_net->isConnected());
     QLineEdit *edit = m_panel->form()->thicklessLineEdit;
     m_commands.clear();
-    type(edit, QStringLiteral("-0.5"));
+    type(edit, typed);
     QTimer *retry = retryTimer();
     QVERIFY(retry);
     QSignalSpy ticks(retry, &QTimer::timeout);
@@ -1249,7 +1266,7 @@ void TestMarkPanelParams::thicknessWaitingForTheLinkGoesOutSigned()
     // One entry, one command: the first tick sends it and ends the retry.
     QVERIFY(!retry->isActive());
     QTRY_COMPARE_WITH_TIMEOUT(commands("$FS"), QList<QByteArray>{"$FS=-0.5"}, 30000);
-    QCOMPARE(edit->text(), QStringLiteral("-0.50"));
+    QCOMPARE(edit->text(), shown);
     // Stored as the board's thickness (which the board may report again on its own).
     QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$M206")).toDouble(), -0.5);
 }
