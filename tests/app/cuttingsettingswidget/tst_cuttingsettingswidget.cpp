@@ -108,6 +108,7 @@ private slots:
     void layerFileFormReadsBadValuesAsDefaults();
     void wholeNumberBoxesRoundATypedDecimal_data();
     void wholeNumberBoxesRoundATypedDecimal();
+    void parameterMapKeepsThePointTheFieldsShowTheComma();
 
 private:
     CuttingSettingsWidget *make(const QList<int> &codes);
@@ -171,6 +172,26 @@ void TestCuttingSettingsWidget::wholeNumberBoxesRoundATypedDecimal()
         box->interpretText();
         QCOMPARE(box->value(), value);
     }
+}
+
+// The library keeps what it is handed: a field showing "0,25" in German hands on "0.25".
+void TestCuttingSettingsWidget::parameterMapKeepsThePointTheFieldsShowTheComma()
+{
+    DecimalInput::setLanguage(6);
+    const auto chinese = qScopeGuard([] { DecimalInput::setLanguage(0); });
+    CuttingSettingsWidget *w = make({1});
+    QVariantMap stored = w->saveToVariantMap();
+    stored.insert(QStringLiteral("FillSpace"), QStringLiteral("0.25"));
+    stored.insert(QStringLiteral("Indentation"), QStringLiteral("0.125"));
+    stored.insert(QStringLiteral("FillAngle"), QStringLiteral("22.5"));
+    w->loadFromVariantMap(stored);
+    QCOMPARE(child<QLineEdit>("FillSpaceLineEdit")->text(), QStringLiteral("0,25"));
+    QCOMPARE(child<QLineEdit>("IndentationLineEdit")->text(), QStringLiteral("0,125"));
+    child<QLineEdit>("FillAngleLineEdit")->setText(QStringLiteral("45,5"));
+    const QVariantMap saved = w->saveToVariantMap();
+    QCOMPARE(saved.value(QStringLiteral("FillSpace")).toString(), QStringLiteral("0.25"));
+    QCOMPARE(saved.value(QStringLiteral("Indentation")).toString(), QStringLiteral("0.125"));
+    QCOMPARE(saved.value(QStringLiteral("FillAngle")).toString(), QStringLiteral("45.5"));
 }
 
 CuttingSettingsWidget *TestCuttingSettingsWidget::make(const QList<int> &codes)
