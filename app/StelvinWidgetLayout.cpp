@@ -1,5 +1,6 @@
 // Layout, job buttons, status bar, menus and their actions of the main window.
 #include "StelvinWidget.h"
+#include "DecimalInput.h"
 #include "PanelPage.h"
 
 #include "CommonApi.h"
@@ -413,7 +414,7 @@ void StelvinWidget::UpdateSelectionStatus(bool selected)
 
 void StelvinWidget::UpdateCoordinate(const QPointF &point)
 {
-    m_coordinateLabel->setText(tr("坐标: (%1, %2)").arg(point.x(), 0, 'f', 2).arg(point.y(), 0, 'f', 2));
+    m_coordinateLabel->setText(tr("坐标: (%1, %2)").arg(DecimalInput::display(point.x(), 2)).arg(DecimalInput::display(point.y(), 2)));
 }
 
 void StelvinWidget::UpdateGridStatus(bool on)

@@ -139,8 +139,8 @@ void StelvinWidget::on_actionCorrectingDeviations_triggered()
     dialog.setFixedSize(300, 170);
     auto *layout = new QVBoxLayout(&dialog);
     auto *grid = new QGridLayout;
-    auto *xEdit = new QLineEdit(QStringLiteral("0.000"), &dialog);
-    auto *yEdit = new QLineEdit(QStringLiteral("0.000"), &dialog);
+    auto *xEdit = new QLineEdit(DecimalInput::fromPlain(QStringLiteral("0.000")), &dialog);
+    auto *yEdit = new QLineEdit(DecimalInput::fromPlain(QStringLiteral("0.000")), &dialog);
     for (QLineEdit *edit : {xEdit, yEdit})
         edit->setValidator(DecimalInput::validator(true, 3, edit));
     auto *unit = new QComboBox(&dialog);

@@ -22,9 +22,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QSlider>
+
+#include <limits>
 
 #define MSW_LOG QMessageLogger("CommonPropertyBar.cpp/MarkSettingsWidget.cpp", __LINE__, Q_FUNC_INFO)
 
@@ -142,10 +142,7 @@ void MarkSettingsWidget::InitWidget()
             w->setEnabled(false);
     ui->label_13->hide();
 
-    const auto validator = [this](const QString &pattern) {
-        return new QRegularExpressionValidator(QRegularExpression(pattern), this);
-    };
-    ui->MarkNumberLineEdit->setValidator(validator(QStringLiteral("^[1-9]\\d*$|^0$")));
+    ui->MarkNumberLineEdit->setValidator(DecimalInput::wholeValidator(0, std::numeric_limits<int>::max(), this));
     for (QLineEdit *e : {ui->pluseLineEdit, ui->frequencyLineEdit, m_powerEdit, ui->SpeedEdit, ui->lineEdit})
         if (e)
             e->setValidator(DecimalInput::validator(false, 2, this));
@@ -175,7 +172,7 @@ void MarkSettingsWidget::onOpenProject()
     if (!m_lib)
         return;
     const s_genDataParam p = m_lib->getDataParam();
-    ui->lineEdit->setText(QString::number(p.plateDiam, 'g', 6));
+    ui->lineEdit->setText(DecimalInput::general(p.plateDiam));
     // The mode whose code is the stored plane type; before the list carries codes, its position.
     int index = ui->comboBox->findData(p.planeType);
     if (index < 0)

@@ -1,5 +1,6 @@
 // The mark panel's form: widget tree, captions and the style of its controls.
 #include "CommonPropertyBar/MarkSettingsWidget.h"
+#include "DecimalInput.h"
 #include "GeneralWidget/ComboWidth.h"
 
 #include <QCheckBox>
@@ -366,7 +367,7 @@ void Ui::MarkSettingsWidget::retranslateUi(QWidget *panel)
     thickNessLabel->setText(QCoreApplication::translate("MarkSettingsWidget", "高度："));
     InitThickBtn->setText(QCoreApplication::translate("MarkSettingsWidget", "初始化"));
     AutoFocusBtn->setText(QCoreApplication::translate("MarkSettingsWidget", "自动对焦"));
-    thicklessLineEdit->setText(QStringLiteral("10.00"));
+    thicklessLineEdit->setText(DecimalInput::fromPlain(QStringLiteral("10.00")));
     upBtn->setText(QCoreApplication::translate("MarkSettingsWidget", "上"));
     downBtn->setText(QCoreApplication::translate("MarkSettingsWidget", "下"));
     label_11->setText(QCoreApplication::translate("MarkSettingsWidget", "脉宽"));

@@ -97,13 +97,13 @@ void MarkSettingsWidget::ReadConfigFile(QString name)
     MSW_LOG.debug() << "frequency" << frequency << "power" << power << "speed" << speed << "MarkNumber" << count;
     MSW_LOG.debug() << "读取光源参数Source" << source;
 
-    ui->pluseLineEdit->setText(sig6(pulse));
+    ui->pluseLineEdit->setText(shown(pulse));
     ui->pluseSlider->setValue(intPart(numberOf(ui->pluseLineEdit->text())));
-    ui->frequencyLineEdit->setText(sig6(frequency));
+    ui->frequencyLineEdit->setText(shown(frequency));
     ui->frequencySlider->setValue(intPart(numberOf(ui->frequencyLineEdit->text())));
     // The pair holds whole percent.
     m_powerEdit->setText(QString::number(intPart(power)));
-    ui->SpeedEdit->setText(sig6(speed));
+    ui->SpeedEdit->setText(shown(speed));
     ui->SpeedSlider->setValue(intPart(numberOf(ui->SpeedEdit->text())));
 
     const auto showCount = [this](int n) {
@@ -152,7 +152,9 @@ void MarkSettingsWidget::replaceFromControls(MARK_PARAM &p, const char *countLog
     p.powerMin = numberOf(m_powerEdit->text());
     p.speed = numberOf(ui->SpeedEdit->text());
     if (isKqD()) {
-        p.repeat = ui->MarkNumberLineEdit->text().toInt();
+        int repeat = 0;
+        DecimalInput::parseWhole(ui->MarkNumberLineEdit->text(), repeat);
+        p.repeat = repeat;
     } else if (isKqL()) {
         MSW_LOG.debug() << countLog << MarkTimes;
         p.repeat = MarkTimes;

@@ -111,7 +111,7 @@ void MarkSettingsWidget::on_comboBox_currentIndexChanged(int index)
     const auto showDiameter = [this](double d, int orientation) {
         {
             const QSignalBlocker block(ui->lineEdit);
-            ui->lineEdit->setText(QString::number(d, 'g', 6));
+            ui->lineEdit->setText(DecimalInput::general(d));
         }
         MSW_LOG.debug() << "重新设置显示大小" << d;
         if (m_lib)
@@ -196,7 +196,7 @@ void MarkSettingsWidget::InitRollerLineEdit()
     MSW_LOG.debug() << "初始化滚轴直径" << diameter;
     {
         const QSignalBlocker block(ui->lineEdit);
-        ui->lineEdit->setText(QString::number(diameter, 'g', 6));
+        ui->lineEdit->setText(DecimalInput::general(diameter));
     }
     connect(ui->lineEdit, &QLineEdit::textEdited, this, &MarkSettingsWidget::onDiameterEdited);
     ui->label_12->hide();
@@ -280,7 +280,7 @@ void MarkSettingsWidget::updateMotorSpeedRange()
     }
     const QSignalBlocker blockEdit(ui->MotorSpeedLineEdit);
     const QSignalBlocker blockSlider(ui->MotorSpeedSlider);
-    ui->MotorSpeedLineEdit->setText(QString::number(value, 'f', 2));
+    ui->MotorSpeedLineEdit->setText(DecimalInput::display(value, 2));
     ui->MotorSpeedSlider->setValue(motorSteps(value));
 }
 
@@ -310,7 +310,7 @@ void MarkSettingsWidget::on_MotorSpeedLineEdit_editingFinished()
     }
     MSW_LOG.debug() << "设置电机速度MotorSpeed" << value;
     const QSignalBlocker block(ui->MotorSpeedLineEdit);
-    ui->MotorSpeedLineEdit->setText(QString::number(value, 'f', 2));
+    ui->MotorSpeedLineEdit->setText(DecimalInput::display(value, 2));
 }
 
 void MarkSettingsWidget::MarkCircle(QGraphicsItem *item)

@@ -150,7 +150,7 @@ void MarkSettingsWidget::InitSlider()
     for (const auto &[slider, edit] : plain)
         connect(slider, &QSlider::valueChanged, edit, [edit = edit](int v) { edit->setText(QString::number(v)); });
     connect(ui->MotorSpeedSlider, &QSlider::valueChanged, this,
-            [this](int v) { ui->MotorSpeedLineEdit->setText(QString::number(v / 100.0, 'f', 2)); });
+            [this](int v) { ui->MotorSpeedLineEdit->setText(DecimalInput::display(v / 100.0, 2)); });
     connect(ui->pluseSlider, &QSlider::valueChanged, this, &MarkSettingsWidget::onPulseSliderMoved);
 
     // Speed and mark count are applied on every keystroke.
@@ -212,11 +212,11 @@ void MarkSettingsWidget::InitWorkParam()
     {
         const QSignalBlocker b1(ui->pluseLineEdit), b2(ui->frequencyLineEdit), b3(ui->SpeedEdit),
             b4(ui->MarkNumberLineEdit), b5(m_powerEdit);
-        ui->frequencyLineEdit->setText(sig6(30));
-        m_powerEdit->setText(sig6(60));
-        ui->SpeedEdit->setText(sig6(1000));
-        ui->MarkNumberLineEdit->setText(sig6(n));
-        ui->pluseLineEdit->setText(sig6(200));
+        ui->frequencyLineEdit->setText(shown(30));
+        m_powerEdit->setText(shown(60));
+        ui->SpeedEdit->setText(shown(1000));
+        ui->MarkNumberLineEdit->setText(shown(n));
+        ui->pluseLineEdit->setText(shown(200));
     }
     ui->frequencySlider->setValue(intPart(numberOf(ui->frequencyLineEdit->text())));
     {
@@ -262,10 +262,10 @@ void MarkSettingsWidget::onFrequencyTextChanged(const QString &text)
     using namespace markpanel;
     bool ok = false;
     double v = DecimalInput::toDouble(text, &ok);
-    if (ok && std::isfinite(v)) {
+    if (ok) {
+        const double typed = v;
         const SelectionEntry entry = selectionEntry();
         const int light = entry.item ? entry.prop.markParam.light : 1;
-        QString rewritten;
         if (mopaOffered() && light != 0) {
             const int p = ui->pluseSlider->value();
             if (p == 0)
@@ -273,7 +273,8 @@ void MarkSettingsWidget::onFrequencyTextChanged(const QString &text)
             if (p == 1) {
                 // The continuous-mode row: capped, shown, applied only when the user finishes.
                 v = qMin(v, 2000.0);
-                ui->frequencyLineEdit->setText(sig6(v));
+                if (v != typed)
+                    ui->frequencyLineEdit->setText(shown(v));
                 ui->frequencySlider->setValue(intPart(v));
                 return;
             }
@@ -282,10 +283,10 @@ void MarkSettingsWidget::onFrequencyTextChanged(const QString &text)
             if (PluseFrequencyMap *table = pulseTable(); table && table->getFrequencyByPulseWidth(p, minimum, maximum))
                 v = qMin(v, double(intPart(numberOf(maximum))));
         }
-        rewritten = sig6(v);
-        if (rewritten != text) {
+        // Only a cut value is written back: the text being typed ("30,") stays as typed.
+        if (v != typed) {
             // The rewrite re-enters this handler with the new text, which applies it.
-            ui->frequencyLineEdit->setText(rewritten);
+            ui->frequencyLineEdit->setText(shown(v));
             return;
         }
     } else {
@@ -392,10 +393,8 @@ void MarkSettingsWidget::updatePluseRange()
 void MarkSettingsWidget::on_MarkNumberLineEdit_editingFinished()
 {
     using namespace markpanel;
-    bool ok = false;
-    int n = ui->MarkNumberLineEdit->text().toInt(&ok, 10);
-    if (!ok)
-        n = 0;
+    int n = 0;
+    DecimalInput::parseWhole(ui->MarkNumberLineEdit->text(), n);
     MSW_LOG.debug() << "打标次数改变MarkCount" << n;
     const SelectionEntry entry = selectionEntry();
     if (!entry.item)
@@ -493,6 +492,11 @@ void MarkSettingsWidget::onPowerEditingFinished()
     m_powerRange->SetUpperValue(upper);
     if (same)
         applyLowerPower(entry, lower);
+    // A typed decimal ("45,5") is shown as the whole percent it was taken as.
+    if (!text.contains(QLatin1Char('-')) && m_powerEdit->text() != QString::number(lower)) {
+        const QSignalBlocker block(m_powerEdit);
+        m_powerEdit->setText(QString::number(lower));
+    }
 }
 
 void MarkSettingsWidget::onPowerLowerChanged(int lower)
@@ -634,11 +638,11 @@ void MarkSettingsWidget::showRecord(const s_itemPropety &record)
     QList<std::shared_ptr<QSignalBlocker>> blocks;
     for (QWidget *w : controls)
         blocks << std::make_shared<QSignalBlocker>(w);
-    ui->frequencyLineEdit->setText(sig6(p.freq));
-    ui->SpeedEdit->setText(sig6(p.speed));
-    ui->MotorSpeedLineEdit->setText(QString::number(p.mspeed, 'f', 2));
-    ui->MarkNumberLineEdit->setText(isKqL() ? QString::number(MarkTimes) : sig6(p.repeat));
-    ui->pluseLineEdit->setText(sig6(p.pluse));
+    ui->frequencyLineEdit->setText(shown(p.freq));
+    ui->SpeedEdit->setText(shown(p.speed));
+    ui->MotorSpeedLineEdit->setText(DecimalInput::display(p.mspeed, 2));
+    ui->MarkNumberLineEdit->setText(isKqL() ? QString::number(MarkTimes) : shown(p.repeat));
+    ui->pluseLineEdit->setText(shown(p.pluse));
     ui->frequencySlider->setValue(intPart(p.freq));
     ui->SpeedSlider->setValue(intPart(p.speed));
     ui->pluseSlider->setValue(intPart(p.pluse));
@@ -914,7 +918,7 @@ void MarkSettingsWidget::updateThicknessMode()
         ui->InitThickBtn->hide();
         ui->thickNessLabel->setText(tr("高度："));
         autoFocusEnabled = true;
-        ui->thicklessLineEdit->setText(QString::number(m_heightValue, 'f', 2));
+        ui->thicklessLineEdit->setText(DecimalInput::display(m_heightValue, 2));
         return;
     }
     ui->AutoFocusBtn->hide();
@@ -924,7 +928,7 @@ void MarkSettingsWidget::updateThicknessMode()
         ui->InitThickBtn->hide();
     ui->thickNessLabel->setText(tr("厚度："));
     autoFocusEnabled = false;
-    ui->thicklessLineEdit->setText(QString::number(devParamNumber("$M206"), 'f', 2));
+    ui->thicklessLineEdit->setText(DecimalInput::display(devParamNumber("$M206"), 2));
 }
 
 void MarkSettingsWidget::updateAutoFocus()
@@ -965,7 +969,7 @@ void MarkSettingsWidget::sendThickness(double value)
     using namespace markpanel;
     {
         const QSignalBlocker block(ui->thicklessLineEdit);
-        ui->thicklessLineEdit->setText(QString::number(value, 'f', 2));
+        ui->thicklessLineEdit->setText(DecimalInput::display(value, 2));
     }
     send("$FS=" + sig6(value).toUtf8() + "\r\n");
 }
@@ -1012,7 +1016,8 @@ void MarkSettingsWidget::onThicknessRetryTick()
             return;
         }
         sendThickness(v);
-        CommonApi::GlobaDevParam[QStringLiteral("$M206")] = ui->thicklessLineEdit->text();
+        // As the board writes it, with the point: the field shows the language's form.
+        CommonApi::GlobaDevParam[QStringLiteral("$M206")] = markpanel::sig6(v);
         if (m_lib)
             m_lib->setGlobaDevParam(CommonApi::GlobaDevParam);
         MSW_LOG.debug() << "当前位置：" << devParamNumber("$M206");

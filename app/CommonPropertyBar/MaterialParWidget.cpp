@@ -396,7 +396,7 @@ void MaterialParWidget::fillRow(int row, const LayerFile *file)
         cell(1, file->name());
         cell(2, modeText(type));
         cell(3, QString::number(file->real(QStringLiteral("NumberMachining"), 0)));
-        cell(4, QString::number(file->real(QStringLiteral("PowerSpeed"), 0), 'f', 2));
+        cell(4, DecimalInput::display(file->real(QStringLiteral("PowerSpeed"), 0), 2));
         cell(5, sourceName(source))->setData(kSourceRole, source);
     } else {
         // Light pen colours get dark numbers, as stored colours do.
@@ -404,7 +404,7 @@ void MaterialParWidget::fillRow(int row, const LayerFile *file)
         cell(1, QString::number(row) + QStringLiteral(" Default"));
         cell(2, modeText(0));
         cell(3, QStringLiteral("1"));
-        cell(4, QString::number(60.0, 'f', 2));
+        cell(4, DecimalInput::display(60.0, 2));
         cell(5, sourceName(1))->setData(kSourceRole, 1);
     }
     if (m_table->rowHeight(row) != m_rowHeight)
@@ -492,7 +492,7 @@ void MaterialParWidget::InitDefaultValue()
     EnableFillCheckBox->setChecked(true);
     OutLineCheckBox->setChecked(false);
     FillTyoeComboBox->setCurrentIndex(0);
-    FillSpaceLineEdit->setText(QStringLiteral("0.04"));
+    FillSpaceLineEdit->setText(DecimalInput::fromPlain(QStringLiteral("0.04")));
     FillAngleLineEdit->setText(QStringLiteral("90"));
     IndentationLineEdit->setText(QStringLiteral("0"));
     FillModeComboBox->setCurrentIndex(0);
@@ -710,7 +710,7 @@ void MaterialParWidget::updateLayerParam(const QString &name)
     AxisSpeedSpinBox->setValue(real("AxisSpeed", 1));
     PowerSpinBox->setValue(real("PowerSpeed", 0));
     FrequanceSpinBox->setValue(real("Frequence", 1));
-    PulseWidthLineEdit->setText(QString::number(real("PulseWidth", 0), 'g', 6));
+    PulseWidthLineEdit->setText(DecimalInput::general(real("PulseWidth", 0)));
     LightDelaySpinBox->setValue(real("LightDelay", 0));
     CloseLightSpinBox->setValue(real("CloseLight", 0));
     SprayCodeDelaySpinBox->setValue(real("SprayCodeDelay", 0));
@@ -720,9 +720,9 @@ void MaterialParWidget::updateLayerParam(const QString &name)
     EnableFillCheckBox->setChecked(file ? file->boolean(QStringLiteral("EnableFill"), true) : true);
     OutLineCheckBox->setChecked(file ? file->boolean(QStringLiteral("OutLine"), false) : false);
     FillTyoeComboBox->setCurrentIndex(0);
-    FillSpaceLineEdit->setText(QString::number(file ? file->fillSpace(0.04) : 0.04, 'f', 3));
-    FillAngleLineEdit->setText(QString::number(real("FillAngle", 0), 'f', 3));
-    IndentationLineEdit->setText(QString::number(real("Indentation", 0), 'f', 3));
+    FillSpaceLineEdit->setText(DecimalInput::display(file ? file->fillSpace(0.04) : 0.04, 3));
+    FillAngleLineEdit->setText(DecimalInput::display(real("FillAngle", 0), 3));
+    IndentationLineEdit->setText(DecimalInput::display(real("Indentation", 0), 3));
     FillModeComboBox->setCurrentIndex(std::clamp(integer("FillMode", 0), 0, 4));
     const int index = comboBox_source->findData(m_source);
     qDebug() << "找到的索引" << index;
@@ -767,7 +767,7 @@ void MaterialParWidget::on_NumberMachiningSpinBox_textChanged(const QString &tex
 void MaterialParWidget::on_PowerSpinBox_valueChanged(double value)
 {
     if (validRow(m_currentRow))
-        m_table->item(m_currentRow, 4)->setText(QString::number(value, 'f', 2));
+        m_table->item(m_currentRow, 4)->setText(DecimalInput::display(value, 2));
 }
 
 void MaterialParWidget::restoreNameField(const QString &name)

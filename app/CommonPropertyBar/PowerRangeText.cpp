@@ -1,5 +1,7 @@
 #include "CommonPropertyBar/PowerRangeText.h"
 
+#include "DecimalInput.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -19,9 +21,8 @@ int finishedPart(const QString &part)
     int value = 0;
     if (toInt32(part, value))
         return value;
-    bool ok = false;
-    const double d = part.toDouble(&ok);
-    if (!ok || !std::isfinite(d) || std::abs(d) > double(std::numeric_limits<int>::max()))
+    double d = 0;
+    if (!DecimalInput::parse(part, d) || std::abs(d) > double(std::numeric_limits<int>::max()))
         return 0;
     return int(std::trunc(d));
 }

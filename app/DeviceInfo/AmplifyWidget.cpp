@@ -69,7 +69,7 @@ QString AmplifyWidget::keyOf(const QLineEdit *edit) const
 QString AmplifyWidget::displayFor(const QString &key, const QString &stored) const
 {
     if (key == QLatin1String("$VC016") || key == QLatin1String("$VC116"))
-        return QString::number(stored.toDouble(), 'f', 3);
+        return DecimalInput::display(stored.toDouble(), 3);
     return DeviceParamPage::displayFor(key, stored);
 }
 
@@ -201,7 +201,7 @@ void AmplifyWidget::on_StepDistance_VC016_editingFinished()
     if (!ok)
         return;
     qDebug().noquote() << m_options.logSource << "步进距离" << value;
-    m_step->setText(QString::number(value, 'f', 3));
+    m_step->setText(DecimalInput::display(value, 3));
     StepDistance = value;
     emit updateStepDistance(value);
     // The field's own handler follows and sends the value as shown, once.

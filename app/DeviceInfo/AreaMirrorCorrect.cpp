@@ -493,7 +493,7 @@ void AreaMirrorCorrect::showStored(QLineEdit *edit)
     if (parts.size() != 2)
         return;
     const double value = mapDouble(QLatin1Char('$') + parts.at(1));
-    edit->setText(QString::number(value, 'f', threeDecimals.contains(parts.at(1)) ? 3 : 6));
+    edit->setText(DecimalInput::display(value, threeDecimals.contains(parts.at(1)) ? 3 : 6));
     m_settled.insert(edit, edit->text());
 }
 

@@ -61,10 +61,10 @@ int DeviceParamPage::markModeNumber(const QString &modeText)
 QString DeviceParamPage::displayValue(const QString &stored, bool raw)
 {
     if (raw)
-        return stored;
+        return DecimalInput::fromPlain(stored);
     bool ok = false;
     const double value = stored.toDouble(&ok);
-    return ok ? QString::number(value, 'f', 4) : stored;
+    return ok ? DecimalInput::display(value, 4) : stored;
 }
 
 bool DeviceParamPage::readWord(const QString &key, qlonglong &value)

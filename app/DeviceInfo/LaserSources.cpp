@@ -60,7 +60,7 @@ QString LaserSources::limitedSpeed(const QString &key, const QString &text)
         return text;
     bool ok = false;
     const double value = DecimalInput::toDouble(text, &ok);
-    return ok && (value < 0.0 || value > 10000.0) ? QStringLiteral("10000.0") : text;
+    return ok && (value < 0.0 || value > 10000.0) ? DecimalInput::display(10000.0, 1) : text;
 }
 
 void LaserSources::lineEditChanged(const QString &text)

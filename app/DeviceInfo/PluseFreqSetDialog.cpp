@@ -1,21 +1,32 @@
 #include "DeviceInfo/PluseFreqSetDialog.h"
 
+#include "DecimalInput.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace {
 
+// A field's whole number, a typed decimal rounded ("200,5" is 201); 0 when it is none.
 int numberOrZero(const QString &text)
 {
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    return ok ? v : 0;
+    int v = 0;
+    DecimalInput::parseWhole(text, v);
+    return v;
+}
+
+// The whole number as the table keeps it; the text itself when it is no number.
+QString wholeText(const QString &text)
+{
+    int v = 0;
+    return DecimalInput::parseWhole(text, v) ? QString::number(v) : text;
 }
 
 } // namespace
@@ -78,7 +89,7 @@ PluseFreqSetDialog::PluseFreqSetDialog(bool isModify, QWidget *parent)
 
 void PluseFreqSetDialog::setRegularLineEdit()
 {
-    auto *validator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]\\d*$")), this);
+    QValidator *validator = DecimalInput::wholeValidator(0, std::numeric_limits<int>::max(), this);
     for (QLineEdit *e : {m_pulse, m_curFreq, m_maxFreq}) {
         e->setValidator(validator);
         e->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -103,8 +114,8 @@ PulseFreqData PluseFreqSetDialog::getInputData() const
     PulseFreqData d;
     d.index = m_isModify ? numberOrZero(m_labelNumber->text()) : -1;
     d.pulseWidth = numberOrZero(m_pulse->text());
-    d.currentFreq = m_curFreq->text();
-    d.maxFreq = m_maxFreq->text();
+    d.currentFreq = wholeText(m_curFreq->text());
+    d.maxFreq = wholeText(m_maxFreq->text());
     return d;
 }
 

@@ -502,11 +502,11 @@ void PortWidget::sendSILValue(int entry)
         qWarning().noquote() << head << "SIL" + two(entry) << "控件缺失，跳过发送";
         return;
     }
-    bool ok = false;
-    quint64 ms = interval->text().trimmed().toULongLong(&ok);
-    if (!ok)
+    // A typed decimal is rounded, as the field's validator rounds it when left.
+    int ms = 0;
+    if (!DecimalInput::parseWhole(interval->text(), ms) || ms < 0)
         ms = 0;
-    const quint32 word = statusWord(led1->isChecked(), led2->isChecked(), led3->isChecked(), ms);
+    const quint32 word = statusWord(led1->isChecked(), led2->isChecked(), led3->isChecked(), quint64(ms));
     const QString key = QStringLiteral("SIL") + two(entry);
     qDebug().noquote() << head << "Sending SIL cmd:" << QStringLiteral("$%1=%2").arg(key).arg(word);
     sendAndStore(key, QString::number(word));
@@ -539,8 +539,11 @@ void PortWidget::SaveSILSettings()
             if (const QCheckBox *box = ledBox(led, entry))
                 settings.setValue(QStringLiteral("SIL/LED%1_%2").arg(led).arg(two(entry)), box->isChecked());
         }
-        if (const QLineEdit *interval = intervalEdit(entry))
-            settings.setValue(QStringLiteral("SIL/Interval_%1").arg(two(entry)), interval->text());
+        if (const QLineEdit *interval = intervalEdit(entry)) {
+            int ms = 0;
+            const bool whole = DecimalInput::parseWhole(interval->text(), ms);
+            settings.setValue(QStringLiteral("SIL/Interval_%1").arg(two(entry)), whole ? QString::number(ms) : interval->text());
+        }
     }
     settings.sync();
 }

@@ -158,7 +158,7 @@ void PowerMapping::loadToDialog(int lightType)
 {
     const QMap<int, double> &map = lightType != 0 ? m_blueMap : m_redMap;
     for (int i = 0; i < m_lineEdits.size(); ++i)
-        m_lineEdits.at(i)->setText(QString::number(map.value(m_powerKeys.at(i), 0.0), 'g', 6));
+        m_lineEdits.at(i)->setText(DecimalInput::general(map.value(m_powerKeys.at(i), 0.0)));
 }
 
 void PowerMapping::updateTempMap()

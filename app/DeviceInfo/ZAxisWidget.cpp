@@ -1,6 +1,7 @@
 #include "DeviceInfo/ZAxisWidget.h"
 
 #include "CommonApi.h"
+#include "DecimalInput.h"
 #include "Device/ComNetwork.h"
 
 #include <QCheckBox>
@@ -80,7 +81,7 @@ void ZAxisWidget::onStatusText(const QString &text)
         return;
     auto *position = findChild<QLineEdit *>(QStringLiteral("coordinate_M206"));
     const QSignalBlocker block(position);
-    position->setText(height);
+    position->setText(DecimalInput::fromPlain(height));
     qDebug().noquote() << m_options.logSource << "thirdValue z轴界面获取高度" << height;
 }
 

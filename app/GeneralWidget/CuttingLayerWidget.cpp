@@ -2,6 +2,7 @@
 
 #include "CommonPropertyBar/LayerFile.h"
 #include "CommonPropertyBar/SelectedRowItemDelegate.h"
+#include "DecimalInput.h"
 #include "DecimalSpinBox.h"
 #include "GeneralWidget/SpinBoxArrowState.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
@@ -147,8 +148,12 @@ const QLocale &english()
     return locale;
 }
 
+// Whole numbers in the table, grouped as English groups them where "." is the decimal point; where
+// "," is, "3,600" would read as 3.6, and the digits stand alone.
 QString numberText(double value)
 {
+    if (DecimalInput::separator() != QLatin1Char('.'))
+        return QString::number(value, 'f', 0);
     return english().toString(value, 'f', 0);
 }
 
@@ -490,7 +495,7 @@ void CuttingLayerWidget::loadLayerDataToTable()
         const QString speedPower = QStringLiteral("%1 / %2").arg(numberText(row.speed), numberText(row.power));
         tableWidget->setItem(r, 3, cell(speedPower));
         fit(3, speedPower);
-        tableWidget->setItem(r, 4, cell(english().toString(row.passes)));
+        tableWidget->setItem(r, 4, cell(numberText(row.passes)));
         tableWidget->setItem(r, 5, cell(sourceTableText(row.source)));
     }
     // Names and numbers are never cut short: a column grows past its start width to its widest cell,
@@ -585,7 +590,7 @@ void CuttingLayerWidget::updateRowFromControls(int row)
     };
     setText(3, QStringLiteral("%1 / %2").arg(numberText(doubleSpinBox_speed->value()),
                                              numberText(doubleSpinBox_power->value())));
-    setText(4, english().toString(spinBox_markTimes->value()));
+    setText(4, numberText(spinBox_markTimes->value()));
     setText(5, sourceTableText(comboBox_source->currentData().toInt()));
 }
 

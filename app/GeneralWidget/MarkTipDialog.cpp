@@ -1,4 +1,5 @@
 #include "MarkTipDialog.h"
+#include "DecimalInput.h"
 #include "CommonPropertyBar/MarkModes.h"
 
 #include "CommonApi.h"
@@ -230,7 +231,7 @@ QString MarkTipDialog::formatTime(double seconds)
     if (!(seconds > 0))
         return QString();
     if (seconds < 1)
-        return QStringLiteral("%1s").arg(seconds, 0, 'f', 3);
+        return QStringLiteral("%1s").arg(DecimalInput::display(seconds, 3));
     const qint64 whole = qint64(std::floor(seconds + 0.5));
     if (whole >= 3600)
         return QStringLiteral("%1h%2min%3s").arg(whole / 3600).arg(whole % 3600 / 60).arg(whole % 60);

@@ -1,5 +1,7 @@
 #include "GeneralWidget/RangeSlider.h"
 
+#include "DecimalInput.h"
+
 #include <QDebug>
 #include <QEvent>
 #include <QLabel>
@@ -143,7 +145,7 @@ void RangeSlider::refreshBoundTexts()
         text = QStringLiteral("%1-%2").arg(m_lowerValue).arg(m_upperValue);
     } else if (m_options == HandleLower) {
         const bool decimal = m_scale != 1.0 || m_decimal;
-        text = decimal ? QString::number(m_scale * m_lowerValue, 'f', 2) : QString::number(m_lowerValue);
+        text = decimal ? DecimalInput::display(m_scale * m_lowerValue, 2) : QString::number(m_lowerValue);
     } else {
         return;
     }

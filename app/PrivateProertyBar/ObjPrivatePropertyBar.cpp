@@ -87,7 +87,7 @@ constexpr double kUnit = 50.0;
 
 QString g6(double v)
 {
-    return QString::number(v, 'g', 6);
+    return DecimalInput::general(v);
 }
 
 // Makes name the current text of box when an item has exactly that text; otherwise leaves it.

@@ -115,7 +115,7 @@ void FillWidget::buildForm()
     m_typeCombo = new QComboBox(group);
     m_typeCombo->setObjectName(QStringLiteral("FillTyoeComboBox"));
     m_typeCombo->addItem(tr("线填充"));
-    m_spaceEdit = new QLineEdit(QStringLiteral("0.1"), group);
+    m_spaceEdit = new QLineEdit(DecimalInput::fromPlain(QStringLiteral("0.1")), group);
     m_spaceEdit->setObjectName(QStringLiteral("FillSpaceLineEdit"));
     m_angleEdit = new QLineEdit(QStringLiteral("0"), group);
     m_angleEdit->setObjectName(QStringLiteral("AngleLineEdit"));
@@ -203,9 +203,9 @@ void FillWidget::updateFillParam()
         m_outlineBox->setChecked(true);
     else
         m_fillBox->setChecked(true);
-    m_spaceEdit->setText(QString::number(e.dist / kSceneUnitsPerMm, 'f', 3));
-    m_angleEdit->setText(QString::number(modeAngle().value_or(e.angle), 'g', 6));
-    m_indentEdit->setText(QString::number(e.indent / kSceneUnitsPerMm, 'f', 2));
+    m_spaceEdit->setText(DecimalInput::display(e.dist / kSceneUnitsPerMm, 3));
+    m_angleEdit->setText(DecimalInput::general(modeAngle().value_or(e.angle)));
+    m_indentEdit->setText(DecimalInput::display(e.indent / kSceneUnitsPerMm, 2));
     m_modeCombo->setCurrentIndex(e.index < m_modeCombo->count() ? e.index : -1);
 }
 

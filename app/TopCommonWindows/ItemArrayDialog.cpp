@@ -232,8 +232,8 @@ void ItemArrayDialog::updateWidget()
         const QSignalBlocker d(m_rowEdit);
         m_colBox->setValue(p.cols);
         m_rowBox->setValue(p.rows);
-        m_colEdit->setText(QString::number(p.colMargin, 'g', 6));
-        m_rowEdit->setText(QString::number(p.rowMargin, 'g', 6));
+        m_colEdit->setText(DecimalInput::general(p.colMargin));
+        m_rowEdit->setText(DecimalInput::general(p.rowMargin));
     }
     m_cols = m_colBox->value();
     m_rows = m_rowBox->value();
@@ -262,8 +262,8 @@ void ItemArrayDialog::ArrayItemClicked(QList<std::pair<int, int>> cells)
     m_xEdit->setEnabled(!cells.isEmpty());
     m_yEdit->setEnabled(!cells.isEmpty());
     if (cells.isEmpty()) {
-        m_xEdit->setText(QStringLiteral("0.00"));
-        m_yEdit->setText(QStringLiteral("0.00"));
+        m_xEdit->setText(DecimalInput::fromPlain(QStringLiteral("0.00")));
+        m_yEdit->setText(DecimalInput::fromPlain(QStringLiteral("0.00")));
         return;
     }
     double x = 0;
@@ -277,15 +277,15 @@ void ItemArrayDialog::ArrayItemClicked(QList<std::pair<int, int>> cells)
         qDebug() << kSource << QStringLiteral("行:%1, 列:%2, X偏移:%3, Y偏移:%4").arg(row).arg(column).arg(x).arg(y);
     }
     Debug_xoffset_v_Value();
-    m_xEdit->setText(QString::number(x, 'f', 2));
-    m_yEdit->setText(QString::number(y, 'f', 2));
+    m_xEdit->setText(DecimalInput::display(x, 2));
+    m_yEdit->setText(DecimalInput::display(y, 2));
 }
 
 void ItemArrayDialog::offsetEdited(QLineEdit *edit, QList<QList<double>> &table, bool x, const QString &text)
 {
     if (m_colBox->value() == 1 && m_rowBox->value() == 1) {
         const QSignalBlocker b(edit);
-        edit->setText(QStringLiteral("0.00"));
+        edit->setText(DecimalInput::fromPlain(QStringLiteral("0.00")));
         return;
     }
     if (!m_lib || m_lib->selectedItems().isEmpty())

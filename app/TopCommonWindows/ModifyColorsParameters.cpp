@@ -119,7 +119,7 @@ void ModifyColorsParameters::buildForm()
     FillTyoeComboBox->setObjectName(QStringLiteral("FillTyoeComboBox"));
     FillTyoeComboBox->addItem(tr("线填充"));
     FillSpaceLineEdit = edit(group, "FillSpaceLineEdit");
-    FillSpaceLineEdit->setText(QStringLiteral("0.1"));
+    FillSpaceLineEdit->setText(DecimalInput::fromPlain(QStringLiteral("0.1")));
     AngleLineEdit = edit(group, "AngleLineEdit");
     AngleLineEdit->setText(QStringLiteral("0"));
     IndentationLineEdit = edit(group, "IndentationLineEdit");
@@ -162,7 +162,7 @@ void ModifyColorsParameters::buildForm()
 
 QString ModifyColorsParameters::formatNumber(double value)
 {
-    return QString::number(value, 'g', 6);
+    return DecimalInput::general(value);
 }
 
 void ModifyColorsParameters::DisplayRelativeParameters(int page, int key, const MARK_PARAM &mark,

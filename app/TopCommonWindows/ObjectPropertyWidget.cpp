@@ -41,6 +41,13 @@ double twoDecimals(double v)
     return double(QString::number(v, 'f', 2).toFloat());
 }
 
+// A size as its field shows it: the two decimals the field takes, so that Return on a shown size
+// is an edit the validator accepts.
+QString shownSize(double v)
+{
+    return DecimalInput::general(twoDecimals(v));
+}
+
 bool parse(const QString &text, double &value)
 {
     return DecimalInput::parse(text, value);
@@ -267,11 +274,11 @@ void ObjectPropertyWidget::updateObjPointF()
     {
         const QSignalBlocker bx(m_x);
         const QSignalBlocker by(m_y);
-        m_x->setText(QString::number(shown.x(), 'f', 3));
-        m_y->setText(QString::number(shown.y(), 'f', 3));
+        m_x->setText(DecimalInput::display(shown.x(), 3));
+        m_y->setText(DecimalInput::display(shown.y(), 3));
     }
-    m_width->setText(QString::number(p.width, 'g', 6));
-    m_height->setText(QString::number(p.height, 'g', 6));
+    m_width->setText(shownSize(p.width));
+    m_height->setText(shownSize(p.height));
     m_lock->setChecked(p.lock);
     if (!m_angle->hasFocus() && !qFuzzyCompare(1 + m_angle->value(), 1 + p.rotate)) {
         const QSignalBlocker ba(m_angle);
@@ -293,11 +300,11 @@ void ObjectPropertyWidget::updateObjPostion()
     {
         const QSignalBlocker bx(m_x);
         const QSignalBlocker by(m_y);
-        m_x->setText(QString::number(pos.x(), 'f', 3));
-        m_y->setText(QString::number(pos.y(), 'f', 3));
+        m_x->setText(DecimalInput::display(pos.x(), 3));
+        m_y->setText(DecimalInput::display(pos.y(), 3));
     }
-    m_width->setText(QString::number(p.width, 'g', 6));
-    m_height->setText(QString::number(p.height, 'g', 6));
+    m_width->setText(shownSize(p.width));
+    m_height->setText(shownSize(p.height));
     m_lock->setChecked(p.lock);
     {
         const QSignalBlocker ba(m_angle);
@@ -312,13 +319,13 @@ void ObjectPropertyWidget::updateObjproperties(QMap<QGraphicsItem *, s_itemPrope
         return;
     m_isUpdating = true;
     const s_itemPropety p = map.first();
-    m_width->setText(QString::number(p.width, 'g', 6));
-    m_height->setText(QString::number(p.height, 'g', 6));
+    m_width->setText(shownSize(p.width));
+    m_height->setText(shownSize(p.height));
     {
         const QSignalBlocker bx(m_x);
         const QSignalBlocker by(m_y);
-        m_x->setText(QString::number(p.x, 'g', 6));
-        m_y->setText(QString::number(p.y, 'g', 6));
+        m_x->setText(DecimalInput::general(p.x));
+        m_y->setText(DecimalInput::general(p.y));
     }
     m_lock->setChecked(p.lock);
     if (!m_angle->hasFocus() && !qFuzzyCompare(1 + m_angle->value(), 1 + p.rotate)) {
@@ -390,8 +397,10 @@ void ObjectPropertyWidget::resize(bool byWidth)
     const double otherCurrent = byWidth ? p.height : p.width;
     if (p.lock && current > 0 && std::isfinite(otherCurrent)) {
         const double proportional = twoDecimals(value / current * otherCurrent);
-        other->setText(QString::number(proportional, 'g', 6));
-        const double shown = double(other->text().toFloat());
+        other->setText(shownSize(proportional));
+        double shown = 0;
+        parse(other->text(), shown);
+        shown = double(float(shown));
         if (byWidth)
             m_lib->setItemWH(value, shown);
         else
@@ -399,7 +408,7 @@ void ObjectPropertyWidget::resize(bool byWidth)
         return;
     }
     // Without the lock, or with nothing to scale from (a side of 0), only the typed side changes.
-    typed->setText(QString::number(value, 'g', 6));
+    typed->setText(shownSize(value));
     if (byWidth)
         m_lib->setItemWH(value, -1);
     else

@@ -1,5 +1,8 @@
 #include "TopCommonWindows/TopPropertyBar.h"
 
+#include "CommonApi.h"
+#include "DecimalInput.h"
+#include "Device/ComNetwork.h"
 #include "Gravcore.h"
 #include "ScreenScaleManager.h"
 #include "ServiceManage.h"
@@ -7,8 +10,6 @@
 #include "TopCommonWindows/ItemArrayDialog.h"
 #include "TopCommonWindows/OutlineParamWidget.h"
 #include "TopCommonWindows/RedDotDetector.h"
-#include "CommonApi.h"
-#include "Device/ComNetwork.h"
 
 #include <QDebug>
 #include <QDialog>
@@ -406,7 +407,7 @@ bool TopPropertyBar::getRBpointsDistance(QImage image, double &distance, int &di
     picture->setPixmap(QPixmap::fromImage(result));
     picture->setAlignment(Qt::AlignCenter);
     layout->addWidget(picture);
-    auto *text = new QLabel(tr("红蓝点间距: %1 像素").arg(distance, 0, 'f', 2), &dialog);
+    auto *text = new QLabel(tr("红蓝点间距: %1 像素").arg(DecimalInput::display(distance, 2)), &dialog);
     text->setAlignment(Qt::AlignCenter);
     QFont font = text->font();
     font.setPointSize(12);

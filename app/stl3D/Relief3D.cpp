@@ -69,7 +69,7 @@ int intOr0(const QString &text)
 
 QString g6(double v)
 {
-    return QString::number(v, 'g', 6);
+    return DecimalInput::general(v);
 }
 
 ConfigSettings *settings()
@@ -214,7 +214,7 @@ void Relief3D::initWidget()
 {
     setQuick3DBarVisual(false);
     ui->lineEdit_textureImage_2->clear();
-    ui->lineEdit_ZaxisHeight_2->setText(QStringLiteral("1.0"));
+    ui->lineEdit_ZaxisHeight_2->setText(DecimalInput::fromPlain(QStringLiteral("1.0")));
     ui->checkBox_textureImage_2->hide();
     ui->lineEdit_textureImage_2->hide();
     ui->checkBox_textureImage_2->setEnabled(false);
@@ -232,7 +232,7 @@ void Relief3D::initWidget()
     ui->power_Slider_2->setValue(60);
     ui->speed_Slider_2->setValue(1000);
     ui->DPI_Slider_2->setValue(300);
-    ui->lineEdit_ModelSize->setText(QStringLiteral("1.00"));
+    ui->lineEdit_ModelSize->setText(DecimalInput::fromPlain(QStringLiteral("1.00")));
     emit ui->lineEdit_ModelSize->editingFinished();
     ui->comboBox_fill->clear();
     ui->comboBox_fill->addItem(tr("单向填充"));
@@ -472,14 +472,19 @@ void Relief3D::onFrequencyText(const QString &text)
         const int p = ui->pulse_Slider_2->value();
         if (mopa && p == 0)
             return;
+        const double typed = f;
         f = ReliefJob::capFrequency(f, p, mopa, m_pulseMap);
         if (mopa && p == 1) {
-            ui->lineEdit_frequency_2->setText(g6(f));
+            if (f != typed)
+                ui->lineEdit_frequency_2->setText(g6(f));
             ui->frequency_Slider_2->setValue(int(f));
             return;
         }
-        if (g6(f) != text)
-            ui->lineEdit_frequency_2->setText(g6(f)); // runs this handler again with the normalised text
+        // Only a cut value is written back: the text being typed ("30,") stays as typed.
+        if (f != typed) {
+            ui->lineEdit_frequency_2->setText(g6(f)); // runs this handler again with the cut value
+            return;
+        }
     }
     {
         const QSignalBlocker block(ui->frequency_Slider_2);
@@ -618,12 +623,12 @@ bool Relief3D::loadImageReliefFile(const QString &path)
             h = prop.height;
         }
     }
-    ui->lineEdit_width->setText(QString::number(w, 'f', 2));
-    ui->lineEdit_height->setText(QString::number(h, 'f', 2));
+    ui->lineEdit_width->setText(DecimalInput::display(w, 2));
+    ui->lineEdit_height->setText(DecimalInput::display(h, 2));
     ui->ModelSize_Slider_2->blockSignals(true);
     ui->ModelSize_Slider_2->setValue(0);
     ui->ModelSize_Slider_2->blockSignals(false);
-    ui->lineEdit_ModelSize->setText(QStringLiteral("1.00"));
+    ui->lineEdit_ModelSize->setText(DecimalInput::fromPlain(QStringLiteral("1.00")));
     m_baseWidth = w;
     m_baseHeight = h;
     R3D_LOG.debug() << "基础宽:" << w << "基础高:" << h;
@@ -667,10 +672,10 @@ void Relief3D::show3DRelief(const std::function<void()> &then)
     const QSizeF size = ReliefJob::objectSize(unit, m_quickBar->ReturnDirection(), s);
     {
         const QSignalBlocker a(ui->lineEdit_width), b(ui->lineEdit_height);
-        ui->lineEdit_width->setText(QString::number(size.width(), 'f', 2));
-        ui->lineEdit_height->setText(QString::number(size.height(), 'f', 2));
+        ui->lineEdit_width->setText(DecimalInput::display(size.width(), 2));
+        ui->lineEdit_height->setText(DecimalInput::display(size.height(), 2));
     }
-    ui->lineEdit_ModelSize->setText(QString::number(s, 'f', 2));
+    ui->lineEdit_ModelSize->setText(DecimalInput::display(s, 2));
     updateCrystalSize();
     if (then)
         then();
@@ -695,10 +700,10 @@ void Relief3D::onWidthEdited(bool width)
         const QSizeF size = ReliefJob::objectSize(unit, axis, s);
         {
             const QSignalBlocker a(ui->lineEdit_width), b(ui->lineEdit_height);
-            ui->lineEdit_width->setText(QString::number(size.width(), 'f', 2));
-            ui->lineEdit_height->setText(QString::number(size.height(), 'f', 2));
+            ui->lineEdit_width->setText(DecimalInput::display(size.width(), 2));
+            ui->lineEdit_height->setText(DecimalInput::display(size.height(), 2));
         }
-        ui->lineEdit_ModelSize->setText(QString::number(s, 'f', 2));
+        ui->lineEdit_ModelSize->setText(DecimalInput::display(s, 2));
         const QSignalBlocker block(ui->ModelSize_Slider_2);
         ui->ModelSize_Slider_2->setValue(ReliefJob::scaleToSliderValue(s));
         edited->clearFocus();
@@ -717,7 +722,7 @@ void Relief3D::onWidthEdited(bool width)
         const QSignalBlocker a(ui->lineEdit_width), b(ui->lineEdit_height);
         (width ? ui->lineEdit_height : ui->lineEdit_width)->setText(g6(other));
     }
-    ui->lineEdit_ModelSize->setText(QString::number(ratio, 'f', 2));
+    ui->lineEdit_ModelSize->setText(DecimalInput::display(ratio, 2));
     const QSignalBlocker block(ui->ModelSize_Slider_2);
     ui->ModelSize_Slider_2->setValue(ReliefJob::scaleToSliderValue(ratio));
 }
@@ -858,7 +863,7 @@ void Relief3D::applyValues(const ReliefJob::Parameters &p)
     for (QLineEdit *e : {ui->lineEdit_frequency_2, ui->lineEdit_pulse_2, ui->lineEdit_power_2, ui->lineEdit_speed_2,
                          ui->lineEdit_DPI})
         emit e->editingFinished();
-    ui->lineEdit_ModelSize->setText(QString::number(p.modelScale, 'f', 2));
+    ui->lineEdit_ModelSize->setText(DecimalInput::display(p.modelScale, 2));
     {
         const QSignalBlocker block(ui->ModelSize_Slider_2);
         ui->ModelSize_Slider_2->setValue(ReliefJob::scaleToSliderValue(p.modelScale));

@@ -242,7 +242,7 @@ QString ReliefJob::scaleText(double scale)
     const double r = std::round(scale);
     if (scale >= 1.0 && std::abs(scale - r) < 0.001)
         return QString::number(qint64(r));
-    return QString::number(scale, 'f', 2);
+    return DecimalInput::display(scale, 2);
 }
 
 double ReliefJob::clampModelScale(double value, QString *shownText)
@@ -251,7 +251,7 @@ double ReliefJob::clampModelScale(double value, QString *shownText)
         shownText->clear();
     if (value < 0.01) {
         if (shownText)
-            *shownText = QStringLiteral("0.01");
+            *shownText = DecimalInput::display(0.01, 2);
         return 0.01;
     }
     if (value > 100) {

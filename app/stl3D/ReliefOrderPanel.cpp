@@ -3,6 +3,7 @@
 
 #include "ApiConsts.h"
 #include "ConfigSettings.h"
+#include "DecimalInput.h"
 #include "EmbosaWrapper.h"
 #include "MessageboxDialog.h"
 #include "ServiceManage.h"
@@ -351,7 +352,7 @@ void ReliefOrderPanel::fillOrderListToTable(const QList<OrderInfo> &orders)
     m_orderTable->setRowCount(int(orders.size()));
     for (int row = 0; row < orders.size(); ++row) {
         const OrderInfo &order = orders.at(row);
-        const QStringList cells{order.id, order.code, QString::number(order.payment, 'f', 2), order.clientName,
+        const QStringList cells{order.id, order.code, DecimalInput::display(order.payment, 2), order.clientName,
                                 order.startTime};
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells.at(column));

@@ -283,7 +283,7 @@ void stl3DModelWidget::initWidget()
 {
     m_quick3DBar->hide();
     m_quick3DBar->setMoveWidgetVisible(false);
-    ui->lineEdit_ZaxisHeight->setText(QStringLiteral("1.0"));
+    ui->lineEdit_ZaxisHeight->setText(DecimalInput::fromPlain(QStringLiteral("1.0")));
     ui->checkBox_textureImage->hide();
     ui->lineEdit_textureImage->hide();
     for (QDoubleSpinBox *s : {ui->doubleSpinBox_spinX, ui->doubleSpinBox_spinY, ui->doubleSpinBox_spinZ}) {
@@ -393,9 +393,9 @@ void stl3DModelWidget::initdenseSpinBoxRanges()
         b.box->setRange(lo, hi);
         b.box->setSingleStep(step);
         b.box->setToolTip(tr(b.tip)
-                              .arg(double(lo), 0, 'f', b.decLo)
-                              .arg(double(hi), 0, 'f', b.decHi)
-                              .arg(double(b.d), 0, 'f', b.decDefault));
+                              .arg(DecimalInput::display(double(lo), b.decLo))
+                              .arg(DecimalInput::display(double(hi), b.decHi))
+                              .arg(DecimalInput::display(double(b.d), b.decDefault)));
         b.box->setValue(b.d);
     }
 }

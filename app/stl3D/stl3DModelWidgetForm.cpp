@@ -1,5 +1,6 @@
 #include "stl3D/stl3DModelWidgetForm.h"
 
+#include "DecimalInput.h"
 #include "DecimalSpinBox.h"
 #include "WholeSpinBox.h"
 
@@ -514,7 +515,7 @@ void Ui_stl3DModelWidget::retranslateUi(QWidget *top)
     label_37->setText(QCoreApplication::translate("stl3DModelWidget", "光源"));
     checkBox_textureImage->setText(QCoreApplication::translate("stl3DModelWidget", "纹理图像"));
     label_2->setText(QCoreApplication::translate("stl3DModelWidget", "移动z轴(mm)"));
-    lineEdit_ZaxisHeight->setText(QCoreApplication::translate("stl3DModelWidget", "1.0"));
+    lineEdit_ZaxisHeight->setText(DecimalInput::fromPlain(QStringLiteral("1.0")));
     upwardBtn->setText(QCoreApplication::translate("stl3DModelWidget", "上移"));
     downwardBtn->setText(QCoreApplication::translate("stl3DModelWidget", "下移"));
     label_44->setText(QCoreApplication::translate("stl3DModelWidget", "图像转换"));

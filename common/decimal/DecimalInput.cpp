@@ -1,6 +1,7 @@
 #include "DecimalInput.h"
 
-#include <QIntValidator>
+#include "WholeValidator.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -63,6 +64,18 @@ double DecimalInput::toDouble(const QString &text, bool *ok)
     return parsed ? value : 0;
 }
 
+bool DecimalInput::parseWhole(const QString &text, int &value)
+{
+    double v = 0;
+    if (!parse(text, v))
+        return false;
+    const double rounded = std::round(v);
+    if (rounded < -2147483648.0 || rounded > 2147483647.0)
+        return false;
+    value = int(rounded);
+    return true;
+}
+
 QString DecimalInput::plain(const QString &text)
 {
     double value = 0;
@@ -71,9 +84,37 @@ QString DecimalInput::plain(const QString &text)
     return text.trimmed().replace(separator(), QLatin1Char('.'));
 }
 
+QString DecimalInput::fromPlain(const QString &plain)
+{
+    bool ok = false;
+    const double v = plain.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return plain;
+    return QString(plain).replace(QLatin1Char('.'), separator());
+}
+
+QString DecimalInput::numbersShown(const QString &text)
+{
+    const QChar sep = separator();
+    if (sep == QLatin1Char('.'))
+        return text;
+    // A number stands apart from letters, other points and digits.
+    static const QRegularExpression number(
+        QStringLiteral("(?<![\\w.,:/])[0-9]+(\\.)[0-9]+(?![\\w.,:/]*[0-9])(?!\\w)"));
+    QString shown = text;
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        shown[it.next().capturedStart(1)] = sep;
+    return shown;
+}
+
 QString DecimalInput::display(double value, int decimals)
 {
     return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), separator());
+}
+
+QString DecimalInput::general(double value)
+{
+    return QString::number(value, 'g', 6).replace(QLatin1Char('.'), separator());
 }
 
 QRegularExpressionValidator *DecimalInput::validator(bool sign, int decimals, QObject *parent, const QString &unit)
@@ -86,11 +127,7 @@ QRegularExpressionValidator *DecimalInput::validator(bool sign, int decimals, QO
     return new QRegularExpressionValidator(QRegularExpression(pattern), parent);
 }
 
-QIntValidator *DecimalInput::wholeValidator(int bottom, int top, QObject *parent)
+QValidator *DecimalInput::wholeValidator(int bottom, int top, QObject *parent)
 {
-    auto *v = new QIntValidator(bottom, top, parent);
-    QLocale digits = QLocale::c();
-    digits.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
-    v->setLocale(digits);
-    return v;
+    return new WholeValidator(bottom, top, parent);
 }

@@ -1,8 +1,8 @@
 #include "WholeSpinBox.h"
 
+#include "DecimalInput.h"
 #include "SpinBoxText.h"
-
-#include <QRegularExpression>
+#include "WholeValidator.h"
 
 WholeSpinBox::WholeSpinBox(QWidget *parent)
     : QSpinBox(parent)
@@ -13,23 +13,21 @@ QValidator::State WholeSpinBox::validate(QString &text, int &) const
 {
     if (!specialValueText().isEmpty() && text == specialValueText())
         return QValidator::Acceptable;
-    const QString t = SpinBoxText::bare(text, prefix(), suffix());
-    static const QRegularExpression signedShape(QStringLiteral("^-?[0-9]*$"));
-    static const QRegularExpression unsignedShape(QStringLiteral("^[0-9]*$"));
-    if (!(minimum() < 0 ? signedShape : unsignedShape).match(t).hasMatch())
-        return QValidator::Invalid;
-    bool ok = false;
-    const qlonglong value = t.toLongLong(&ok);
-    if (!ok)
-        return QValidator::Intermediate; // "", "-"
-    return SpinBoxText::inRange(double(value), minimum(), maximum());
+    return WholeValidator::state(SpinBoxText::bare(text, prefix(), suffix()), minimum(), maximum());
+}
+
+void WholeSpinBox::fixup(QString &text) const
+{
+    QString t = SpinBoxText::bare(text, prefix(), suffix());
+    WholeValidator::round(t);
+    text = prefix() + t + suffix();
 }
 
 int WholeSpinBox::valueFromText(const QString &text) const
 {
-    bool ok = false;
-    const int v = SpinBoxText::bare(text, prefix(), suffix()).toInt(&ok);
-    return ok ? v : value();
+    int v = value();
+    DecimalInput::parseWhole(SpinBoxText::bare(text, prefix(), suffix()), v);
+    return v;
 }
 
 QString WholeSpinBox::textFromValue(int value) const

@@ -1,5 +1,7 @@
 #include "generation/JobGate.h"
 
+#include "DecimalInput.h"
+
 #include "generation/DataGeneration.h"
 #include "generation/DeviceWords.h"
 #include "records/DrawShape.h"
@@ -40,9 +42,10 @@ QString kindName(int kind)
     }
 }
 
+// Shown to the operator: the language's decimal separator.
 QString number(double v)
 {
-    return QString::number(v, 'g', 10);
+    return DecimalInput::fromPlain(QString::number(v, 'g', 10));
 }
 
 // A field of the shape (entry 0) or of its fill entry 1 to 3, named only for a refusal: the check
@@ -178,7 +181,9 @@ QString JobGate::shapeName(qsizetype index, const ShapeSnapshot &shape)
     const QString kind = kindName(shape.kind);
     QString what = kind;
     if (std::isfinite(shape.shownPos.x()) && std::isfinite(shape.shownPos.y()))
-        what = tr("%1，位于 %2, %3 mm").arg(kind).arg(shape.shownPos.x(), 0, 'f', 2).arg(shape.shownPos.y(), 0, 'f', 2);
+        what = tr("%1，位于 %2, %3 mm")
+                   .arg(kind)
+                   .arg(DecimalInput::display(shape.shownPos.x(), 2), DecimalInput::display(shape.shownPos.y(), 2));
     if (index < 0)
         return tr("对象（%1）").arg(what);
     return tr("第%1个对象（%2）").arg(index + 1).arg(what);

@@ -1,5 +1,7 @@
 #include "records/DeviceLimits.h"
 
+#include "DecimalInput.h"
+
 #include "records/MarkLimits.h"
 
 #include <cmath>
@@ -108,9 +110,10 @@ int numberAfter(const QString &key, QLatin1String head, int digits)
     return n;
 }
 
+// Shown to the operator: the language's decimal separator.
 QString number(double v)
 {
-    return QString::number(v, 'g', 10);
+    return DecimalInput::fromPlain(QString::number(v, 'g', 10));
 }
 
 } // namespace

@@ -113,18 +113,18 @@ void SlicingSettingsDialog::iniUI()
         e->setValidator(signedValidator);
     for (QLineEdit *e : {ui->slicingStride, ui->uniformScaleFactor, ui->ditherCoefficient, ui->mergeCoefficient})
         e->setValidator(nonNegativeValidator);
-    ui->slicingStride->setText(QStringLiteral("0.001"));
-    ui->uniformScaleFactor->setText(QStringLiteral("1.0"));
-    ui->ditherCoefficient->setText(QStringLiteral("0.01"));
-    ui->mergeCoefficient->setText(QStringLiteral("0.001"));
+    ui->slicingStride->setText(DecimalInput::fromPlain(QStringLiteral("0.001")));
+    ui->uniformScaleFactor->setText(DecimalInput::fromPlain(QStringLiteral("1.0")));
+    ui->ditherCoefficient->setText(DecimalInput::fromPlain(QStringLiteral("0.01")));
+    ui->mergeCoefficient->setText(DecimalInput::fromPlain(QStringLiteral("0.001")));
 }
 
 void SlicingSettingsDialog::setPlaneNormal(const QVector3D &normal)
 {
     const QVector3D n = normal.normalized();
-    ui->sliceNormX->setText(QString::number(n.x(), 'f', 2));
-    ui->sliceNormY->setText(QString::number(n.y(), 'f', 2));
-    ui->sliceNormZ->setText(QString::number(n.z(), 'f', 2));
+    ui->sliceNormX->setText(DecimalInput::display(n.x(), 2));
+    ui->sliceNormY->setText(DecimalInput::display(n.y(), 2));
+    ui->sliceNormZ->setText(DecimalInput::display(n.z(), 2));
     update();
 }
 

@@ -1,5 +1,7 @@
 #include "SnapShotSettingDialog.h"
 
+#include "DecimalInput.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -9,6 +11,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 class Ui_SnapShotSettingDialog
@@ -87,9 +91,10 @@ namespace {
 
 qint64 positiveOrMinusOne(const QString &text)
 {
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok, 10);
-    return ok && value > 0 ? value : -1;
+    double value = 0;
+    if (!DecimalInput::parse(text, value) || std::round(value) < 1 || value > 9e18)
+        return -1;
+    return qint64(std::llround(value));
 }
 
 } // namespace
@@ -117,7 +122,7 @@ void SnapShotSettingDialog::initUI()
     ui->fileNameLe->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[a-zA-Z0-9_]+$")), this));
     ui->fileNameLe->setText(QStringLiteral("temp"));
-    auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]+$")), this);
+    QValidator *digits = DecimalInput::wholeValidator(0, std::numeric_limits<int>::max(), this);
     ui->resWidthLe->setValidator(digits);
     ui->resHeightLe->setValidator(digits);
     ui->resWidthLe->setText(QStringLiteral("1024"));

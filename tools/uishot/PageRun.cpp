@@ -3,6 +3,7 @@
 #include "DecimalTyping.h"
 #include "Device/ComNetwork.h"
 #include "LayoutInspector.h"
+#include "ShownNumbers.h"
 #include "TwinTexts.h"
 
 #include <QAbstractEventDispatcher>
@@ -71,6 +72,7 @@ void PageRun::inspect(QWidget *widget)
     QList<TextInspector::Finding> found = TextInspector::inspect(widget, leftovers) + LayoutInspector::inspect(widget);
     if (twins)
         found += twins->inspect(widget);
+    found += ShownNumbers::inspect(widget);
     for (const DecimalTyping::Fault &fault : DecimalTyping::check(widget)) {
         TextInspector::Finding f;
         f.kind = TextInspector::Finding::Decimal;

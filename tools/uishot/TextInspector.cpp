@@ -396,8 +396,14 @@ QStringList shownTexts(QWidget *w, bool withEdits)
             const int rows = std::min(model->rowCount(v->rootIndex()), 200);
             const int columns = std::min(model->columnCount(v->rootIndex()), 30);
             for (int r = 0; r < rows; ++r)
-                for (int c = 0; c < columns; ++c)
-                    texts << model->index(r, c, v->rootIndex()).data(Qt::DisplayRole).toString();
+                for (int c = 0; c < columns; ++c) {
+                    // As the view paints it: through its delegate's own rendering of the value.
+                    const QModelIndex index = model->index(r, c, v->rootIndex());
+                    const QVariant value = index.data(Qt::DisplayRole);
+                    auto *delegate = qobject_cast<QStyledItemDelegate *>(v->itemDelegateForIndex(index));
+                    QString shown = delegate && value.isValid() ? delegate->displayText(value, v->locale()) : value.toString();
+                    texts << shown.replace(QChar::LineSeparator, QLatin1Char('\n'));
+                }
         }
     }
     texts.removeIf([](const QString &t) { return t.trimmed().isEmpty(); });
@@ -421,6 +427,8 @@ QString TextInspector::Finding::describe() const
         return QStringLiteral("out of mode %1: %2").arg(where, quoted);
     if (kind == Twin)
         return QStringLiteral("twin texts %1: %2").arg(where, quoted);
+    if (kind == Point)
+        return QStringLiteral("point %1: a number written with \".\" in \"%2\"").arg(where, quoted);
     return QStringLiteral("clipped %1: \"%2\" needs %3 px, has %4 px").arg(where, quoted).arg(need).arg(room);
 }
 
@@ -438,6 +446,11 @@ bool TextInspector::hasCjk(const QString &text)
             return true;
     }
     return false;
+}
+
+QStringList TextInspector::shownTextsOf(QWidget *w)
+{
+    return shownTexts(w, true);
 }
 
 QStringList TextInspector::texts(QWidget *root)

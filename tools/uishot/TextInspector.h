@@ -23,6 +23,7 @@ public:
             Covered,   // painted over by another widget of the window (LayoutInspector)
             OutOfMode, // shown in a mode it does not belong to (LayoutInspector)
             Twin,      // one text for different sources on one panel (TwinTexts)
+            Point,     // a number with "." where the language writes another point (ShownNumbers)
         };
         Kind kind = Clipped;
         QString where; // class and object name
@@ -50,6 +51,8 @@ public:
 
     // The visible widgets under root that belong to its window (or are it).
     static QList<QWidget *> shownWidgets(QWidget *root);
+    // The texts one widget shows, what is typed in it included.
+    static QStringList shownTextsOf(QWidget *w);
     // Every text shown by the visible widgets under root, one "Class name: text" line each.
     static QStringList texts(QWidget *root);
     // Clipped texts under root; every shown text that leftovers counts as untranslated (Cjk); and

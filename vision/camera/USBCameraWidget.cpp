@@ -216,7 +216,7 @@ void USBCameraWidget::InitCamera(QString cameraParamsPath)
     for (const auto &row : rows) {
         QLineEdit *edit = row.edit;
         connect(row.slider, &QSlider::valueChanged, edit,
-                [edit](int value) { edit->setText(QString::number(value / 100.0, 'f', 2)); });
+                [edit](int value) { edit->setText(DecimalInput::display(value / 100.0, 2)); });
         connect(row.slider, &QSlider::sliderReleased, edit, [edit] { emit edit->editingFinished(); });
         connect(edit, &QLineEdit::editingFinished, this, row.changed);
     }

@@ -631,7 +631,7 @@ void CameraMirrorCorrection::showCalibrationResult()
         qWarning() << "读取标定文件异常:" << text;
         break;
     }
-    VisionPrompt::show(tr("当前重投影误差为: %1 像素").arg(error, 0, 'f', 3));
+    VisionPrompt::show(tr("当前重投影误差为: %1 像素").arg(DecimalInput::display(error, 3)));
 }
 
 QImage CameraMirrorCorrection::generatePositionHint(int index)

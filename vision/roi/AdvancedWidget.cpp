@@ -1,5 +1,7 @@
 #include "AdvancedWidget.h"
 
+#include "DecimalInput.h"
+
 #include <QDebug>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,11 +9,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include <opencv2/imgproc.hpp>
@@ -138,8 +140,7 @@ AdvancedWidget::AdvancedWidget(QWidget *parent, cv::Mat image, int channel, int 
     SetCannel(channel);
     SetThresholdValue(thresholdValue);
     setWindowTitle(tr("高级"));
-    ui->lineEdit_gray->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[1-9]\\d*$|^0$")), this));
+    ui->lineEdit_gray->setValidator(DecimalInput::wholeValidator(0, std::numeric_limits<int>::max(), this));
     ui->label_BinaryThreshold->setToolTip(tr(
         "【通道选择说明】\n"
         "1. R通道（红色）：RGB颜色空间的红色分量（0-255），适合红色目标与背景区分；\n"
@@ -268,9 +269,8 @@ void AdvancedWidget::on_graySlider_sliderReleased()
 
 void AdvancedWidget::on_lineEdit_gray_textChanged(const QString &text)
 {
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    if (ok)
+    int v = 0;
+    if (DecimalInput::parseWhole(text, v))
         ui->graySlider->setValue(v);
     else
         ui->lineEdit_gray->setText(QString::number(m_threshold));
@@ -278,9 +278,8 @@ void AdvancedWidget::on_lineEdit_gray_textChanged(const QString &text)
 
 void AdvancedWidget::on_lineEdit_gray_editingFinished()
 {
-    bool ok = false;
-    const int v = ui->lineEdit_gray->text().toInt(&ok);
-    if (!ok) {
+    int v = 0;
+    if (!DecimalInput::parseWhole(ui->lineEdit_gray->text(), v)) {
         ui->lineEdit_gray->setText(QString::number(m_threshold));
         return;
     }

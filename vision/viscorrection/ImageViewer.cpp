@@ -1,5 +1,7 @@
 #include "ImageViewer.h"
 
+#include "DecimalInput.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -382,12 +384,12 @@ void ImageViewer::paintEvent(QPaintEvent *)
         painter.setPen(QPen(Qt::yellow, 1));
         painter.drawText(w + QPointF(10, -10), QStringLiteral("P%1 (%2, %3)")
                                                    .arg(i + 1)
-                                                   .arg(m_points[i].x(), 0, 'f', 1)
-                                                   .arg(m_points[i].y(), 0, 'f', 1));
+                                                   .arg(DecimalInput::display(m_points[i].x(), 1))
+                                                   .arg(DecimalInput::display(m_points[i].y(), 1)));
     }
     painter.setPen(Qt::green);
     const int target = targetCount(m_mode);
-    painter.drawText(QPointF(10, 20), QStringLiteral("Zoom: %1x").arg(m_scale, 0, 'f', 1));
+    painter.drawText(QPointF(10, 20), QStringLiteral("Zoom: %1x").arg(DecimalInput::display(m_scale, 1)));
     painter.drawText(QPointF(10, 40), QStringLiteral("Points: %1/%2").arg(m_points.size()).arg(target));
     if (m_points.size() == target)
         painter.drawText(QPointF(10, 60), QStringLiteral("Selection complete!"));

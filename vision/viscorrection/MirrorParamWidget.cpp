@@ -1,5 +1,6 @@
 #include "MirrorParamWidget.h"
 
+#include "DecimalInput.h"
 #include "OkulonResources.h"
 
 #include <QCheckBox>
@@ -10,7 +11,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+
+#include <limits>
 
 #include "widgets/VisionPrompt.h"
 
@@ -81,7 +83,7 @@ MirrorParamWidget::MirrorParamWidget(QWidget *parent)
     m_size = new QLineEdit("100", this);
     m_size->setObjectName("lineEdit");
     m_size->setMinimumHeight(25);
-    m_size->setValidator(new QRegularExpressionValidator(QRegularExpression("^[1-9]\\d*$|^0$"), m_size));
+    m_size->setValidator(DecimalInput::wholeValidator(0, std::numeric_limits<int>::max(), m_size));
     side->addWidget(m_size, 1, 0);
     auto *mark = new QPushButton(tr("标刻测试图形"), this);
     mark->setObjectName("MarkTestBtn");
@@ -127,9 +129,8 @@ QPoint MirrorParamWidget::GetMirrorRotationDirection() const
 
 void MirrorParamWidget::on_MarkTestBtn_clicked()
 {
-    bool ok = false;
-    const int size = m_size->text().toInt(&ok, 10);
-    if (!ok) {
+    int size = 0;
+    if (!DecimalInput::parseWhole(m_size->text(), size)) {
         VisionPrompt::show(tr("场镜大小格式有误"));
         return;
     }

@@ -195,9 +195,8 @@ void VisCorAdvanceParamWidget::onMorphCloseSliderChanged(int value)
 
 void VisCorAdvanceParamWidget::updateSliderFromLineEdit(QSlider *slider, QLineEdit *edit, int min, int max)
 {
-    bool ok = false;
-    const int number = edit->text().toInt(&ok, 10);
-    if (ok) {
+    int number = 0;
+    if (DecimalInput::parseWhole(edit->text(), number)) {
         const int odd = ensureOdd(number, min, max);
         const QSignalBlocker block(slider);
         slider->setValue(odd);

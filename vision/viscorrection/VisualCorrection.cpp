@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -38,6 +37,8 @@
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include <limits>
 
 #include "CameraDevices.h"
 
@@ -171,7 +172,7 @@ VisualCorrection::VisualCorrection(QWidget *parent)
             if (QLineEdit *edit = findChild<QLineEdit *>(name))
                 edit->setValidator(numbers);
     findChild<QLineEdit *>("lineEdit_FieldOfView")
-        ->setValidator(new QRegularExpressionValidator(QRegularExpression("^[1-9]\\d*$|^0$"), this));
+        ->setValidator(DecimalInput::wholeValidator(0, std::numeric_limits<int>::max(), this));
 
     QMetaObject::connectSlotsByName(this);
 }
@@ -393,8 +394,8 @@ void VisualCorrection::prompt(const char *text)
 
 bool VisualCorrection::fieldSize(int &size)
 {
-    bool ok = false;
-    const int value = findChild<QLineEdit *>("lineEdit_FieldOfView")->text().toInt(&ok, 10);
+    int value = 0;
+    const bool ok = DecimalInput::parseWhole(findChild<QLineEdit *>("lineEdit_FieldOfView")->text(), value);
     // 0 passes the validator but would make the galvo factor infinite.
     if (!ok || value <= 0) {
         prompt(QT_TR_NOOP("场镜大小格式有误"));
@@ -524,8 +525,8 @@ void VisualCorrection::on_visDetectRBtn_clicked()
 
 void VisualCorrection::on_lineEdit_FieldOfView_textChanged(const QString &text)
 {
-    bool ok = false;
-    const double size = DecimalInput::toDouble(text, &ok);
+    int size = 0;
+    const bool ok = DecimalInput::parseWhole(text, size);
     if (ok && m_ninePointsCorrection)
         m_ninePointsCorrection->SetFieldMirrorSize(size);
 }
@@ -726,9 +727,9 @@ void VisualCorrection::writePointFields(const QString &suffix, const std::vector
         QLineEdit *ex = findChild<QLineEdit *>(QString("lineEdit_X%1%2").arg(k).arg(suffix));
         QLineEdit *ey = findChild<QLineEdit *>(QString("lineEdit_Y%1%2").arg(k).arg(suffix));
         if (ex)
-            ex->setText(QString::number(xs[k - 1], 'f', precision));
+            ex->setText(DecimalInput::display(xs[k - 1], precision));
         if (ey)
-            ey->setText(QString::number(ys[k - 1], 'f', precision));
+            ey->setText(DecimalInput::display(ys[k - 1], precision));
     }
 }
 

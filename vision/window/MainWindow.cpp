@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -30,6 +29,8 @@
 #include <string>
 
 #include <opencv2/imgproc.hpp>
+
+#include <limits>
 
 #include "AutoMask.h"
 #include "ConfigSettings.h"
@@ -178,8 +179,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->label_OverlapRatio->setToolTip(tr("匹配结果重叠比率阈值（IOU阈值），规则：\n- 重叠面积占单个匹配框面积的比例，过滤模板匹配中的重复/重叠匹配结果，避免同一目标被多次识别\n- 参数范围：（0% ~ 100%），推荐取值（1%~20%）"));
     ui->label_DifferenceRatio->setToolTip(tr("模板匹配缺陷容忍差异比率，规则：\n- 待检测区域与模板的像素差异面积占比 ≤ 此值 → 即使样品有缺角等小缺陷，仍判定为合格\n- 差异面积占比 ＞ 此值 → 判定为缺陷（不合格），无法通过模板识别筛选\n- 参数范围：（0% ~ 100%），推荐取值（1%~10%）"));
 
-    ui->lineEdit_Num->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[1-9]\\d*$|^0$")), this));
+    ui->lineEdit_Num->setValidator(DecimalInput::wholeValidator(0, std::numeric_limits<int>::max(), this));
     ui->lineEdit_iouThreshold->setPlaceholderText(QStringLiteral("0% - 100%"));
     ui->lineEdit_iouThreshold->setText(percentText(m_iouThreshold));
     m_iouValidator = DecimalInput::validator(false, 2, this, QStringLiteral("%"));
@@ -952,10 +952,10 @@ void MainWindow::ProcessPoints(std::vector<template_matching::MatchResult> hits)
         m_processResults.push_back(r);
         const QString line = tr("位置%1: (%2, %3), 角度: %4°, 分数: %5")
                                  .arg(i)
-                                 .arg(r.center_x, 0, 'f', 2)
-                                 .arg(r.center_y, 0, 'f', 2)
-                                 .arg(r.angle, 0, 'f', 2)
-                                 .arg(hits[i].score * 100.0, 0, 'f', 3);
+                                 .arg(DecimalInput::display(r.center_x, 2))
+                                 .arg(DecimalInput::display(r.center_y, 2))
+                                 .arg(DecimalInput::display(r.angle, 2))
+                                 .arg(DecimalInput::display(hits[i].score * 100.0, 3));
         lines += line;
         lines += QLatin1Char('\n');
         qDebug() << kLog << "识别到的视图坐标" << line;

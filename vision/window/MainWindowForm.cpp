@@ -1,5 +1,7 @@
 #include "MainWindowForm.h"
 
+#include "DecimalInput.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -269,9 +271,9 @@ void Ui_MainWindow::retranslateUi(QMainWindow *window)
     AdvancedBtn->setText(QCoreApplication::translate("MainWindow", "高级"));
     checkBox_AutomaticMasking->setText(QCoreApplication::translate("MainWindow", "自动掩码"));
     label_6->setText(QCoreApplication::translate("MainWindow", "差异比率:"));
-    lineEdit_defectRatio->setText(QStringLiteral("0.05"));
+    lineEdit_defectRatio->setText(DecimalInput::fromPlain(QStringLiteral("0.05")));
     label_5->setText(QCoreApplication::translate("MainWindow", "重叠比率："));
-    lineEdit_iouThreshold->setText(QStringLiteral("0.2"));
+    lineEdit_iouThreshold->setText(DecimalInput::fromPlain(QStringLiteral("0.2")));
     ManualCorMaskBtn->setText(QCoreApplication::translate("MainWindow", "手动修正掩码"));
     label_3->setText(QCoreApplication::translate("MainWindow", "匹配个数："));
     lineEdit_Num->setText(QStringLiteral("20"));

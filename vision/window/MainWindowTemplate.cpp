@@ -139,9 +139,8 @@ void MainWindow::on_matchingMethodCB_currentIndexChanged(int index)
 
 void MainWindow::on_lineEdit_Num_textChanged(const QString &text)
 {
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    if (!ok)
+    int v = 0;
+    if (!DecimalInput::parseWhole(text, v))
         return;
     m_matchNumber = v;
     m_matcherParam.maxCount = v;
@@ -542,7 +541,7 @@ void MainWindow::applyParameters()
         const QSignalBlocker b1(ui->lineEdit_Num), b2(ui->lineEdit_Score), b3(ui->lineEdit_iouThreshold),
             b4(ui->lineEdit_defectRatio);
         ui->lineEdit_Num->setText(QString::number(m_matchNumber));
-        ui->lineEdit_Score->setText(QString::number(m_matchScore * 100.0, 'f', 0));
+        ui->lineEdit_Score->setText(DecimalInput::display(m_matchScore * 100.0, 0));
         ui->lineEdit_iouThreshold->setText(percentText(m_iouThreshold));
         ui->lineEdit_defectRatio->setText(percentText(m_maxDefectRatio));
     }
@@ -657,10 +656,10 @@ void MainWindow::on_Execute_clicked()
         const auto &hit = out.hits[i];
         ui->LogTextEdit->appendPlainText(tr("位置%1: (%2, %3), 角度: %4°, 分数: %5")
                                              .arg(i)
-                                             .arg(hit.center.x, 0, 'f', 2)
-                                             .arg(hit.center.y, 0, 'f', 2)
-                                             .arg(hit.angle, 0, 'f', 2)
-                                             .arg(hit.score * 100.0, 0, 'f', 3));
+                                             .arg(DecimalInput::display(hit.center.x, 2))
+                                             .arg(DecimalInput::display(hit.center.y, 2))
+                                             .arg(DecimalInput::display(hit.angle, 2))
+                                             .arg(DecimalInput::display(hit.score * 100.0, 3)));
     }
     if (out.hits.empty())
         ui->LogTextEdit->appendPlainText(tr("未识别到内容"));
@@ -704,10 +703,10 @@ QString hitLine(size_t i, const template_matching::MatchResult &hit)
 {
     return MainWindow::tr("位置%1: (%2, %3), 角度: %4°, 分数: %5")
         .arg(i)
-        .arg(hit.center.x, 0, 'f', 2)
-        .arg(hit.center.y, 0, 'f', 2)
-        .arg(hit.angle, 0, 'f', 2)
-        .arg(hit.score * 100.0, 0, 'f', 3);
+        .arg(DecimalInput::display(hit.center.x, 2))
+        .arg(DecimalInput::display(hit.center.y, 2))
+        .arg(DecimalInput::display(hit.angle, 2))
+        .arg(DecimalInput::display(hit.score * 100.0, 3));
 }
 
 QString imgFolder()

@@ -8,6 +8,7 @@
 #include "GeneralWidget/MaterialDepot/MaterialLibrarySaver.h"
 #include "GeneralWidget/MaterialDepot/MergeDepotWidget.h"
 #include "ServiceManage.h"
+#include "ShownNumberDelegate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -174,6 +175,7 @@ void MaterialDepotWidget::buildForm()
 
     treeView = new QTreeView(this);
     treeView->setObjectName(QStringLiteral("treeView"));
+    treeView->setItemDelegate(new ShownNumberDelegate(treeView));
     ManageLibraryBtn = button("ManageLibraryBtn", tr("管理库"), this);
 
     stackedWidget = new QStackedWidget(this);

@@ -1,5 +1,7 @@
 #include "GeneralWidget/MaterialDepot/MergeDepotWidget.h"
 
+#include "ShownNumberDelegate.h"
+
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,6 +23,7 @@ MergeDepotWidget::MergeDepotWidget(QWidget *parent)
     grid->addWidget(new QLabel(tr("结果:"), this), 0, 0, 1, 3);
     listView = new QListView(this);
     listView->setObjectName(QStringLiteral("listView"));
+    listView->setItemDelegate(new ShownNumberDelegate(listView));
     listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_model = new QStandardItemModel(this);
     listView->setModel(m_model);

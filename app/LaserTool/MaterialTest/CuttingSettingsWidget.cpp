@@ -1,4 +1,5 @@
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
+#include "DecimalInput.h"
 #include "GeneralWidget/ComboWidth.h"
 
 #include "GeneralWidget/SpinBoxArrowState.h"
@@ -79,7 +80,7 @@ void CuttingSettingsWidget::initControls()
     auto fill = [](CuttingSetForm &s) {
         s.enableFill->setChecked(true);
         s.fillType->setCurrentIndex(0);
-        s.fillSpace->setText(QStringLiteral("0.04"));
+        s.fillSpace->setText(DecimalInput::fromPlain(QStringLiteral("0.04")));
         s.indentation->setText(QStringLiteral("0"));
         s.fillMode->setCurrentIndex(0);
         s.fillPassTimes->setRange(1, 50);
@@ -270,8 +271,8 @@ void CuttingSettingsWidget::setLineMode(int passTimes, double incisionOffset)
         if (i == 2)
             break;
         s.fillType->setCurrentIndex(0);
-        s.fillSpace->setText(threeDecimals(0.04));
-        s.indentation->setText(threeDecimals(0));
+        s.fillSpace->setText(DecimalInput::fromPlain(threeDecimals(0.04)));
+        s.indentation->setText(DecimalInput::fromPlain(threeDecimals(0)));
         s.fillMode->setCurrentIndex(0);
         s.fillPassTimes->setValue(passTimes);
     }
@@ -288,8 +289,8 @@ void CuttingSettingsWidget::setFillMode(int fillType, double spacing, double ind
         s.incisionOffset->setValue(0);
         s.mode->setCurrentIndex(1);
         s.fillType->setCurrentIndex(fillType);
-        s.fillSpace->setText(threeDecimals(spacing));
-        s.indentation->setText(threeDecimals(indentation));
+        s.fillSpace->setText(DecimalInput::fromPlain(threeDecimals(spacing)));
+        s.indentation->setText(DecimalInput::fromPlain(threeDecimals(indentation)));
         s.fillMode->setCurrentIndex(fillMode);
         s.fillPassTimes->setValue(fillPassTimes);
     }

@@ -1,5 +1,6 @@
 #include "LaserTool/MaterialTest/CuttingSettingsWidgetForm.h"
 
+#include "DecimalInput.h"
 #include "DecimalSpinBox.h"
 #include "WholeSpinBox.h"
 
@@ -180,7 +181,7 @@ void buildSet(CuttingSetForm &s, const SetNames &n, QStackedWidget *stack)
     s.fillType->setMinimumHeight(25);
     s.fillType->addItem(QString());
     fillRow(1, s.fillTypeLabel, n.fillTypeLabel, s.fillType);
-    s.fillSpace = named(new QLineEdit(QStringLiteral("0.04"), s.fillPage), n.fillSpace);
+    s.fillSpace = named(new QLineEdit(DecimalInput::fromPlain(QStringLiteral("0.04")), s.fillPage), n.fillSpace);
     fillRow(2, s.fillSpaceLabel, n.fillSpaceLabel, s.fillSpace);
     s.fillAngle = named(new QLineEdit(QStringLiteral("90"), s.fillPage), n.fillAngle);
     fillRow(3, s.fillAngleLabel, n.fillAngleLabel, s.fillAngle);

@@ -1,4 +1,5 @@
 #include "LaserTool/MaterialTest/CuttingSettingsFields.h"
+#include "DecimalInput.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidgetForm.h"
 
@@ -136,12 +137,12 @@ void apply(CuttingSetForm &s, int f, const QVariant &v)
     case IncisionOffset: s.incisionOffset->setValue(v.toDouble()); break;
     case EnableFill: s.enableFill->setChecked(v.toBool()); break;
     case FillType: s.fillType->setCurrentIndex(v.toInt()); break;
-    case FillSpace: s.fillSpace->setText(v.toString()); break;
-    case Indentation: s.indentation->setText(v.toString()); break;
+    case FillSpace: s.fillSpace->setText(DecimalInput::fromPlain(v.toString())); break;
+    case Indentation: s.indentation->setText(DecimalInput::fromPlain(v.toString())); break;
     case FillMode: s.fillMode->setCurrentIndex(v.toInt()); break;
     case FillPassTimes: s.fillPassTimes->setValue(v.toInt()); break;
     case OutLine: s.outLine->setChecked(v.toBool()); break;
-    case FillAngle: s.fillAngle->setText(v.toString()); break;
+    case FillAngle: s.fillAngle->setText(DecimalInput::fromPlain(v.toString())); break;
     }
 }
 
@@ -158,6 +159,13 @@ QVariant positionForm(int f, const QVariant &stored, const QVariant &fallback)
     if (isWhole(f) || f == Frequence)
         return toWhole(d);
     return d;
+}
+
+// A field's number as the library keeps it, with the point; text that is no number as it stands.
+QString plainText(const QString &shown)
+{
+    const QString plain = DecimalInput::plain(shown);
+    return plain.isEmpty() ? shown : plain;
 }
 
 int setCount(int set)
@@ -239,12 +247,12 @@ QVariantMap CuttingSettingsWidget::saveToVariantMap()
     map.insert(QStringLiteral("IncisionOffset"), s.incisionOffset->value());
     map.insert(QStringLiteral("EnableFill"), s.enableFill->isChecked());
     map.insert(QStringLiteral("FillType"), s.fillType->currentIndex());
-    map.insert(QStringLiteral("FillSpace"), s.fillSpace->text());
-    map.insert(QStringLiteral("Indentation"), s.indentation->text());
+    map.insert(QStringLiteral("FillSpace"), plainText(s.fillSpace->text()));
+    map.insert(QStringLiteral("Indentation"), plainText(s.indentation->text()));
     map.insert(QStringLiteral("FillMode"), s.fillMode->currentIndex());
     map.insert(QStringLiteral("FillPassTimes"), s.fillPassTimes->value());
     map.insert(QStringLiteral("OutLine"), s.outLine->isChecked());
-    map.insert(QStringLiteral("FillAngle"), s.fillAngle->text());
+    map.insert(QStringLiteral("FillAngle"), plainText(s.fillAngle->text()));
     qDebug() << "LaserTool/MaterialTest/CuttingSettingsWidgetStorage.cpp saveToVariantMap ------保存的参数-------";
     for (auto it = map.cbegin(); it != map.cend(); ++it)
         qDebug() << it.key() << ":" << it.value();

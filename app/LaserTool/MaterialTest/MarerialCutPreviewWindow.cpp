@@ -2,6 +2,7 @@
 
 #include "CommonApi.h"
 #include "ConfigSettings.h"
+#include "DecimalInput.h"
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
@@ -264,7 +265,7 @@ void MarerialCutPreviewWindow::buildScene(const MatrixLayoutData &d)
         if (onNeither(Passes) && d.passes > 0)
             line(QStringLiteral("Passes: %1").arg(d.passes));
         if (onNeither(Power))
-            line(QStringLiteral("Power: %1%").arg(QString::number(d.power, 'f', 1)));
+            line(QStringLiteral("Power: %1%").arg(DecimalInput::display(d.power, 1)));
         if (onNeither(Speed))
             line(tr("Speed: %1 毫米/秒").arg(english(d.speed, 0)));
         if (onNeither(Frequency))

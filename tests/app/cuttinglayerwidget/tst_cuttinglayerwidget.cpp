@@ -1,4 +1,5 @@
 #include "CommonPropertyBar/LayerFile.h"
+#include "DecimalInput.h"
 #include "GeneralWidget/CuttingLayerWidget.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 #include "LayerIni.h"
@@ -154,6 +155,11 @@ void TestCuttingLayerWidget::rowsFollowSerialNumbers()
     }
     QCOMPARE(texts, (QStringList{"蓝光", "红外调Q", "CO₂(二氧化碳)", "MOPA", "UV(紫外)", "光源5", "UV1(紫外)"}));
     QCOMPARE(codes, (QList<int>{0, 1, 3, 2, 4, 5, 7}));
+    // Where "," is the decimal point a group mark would turn 3,600 into 3.6: the digits stand alone.
+    DecimalInput::setLanguage(6);
+    const auto chinese = qScopeGuard([] { DecimalInput::setLanguage(0); });
+    make();
+    QCOMPARE(row(table(), 2).mid(3, 2), (QStringList{"3600 / 25", "1200"}));
 }
 
 void TestCuttingLayerWidget::colourCellTextFollowsBrightness_data()

@@ -1,5 +1,6 @@
 #include "Gravcore.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
+#include "DecimalInput.h"
 #include "LayerIni.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -104,6 +106,9 @@ private slots:
     void parameterMapWithWrongTypes();
     void layerFileFormWritesItsKeys();
     void layerFileFormReadsBadValuesAsDefaults();
+    void wholeNumberBoxesRoundATypedDecimal_data();
+    void wholeNumberBoxesRoundATypedDecimal();
+    void parameterMapKeepsThePointTheFieldsShowTheComma();
 
 private:
     CuttingSettingsWidget *make(const QList<int> &codes);
@@ -137,6 +142,56 @@ void TestCuttingSettingsWidget::init()
     m_w.reset();
     if (!ServiceManage::Get(QStringLiteral("Gravcore")))
         ServiceManage::Register(m_core, QStringLiteral("Gravcore"));
+}
+
+void TestCuttingSettingsWidget::wholeNumberBoxesRoundATypedDecimal_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::newRow("de comma") << 6 << "30,5" << 31.0;
+    QTest::newRow("pt comma") << 2 << "30,5" << 31.0;
+    QTest::newRow("it comma below the half") << 7 << "30,4" << 30.0;
+    QTest::newRow("fr point") << 4 << "30.5" << 31.0;
+}
+
+// The frequency and pulse boxes take no places: "30,5" became 305, the comma refused and the 5 put on.
+void TestCuttingSettingsWidget::wholeNumberBoxesRoundATypedDecimal()
+{
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    DecimalInput::setLanguage(language);
+    const auto chinese = qScopeGuard([] { DecimalInput::setLanguage(0); });
+    make({1});
+    for (const char *name : {"doubleSpinBox_frequence", "doubleSpinBox_pulse"}) {
+        auto *box = child<QDoubleSpinBox>(name);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, typed);
+        box->interpretText();
+        QCOMPARE(box->value(), value);
+    }
+}
+
+// The library keeps what it is handed: a field showing "0,25" in German hands on "0.25".
+void TestCuttingSettingsWidget::parameterMapKeepsThePointTheFieldsShowTheComma()
+{
+    DecimalInput::setLanguage(6);
+    const auto chinese = qScopeGuard([] { DecimalInput::setLanguage(0); });
+    CuttingSettingsWidget *w = make({1});
+    QVariantMap stored = w->saveToVariantMap();
+    stored.insert(QStringLiteral("FillSpace"), QStringLiteral("0.25"));
+    stored.insert(QStringLiteral("Indentation"), QStringLiteral("0.125"));
+    stored.insert(QStringLiteral("FillAngle"), QStringLiteral("22.5"));
+    w->loadFromVariantMap(stored);
+    QCOMPARE(child<QLineEdit>("FillSpaceLineEdit")->text(), QStringLiteral("0,25"));
+    QCOMPARE(child<QLineEdit>("IndentationLineEdit")->text(), QStringLiteral("0,125"));
+    child<QLineEdit>("FillAngleLineEdit")->setText(QStringLiteral("45,5"));
+    const QVariantMap saved = w->saveToVariantMap();
+    QCOMPARE(saved.value(QStringLiteral("FillSpace")).toString(), QStringLiteral("0.25"));
+    QCOMPARE(saved.value(QStringLiteral("Indentation")).toString(), QStringLiteral("0.125"));
+    QCOMPARE(saved.value(QStringLiteral("FillAngle")).toString(), QStringLiteral("45.5"));
 }
 
 CuttingSettingsWidget *TestCuttingSettingsWidget::make(const QList<int> &codes)

@@ -116,6 +116,8 @@ private slots:
     // Rows.
     void editedRowReachesEveryLeafOfAGroup();
     void frenchDecimalCommaReachesTheShape();
+    void typedDecimalIsNeverRunTogether_data();
+    void typedDecimalIsNeverRunTogether();
     void markCountChangesOnlyTheRepeatCount();
     void mopaSnapsPulseWidthAndCutsFrequency();
     void blueSelectionIsNotSnapped();
@@ -140,6 +142,7 @@ private slots:
     void focusModeFollowsDeviceParameters();
     void focusRowSendsItsCommands();
     void thicknessWithTheLinkDownIsNeverShownAsApplied();
+    void thicknessWaitingForTheLinkGoesOutSigned_data();
     void thicknessWaitingForTheLinkGoesOutSigned();
 
     // Material test.
@@ -597,6 +600,48 @@ void TestMarkPanelParams::frenchDecimalCommaReachesTheShape()
     const MARK_PARAM p = m_core->getBaseParam(square);
     QCOMPARE(p.speed, 2500.5);
     QCOMPARE(p.freq, 44.5);
+}
+
+void TestMarkPanelParams::typedDecimalIsNeverRunTogether_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("row"); // 0 frequency, 1 speed, 2 power, 3 mark count
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("shown");
+    for (const int language : {2, 3, 4, 6, 7}) {
+        const QByteArray l = QByteArray::number(language);
+        QTest::newRow(l + " frequency") << language << 0 << "30,5" << 30.5 << "30,5";
+        QTest::newRow(l + " power") << language << 2 << "45,5" << 45.0 << "45";
+    }
+    QTest::newRow("de speed") << 6 << 1 << "2500,5" << 2500.5 << "2500,5";
+    QTest::newRow("de mark count") << 6 << 3 << "3,5" << 4.0 << "4";
+    QTest::newRow("de frequency point") << 6 << 0 << "30.5" << 30.5 << "30.5";
+    QTest::newRow("de frequency of a billion") << 6 << 0 << "1000000000" << 1e9 << "1000000000";
+}
+
+// Keys typed into the rows, one by one, and Return: "30,5" used to become 30 then 305 as the
+// frequency was written back at every key, and a power of "45,5" became 0.
+void TestMarkPanelParams::typedDecimalIsNeverRunTogether()
+{
+    QFETCH(int, language);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    QFETCH(QString, shown);
+    DecimalInput::setLanguage(language);
+    const auto chinese = qScopeGuard([] { DecimalInput::setLanguage(0); });
+    newPanel();
+    QGraphicsItem *square = addSquare(true);
+    QVERIFY(square);
+    auto *f = m_panel->form();
+    QLineEdit *edit = QList<QLineEdit *>{f->frequencyLineEdit, f->SpeedEdit, m_panel->powerEdit(), f->MarkNumberLineEdit}.at(row);
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(edit->text(), shown);
+    const MARK_PARAM p = m_core->getBaseParam(square);
+    QCOMPARE(QList<double>({p.freq, p.speed, p.powerMin, p.repeat}).at(row), stored);
 }
 
 void TestMarkPanelParams::markCountChangesOnlyTheRepeatCount()
@@ -1193,8 +1238,24 @@ void TestMarkPanelParams::thicknessWithTheLinkDownIsNeverShownAsApplied()
     QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$M206")).toString(), QStringLiteral("1.5"));
 }
 
+void TestMarkPanelParams::thicknessWaitingForTheLinkGoesOutSigned_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("zh") << 0 << "-0.5" << "-0.50";
+    // The board's thickness is kept with the point, whatever the field shows.
+    QTest::newRow("de") << 6 << "-0,5" << "-0,50";
+}
+
 void TestMarkPanelParams::thicknessWaitingForTheLinkGoesOutSigned()
 {
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    DecimalInput::setLanguage(language);
+    const auto chinese = qScopeGuard([] { DecimalInput::setLanguage(0); });
+    newPanel();
     connectBoard(QStringLiteral("KQ-D"));
     CommonApi::GlobaDevParam[QStringLiteral("$FUN1")] = 1;
     CommonApi::GlobaDevParam[QStringLiteral("$M220")] = 0;
@@ -1204,7 +1265,7 @@ void TestMarkPanelParams::thicknessWaitingForTheLinkGoesOutSigned()
     QVERIFY(!m_net->isConnected());
     QLineEdit *edit = m_panel->form()->thicklessLineEdit;
     m_commands.clear();
-    type(edit, QStringLiteral("-0.5"));
+    type(edit, typed);
     QTimer *retry = retryTimer();
     QVERIFY(retry);
     QSignalSpy ticks(retry, &QTimer::timeout);
@@ -1212,7 +1273,7 @@ void TestMarkPanelParams::thicknessWaitingForTheLinkGoesOutSigned()
     // One entry, one command: the first tick sends it and ends the retry.
     QVERIFY(!retry->isActive());
     QTRY_COMPARE_WITH_TIMEOUT(commands("$FS"), QList<QByteArray>{"$FS=-0.5"}, 30000);
-    QCOMPARE(edit->text(), QStringLiteral("-0.50"));
+    QCOMPARE(edit->text(), shown);
     // Stored as the board's thickness (which the board may report again on its own).
     QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$M206")).toDouble(), -0.5);
 }

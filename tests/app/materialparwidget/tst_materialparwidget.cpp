@@ -2,6 +2,7 @@
 #include "CommonPropertyBar/LayerFile.h"
 #include "FileSizeLimit.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
+#include "DecimalInput.h"
 #include "CommonPropertyBar/SelectedRowItemDelegate.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "LayerIni.h"
@@ -67,6 +68,8 @@ private slots:
     void kerfOffsetLabel();
     void pageButtonShowsPageOfMode();
     void editsReachTheRow();
+    void wholeNumberBoxesRoundATypedDecimal_data();
+    void wholeNumberBoxesRoundATypedDecimal();
 
     void saveWritesAllKeysOfNewLayer();
     void saveUnderNewNameMovesTheFile();
@@ -439,6 +442,39 @@ void TestMaterialParWidget::editsReachTheRow()
     w->close();
     QCOMPARE(t->item(8, 5)->text(), QStringLiteral("UV1(紫外)"));
     QCOMPARE(t->item(9, 5)->text(), QStringLiteral("红外调Q"));
+}
+
+void TestMaterialParWidget::wholeNumberBoxesRoundATypedDecimal_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("de comma") << 6 << "30,5" << 31.0 << "31,00";
+    QTest::newRow("pt comma") << 2 << "30,5" << 31.0 << "31,00";
+    QTest::newRow("es comma below the half") << 3 << "30,4" << 30.0 << "30,00";
+}
+
+// Speed, power and frequency take no places: "30,5" became 305, the comma refused and the 5 put on.
+void TestMaterialParWidget::wholeNumberBoxesRoundATypedDecimal()
+{
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QFETCH(QString, row);
+    DecimalInput::setLanguage(language);
+    const auto chinese = qScopeGuard([] { DecimalInput::setLanguage(0); });
+    MaterialParWidget *w = make();
+    select(8);
+    for (QDoubleSpinBox *box : {w->CodingSpeedSpinBox, w->PowerSpinBox, w->FrequanceSpinBox}) {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, typed);
+        box->interpretText();
+        QCOMPARE(box->value(), value);
+    }
+    // The table shows the power in the language's form.
+    QCOMPARE(w->table()->item(8, 4)->text(), row);
 }
 
 void TestMaterialParWidget::saveWritesAllKeysOfNewLayer()

@@ -32,6 +32,7 @@ private slots:
     void typedPositionMovesTheCentreByTheAnchor();
     void numbersTakeTheLanguagesDecimalSeparator_data();
     void numbersTakeTheLanguagesDecimalSeparator();
+    void shownSizeIsOneTheFieldTakes();
     void noiseNearZeroShowsAsZero();
     void sizeBelowTheSmallestStepIsIgnored_data();
     void sizeBelowTheSmallestStepIsIgnored();
@@ -163,13 +164,16 @@ void TestObjectPropertyWidget::numbersTakeTheLanguagesDecimalSeparator_data()
     QTest::addColumn<double>("centre");
     QTest::addColumn<QString>("width");
     QTest::addColumn<double>("stored");
-    QTest::newRow("French comma") << 4 << "-20,5" << -20.5 << "12,5" << 12.5;
-    QTest::newRow("French point") << 4 << "-20.5" << -20.5 << "12.5" << 12.5;
-    QTest::newRow("German comma") << 6 << "-20,5" << -20.5 << "12,5" << 12.5;
-    QTest::newRow("English point") << 1 << "-20.5" << -20.5 << "12.5" << 12.5;
+    QTest::addColumn<QString>("shownX");
+    QTest::addColumn<QString>("shownWidth");
+    QTest::newRow("French comma") << 4 << "-20,5" << -20.5 << "12,5" << 12.5 << "-20,500" << "12,5";
+    QTest::newRow("French point") << 4 << "-20.5" << -20.5 << "12.5" << 12.5 << "-20,500" << "12,5";
+    QTest::newRow("German comma") << 6 << "-20,5" << -20.5 << "12,5" << 12.5 << "-20,500" << "12,5";
+    QTest::newRow("Portuguese comma") << 2 << "40,25" << 40.25 << "18,44" << 18.44 << "40,250" << "18,44";
+    QTest::newRow("English point") << 1 << "-20.5" << -20.5 << "12.5" << 12.5 << "-20.500" << "12.5";
     // The comma is no decimal point in English: X keeps the -20 typed before it, the width field
     // takes no comma key.
-    QTest::newRow("English comma") << 1 << "-20,5" << -20.0 << "12,5" << 125.0;
+    QTest::newRow("English comma") << 1 << "-20,5" << -20.0 << "12,5" << 125.0 << "-20.000" << "125";
 }
 
 // "-20,5" typed in French put the shape at -20, and the width field refused the comma key.
@@ -180,6 +184,8 @@ void TestObjectPropertyWidget::numbersTakeTheLanguagesDecimalSeparator()
     QFETCH(double, centre);
     QFETCH(QString, width);
     QFETCH(double, stored);
+    QFETCH(QString, shownX);
+    QFETCH(QString, shownWidth);
     DecimalInput::setLanguage(language);
     m_bar = std::make_unique<ObjectPropertyWidget>();
     m_bar->followUndoStack(m_stack);
@@ -193,7 +199,30 @@ void TestObjectPropertyWidget::numbersTakeTheLanguagesDecimalSeparator()
     wEdit->clear();
     QTest::keyClicks(wEdit, width);
     emit wEdit->editingFinished();
-    QCOMPARE(record(item).width, stored);
+    QCOMPARE(record(item).width, double(float(stored)));
+    // Selected again, the fields show the numbers in the language's form.
+    select({});
+    select({item});
+    QCOMPARE(xEdit->text(), shownX);
+    QCOMPARE(wEdit->text(), shownWidth);
+}
+
+// A size of more places than the field takes is shown as the field takes it: Return on it is an edit.
+void TestObjectPropertyWidget::shownSizeIsOneTheFieldTakes()
+{
+    DecimalInput::setLanguage(6);
+    m_bar = std::make_unique<ObjectPropertyWidget>();
+    m_bar->followUndoStack(m_stack);
+    QGraphicsItem *item = square(0, 0, 100.0 / 3, 4);
+    select({item});
+    QLineEdit *w = edit("WidthlineEdit");
+    QCOMPARE(w->text(), QStringLiteral("33,33"));
+    QCOMPARE(edit("XpLineEdit")->text(), QStringLiteral("0,000"));
+    QSignalSpy finished(w, &QLineEdit::editingFinished);
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(std::abs(record(item).width - 33.33) < 1e-4);
 }
 
 void TestObjectPropertyWidget::noiseNearZeroShowsAsZero()
@@ -453,6 +482,7 @@ void TestObjectPropertyWidget::placedShapeIsTheSelectionTheFieldsShow()
 
     const s_itemPropety shown = record(placed);
     QCOMPARE(edit("XpLineEdit")->text(), QString::number(shown.x + 0.0, 'f', 3));
-    QCOMPARE(edit("WidthlineEdit")->text(), QString::number(shown.width, 'g', 6));
-    QCOMPARE(edit("HeightLineEdit")->text(), QString::number(shown.height, 'g', 6));
+    // Sizes are shown with the two places their fields take.
+    QVERIFY(std::abs(edit("WidthlineEdit")->text().toDouble() - shown.width) <= 0.005);
+    QVERIFY(std::abs(edit("HeightLineEdit")->text().toDouble() - shown.height) <= 0.005);
 }

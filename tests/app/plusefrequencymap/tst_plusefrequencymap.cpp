@@ -1,5 +1,6 @@
 #include "CommonApi.h"
 #include "ConfigSettings.h"
+#include "DecimalInput.h"
 #include "DeviceInfo/PluseFreqSetDialog.h"
 #include "DeviceInfo/PluseFrequencyMap.h"
 #include "SimulatedBoardLink.h"
@@ -7,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -54,6 +56,8 @@ private slots:
     void rowsPackIntoTheirFields();
     void rowDialogRefusesWhatThePackCannotHold_data();
     void rowDialogRefusesWhatThePackCannotHold();
+    void rowDialogRoundsATypedDecimal_data();
+    void rowDialogRoundsATypedDecimal();
     void boardRowsAreReadWithinBounds();
     void emptyTableAnswersQueries();
     void editsReachTheBoardAndClearTheFlagOnlyThen();
@@ -138,6 +142,37 @@ void TestPluseFrequencyMap::rowDialogRefusesWhatThePackCannotHold()
     QCOMPARE(dialog.getInputData().index, 3);
     PluseFreqSetDialog adding(false, nullptr);
     QCOMPARE(adding.getInputData().index, -1);
+}
+
+void TestPluseFrequencyMap::rowDialogRoundsATypedDecimal_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::newRow("de comma") << 6 << "200,5" << 201;
+    QTest::newRow("pt comma") << 2 << "50,5" << 51;
+    QTest::newRow("fr comma below the half") << 4 << "600,4" << 600;
+    QTest::newRow("de point") << 6 << "600.5" << 601;
+}
+
+// A decimal typed into the whole-number fields is rounded, never read with its digits run together.
+void TestPluseFrequencyMap::rowDialogRoundsATypedDecimal()
+{
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    DecimalInput::setLanguage(language);
+    const auto chinese = qScopeGuard([] { DecimalInput::setLanguage(0); });
+    PluseFreqSetDialog dialog(false, nullptr);
+    for (const char *name : {"lineEdit_pluse", "lineEdit_curFreq", "lineEdit_maxFreq"}) {
+        auto *edit = dialog.findChild<QLineEdit *>(QLatin1String(name));
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+    }
+    const PulseFreqData d = dialog.getInputData();
+    QCOMPARE(d.pulseWidth, value);
+    QCOMPARE(d.currentFreq, QString::number(value));
+    QCOMPARE(d.maxFreq, QString::number(value));
 }
 
 void TestPluseFrequencyMap::boardRowsAreReadWithinBounds()

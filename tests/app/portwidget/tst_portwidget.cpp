@@ -167,6 +167,8 @@ void TestPortWidget::changesReachTheBoardAndTheMap_data()
     QTest::newRow("status light") << "lineEdit_Interval_SIL05" << "500" << "$SIL05" << "32768005";
     // Typed past the validator's limit: clamped, not wrapped into the word.
     QTest::newRow("interval over 16 bits") << "lineEdit_Interval_SIL05" << "70000" << "$SIL05" << "4294901765";
+    // A decimal is rounded, as the field rounds it when left; it was sent as 0.
+    QTest::newRow("interval decimal rounded") << "lineEdit_Interval_SIL05" << "499.6" << "$SIL05" << "32768005";
 }
 
 void TestPortWidget::changesReachTheBoardAndTheMap()

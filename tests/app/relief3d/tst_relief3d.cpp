@@ -2,6 +2,7 @@
 #include "CommonApi.h"
 #include "ConfigSettings.h"
 #include "ConnectSimulatedBoard.h"
+#include "DecimalInput.h"
 #include "Device/ComNetwork.h"
 #include "Device/FilePacketType.h"
 #include "GeneralWidget/MarkTipDialog.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -63,6 +65,8 @@ private slots:
     void modelScaleEditorClampsAndMovesSlider_data();
     void modelScaleEditorClampsAndMovesSlider();
     void zoomStaysWithinBoundsAndResets();
+    void typedFrequencyKeepsItsDecimalComma_data();
+    void typedFrequencyKeepsItsDecimalComma();
     void previewAndMarkNeedACommandLink();
 
     void refusedGenerationEndsTheJobWithItsReason();
@@ -412,6 +416,33 @@ void TestRelief3D::modelScaleEditorClampsAndMovesSlider_data()
     QTest::newRow("1.5") << "1.5" << "1.5" << 1;
     QTest::newRow("0.995") << "0.995" << "0.995" << -1;
     QTest::newRow("empty") << "" << "" << 0;
+}
+
+void TestRelief3D::typedFrequencyKeepsItsDecimalComma_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("de") << 6 << "30,5";
+    QTest::newRow("pt") << 2 << "30,5";
+    QTest::newRow("fr point") << 4 << "30.5";
+    QTest::newRow("de a billion") << 6 << "1000000000";
+}
+
+// The frequency was written back at every key: "30," became "30" and the next key made it 305.
+void TestRelief3D::typedFrequencyKeepsItsDecimalComma()
+{
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    DecimalInput::setLanguage(language);
+    const auto chinese = qScopeGuard([] { DecimalInput::setLanguage(0); });
+    m_page = std::make_unique<Relief3D>();
+    ui = m_page->form();
+    ui->lineEdit_frequency_2->clear();
+    QTest::keyClicks(ui->lineEdit_frequency_2, typed);
+    QCOMPARE(ui->lineEdit_frequency_2->text(), typed);
+    double v = 0;
+    QVERIFY(DecimalInput::parse(m_page->controls().frequency, v));
+    QCOMPARE(v, DecimalInput::toDouble(typed));
 }
 
 void TestRelief3D::modelScaleEditorClampsAndMovesSlider()

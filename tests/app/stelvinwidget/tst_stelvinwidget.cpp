@@ -48,6 +48,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -789,11 +790,11 @@ void TestStelvinWidget::codeContentSizeReachesThePositionBar()
     w->privatePropertyBar()->getObjTypeToShow(10);
     auto *width = w->findChild<QLineEdit *>(QStringLiteral("WidthlineEdit"));
     const QString small = width->text();
-    QCOMPARE(small, QString::number(lib->getItemPropety(code).width, 'g', 6));
+    QVERIFY(std::abs(small.toDouble() - (lib->getItemPropety(code).width)) <= 0.005); // two places shown
     w->privatePropertyBar()->findChild<QTextEdit *>(QStringLiteral("CodeTextEdit"))
         ->setPlainText(QStringLiteral("https://example.org/parts/0042/serial/ABCDEFGH"));
     QVERIFY(lib->getItemPropety(code).width > small.toDouble());
-    QCOMPARE(width->text(), QString::number(lib->getItemPropety(code).width, 'g', 6));
+    QVERIFY(std::abs(width->text().toDouble() - (lib->getItemPropety(code).width)) <= 0.005); // two places shown
     lib->setSelected(nullptr, false);
 }
 
@@ -812,7 +813,7 @@ void TestStelvinWidget::textContentSizeReachesThePositionBar()
     auto *height = w->findChild<QLineEdit *>(QStringLiteral("HeightLineEdit"));
     QVERIFY(width && height);
     const double before = lib->getItemPropety(text).width;
-    QCOMPARE(width->text(), QString::number(before, 'g', 6));
+    QVERIFY(std::abs(width->text().toDouble() - (before)) <= 0.005); // two places shown
     // In the window's tool bar the fields were squeezed to 15 pixels, the digits' feet and the
     // decimal point cut off.
     for (const char *name : {"XpLineEdit", "YpLineEdit", "WidthlineEdit", "HeightLineEdit"}) {
@@ -821,8 +822,8 @@ void TestStelvinWidget::textContentSizeReachesThePositionBar()
     }
     w->privatePropertyBar()->findChild<QTextEdit *>(QStringLiteral("textEdit"))->setPlainText(QStringLiteral("ABCDEFGH"));
     QVERIFY(lib->getItemPropety(text).width > before);
-    QCOMPARE(width->text(), QString::number(lib->getItemPropety(text).width, 'g', 6));
-    QCOMPARE(height->text(), QString::number(lib->getItemPropety(text).height, 'g', 6));
+    QVERIFY(std::abs(width->text().toDouble() - (lib->getItemPropety(text).width)) <= 0.005); // two places shown
+    QVERIFY(std::abs(height->text().toDouble() - (lib->getItemPropety(text).height)) <= 0.005); // two places shown
     lib->sceneItemDel();
 }
 

@@ -1,6 +1,7 @@
 #include "DecimalInput.h"
 #include "TestEnvironment.h"
 
+#include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QtTest>
 
@@ -18,6 +19,14 @@ private slots:
     void validatorTakesTheSeparatorsItParses();
     void plainTextKeepsTheDigitsWithAPoint_data();
     void plainTextKeepsTheDigitsWithAPoint();
+    void wholeNumbersRoundATypedDecimal_data();
+    void wholeNumbersRoundATypedDecimal();
+    void wholeFieldsNeverRunDigitsTogether_data();
+    void wholeFieldsNeverRunDigitsTogether();
+    void shownNumbersUseTheLanguagesSeparator_data();
+    void shownNumbersUseTheLanguagesSeparator();
+    void numbersInATextAreShownInTheLanguage_data();
+    void numbersInATextAreShownInTheLanguage();
 };
 
 void TestDecimalInput::typedTextIsANumberOnlyWithOnePoint_data()
@@ -115,6 +124,134 @@ void TestDecimalInput::plainTextKeepsTheDigitsWithAPoint()
     QFETCH(QString, plain);
     DecimalInput::setLanguage(language);
     QCOMPARE(DecimalInput::plain(text), plain);
+    // And back: the plain text shown in the language, its digits kept.
+    if (!plain.isEmpty())
+        QCOMPARE(DecimalInput::plain(DecimalInput::fromPlain(plain)), plain);
+    if (!plain.isEmpty() && plain.contains(QLatin1Char('.')))
+        QCOMPARE(DecimalInput::fromPlain(plain), QString(plain).replace(QLatin1Char('.'), DecimalInput::separator()));
+}
+
+void TestDecimalInput::wholeNumbersRoundATypedDecimal_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("value");
+    for (const int language : {2, 3, 4, 6, 7}) {
+        const QByteArray l = QByteArray::number(language);
+        QTest::newRow(l + " comma") << language << "30,5" << true << 31;
+        QTest::newRow(l + " point") << language << "30.5" << true << 31;
+        QTest::newRow(l + " trailing comma") << language << "30," << true << 30;
+    }
+    QTest::newRow("de negative") << 6 << "-2,5" << true << -3;
+    QTest::newRow("de below the half") << 6 << "45,49" << true << 45;
+    QTest::newRow("de a billion") << 6 << "1000000000" << true << 1000000000;
+    QTest::newRow("de past int") << 6 << "3000000000" << false << 7;
+    QTest::newRow("de both marks") << 6 << "1.000,5" << false << 7;
+    QTest::newRow("de letters") << 6 << "3x" << false << 7;
+    QTest::newRow("en comma is a group mark") << 1 << "30,5" << false << 7;
+    QTest::newRow("zh point") << 0 << "30.5" << true << 31;
+}
+
+void TestDecimalInput::wholeNumbersRoundATypedDecimal()
+{
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(int, value);
+    DecimalInput::setLanguage(language);
+    int parsed = 7;
+    QCOMPARE(DecimalInput::parseWhole(text, parsed), ok);
+    QCOMPARE(parsed, value);
+}
+
+void TestDecimalInput::wholeFieldsNeverRunDigitsTogether_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("finished");
+    for (const int language : {2, 3, 4, 6, 7}) {
+        const QByteArray l = QByteArray::number(language);
+        QTest::newRow(l + " comma") << language << "30,5" << "30,5" << "31";
+        QTest::newRow(l + " point") << language << "30.5" << "30.5" << "31";
+        QTest::newRow(l + " trailing comma") << language << "30," << "30," << "30";
+    }
+    QTest::newRow("de past the top refused") << 6 << "1000000000" << "1000" << "1000";
+    QTest::newRow("de rounded past the top refused") << 6 << "2000,5" << "2000," << "2000";
+    QTest::newRow("de no sign") << 6 << "-5" << "5" << "5";
+    QTest::newRow("en point") << 1 << "30.5" << "30.5" << "31";
+}
+
+void TestDecimalInput::wholeFieldsNeverRunDigitsTogether()
+{
+    QFETCH(int, language);
+    QFETCH(QString, keys);
+    QFETCH(QString, typed);
+    QFETCH(QString, finished);
+    DecimalInput::setLanguage(language);
+    QLineEdit edit;
+    edit.setValidator(DecimalInput::wholeValidator(0, 2000, &edit));
+    QSignalSpy done(&edit, &QLineEdit::editingFinished);
+    QTest::keyClicks(&edit, keys);
+    QCOMPARE(edit.text(), typed);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QCOMPARE(edit.text(), finished);
+    QCOMPARE(done.size(), 1);
+    int value = 0;
+    QVERIFY(DecimalInput::parseWhole(edit.text(), value));
+    QCOMPARE(QString::number(value), finished);
+}
+
+void TestDecimalInput::shownNumbersUseTheLanguagesSeparator_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("de decimal") << 6 << 30.5 << "30,5";
+    QTest::newRow("pt whole") << 2 << 4000.0 << "4000";
+    QTest::newRow("fr six digits") << 4 << 3500.125 << "3500,13";
+    QTest::newRow("it small") << 7 << 0.000015 << "1,5e-05";
+    QTest::newRow("es negative") << 3 << -0.25 << "-0,25";
+    QTest::newRow("de a billion") << 6 << 1e9 << "1e+09";
+    QTest::newRow("pt a million and a half") << 2 << 1.5e6 << "1,5e+06";
+    QTest::newRow("en point") << 1 << 12.5 << "12.5";
+    QTest::newRow("zh point") << 0 << 0.1 << "0.1";
+}
+
+void TestDecimalInput::shownNumbersUseTheLanguagesSeparator()
+{
+    QFETCH(int, language);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    DecimalInput::setLanguage(language);
+    QCOMPARE(DecimalInput::general(value), shown);
+    double back = 0;
+    QVERIFY(DecimalInput::parse(shown, back));
+    QCOMPARE(DecimalInput::general(back), shown);
+}
+
+void TestDecimalInput::numbersInATextAreShownInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("fr thickness") << 4 << "Bois > 1.50 mm > Coupe" << "Bois > 1,50 mm > Coupe";
+    QTest::newRow("it two") << 7 << "(1.5, -2.25)" << "(1,5, -2,25)";
+    QTest::newRow("de version") << 6 << "V1.2" << "V1.2";
+    QTest::newRow("de dotted version") << 6 << "1.2.3" << "1.2.3";
+    QTest::newRow("pt address") << 2 << "192.168.0.1:8080" << "192.168.0.1:8080";
+    QTest::newRow("es file") << 3 << "drawing1.xml" << "drawing1.xml";
+    QTest::newRow("en kept") << 1 << "1.50 mm" << "1.50 mm";
+}
+
+void TestDecimalInput::numbersInATextAreShownInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    DecimalInput::setLanguage(language);
+    QCOMPARE(DecimalInput::numbersShown(text), shown);
 }
 
 VARNEX_TEST_MAIN(TestDecimalInput)

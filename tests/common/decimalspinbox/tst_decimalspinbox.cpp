@@ -1,5 +1,6 @@
 #include "DecimalInput.h"
 #include "DecimalSpinBox.h"
+#include "SpinBoxText.h"
 #include "TestEnvironment.h"
 #include "WholeSpinBox.h"
 
@@ -28,8 +29,8 @@ private slots:
     void decimalsTakeEitherPoint_data();
     void decimalsTakeEitherPoint();
     void decimalsShowTheLanguagesSeparator();
-    void wholeNumbersTakeNoSeparator_data();
-    void wholeNumbersTakeNoSeparator();
+    void wholeNumbersRoundATypedDecimal_data();
+    void wholeNumbersRoundATypedDecimal();
 };
 
 void TestDecimalSpinBox::decimalsTakeEitherPoint_data()
@@ -79,37 +80,51 @@ void TestDecimalSpinBox::decimalsShowTheLanguagesSeparator()
     QCOMPARE(english.text(), QStringLiteral("12.25"));
 }
 
-void TestDecimalSpinBox::wholeNumbersTakeNoSeparator_data()
+void TestDecimalSpinBox::wholeNumbersRoundATypedDecimal_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("value");
-    QTest::newRow("en comma") << 1 << "0,5" << "05" << 5;
+    QTest::newRow("en comma") << 1 << "0,5" << "0" << 0;
     QTest::newRow("en group") << 1 << "1,500" << "1500" << 1500;
-    QTest::newRow("de point") << 6 << "1.500" << "1500" << 1500;
-    QTest::newRow("de comma") << 6 << "2,5" << "25" << 25;
-    QTest::newRow("de negative") << 6 << "-20" << "-20" << -20;
+    QTest::newRow("en point") << 1 << "30.5" << "30.5" << 31;
+    QTest::newRow("de point") << 6 << "1.500" << "1.500" << 2;
+    QTest::newRow("de comma") << 6 << "2,5" << "2,5" << 3;
+    QTest::newRow("de negative") << 6 << "-20,5" << "-20,5" << -21;
+    QTest::newRow("pt comma") << 2 << "30,5" << "30,5" << 31;
+    QTest::newRow("fr comma") << 4 << "30,4" << "30,4" << 30;
+    QTest::newRow("es trailing comma") << 3 << "30," << "30," << 30;
+    QTest::newRow("it comma") << 7 << "30,5" << "30,5" << 31;
     QTest::newRow("above the maximum refused") << 1 << "200000" << "20000" << 20000;
 }
 
-void TestDecimalSpinBox::wholeNumbersTakeNoSeparator()
+void TestDecimalSpinBox::wholeNumbersRoundATypedDecimal()
 {
     QFETCH(int, language);
     QFETCH(QString, keys);
     QFETCH(QString, shown);
     QFETCH(int, value);
     DecimalInput::setLanguage(language);
+    // The whole-number box and the decimal box with no places alike.
     WholeSpinBox box;
     box.setRange(-100, 100000);
     box.setValue(7);
-    box.selectAll();
-    QTest::keyClick(&box, Qt::Key_Delete);
-    QTest::keyClicks(&box, keys);
-    // What shows as typed is what the box reads: a separator is refused at the key.
-    QCOMPARE(box.text(), shown);
-    box.interpretText();
+    DecimalSpinBox noPlaces;
+    noPlaces.setRange(-100, 100000);
+    noPlaces.setDecimals(0);
+    noPlaces.setSuffix(QStringLiteral(" kHz"));
+    noPlaces.setValue(7);
+    for (QAbstractSpinBox *b : std::initializer_list<QAbstractSpinBox *>{&box, &noPlaces}) {
+        b->selectAll();
+        QTest::keyClick(b, Qt::Key_Delete);
+        QTest::keyClicks(b, keys);
+        QCOMPARE(SpinBoxText::bare(b->text(), QString(), b == &noPlaces ? QStringLiteral(" kHz") : QString()), shown);
+        b->interpretText();
+    }
     QCOMPARE(box.value(), value);
+    QCOMPARE(noPlaces.value(), double(value));
+    QCOMPARE(box.text(), QString::number(value));
 }
 
 VARNEX_TEST_MAIN(TestDecimalSpinBox)

@@ -1,10 +1,12 @@
 #include "DecimalInput.h"
 #include "DecimalSpinBox.h"
 #include "DecimalTyping.h"
+#include "ShownNumbers.h"
 #include "TestEnvironment.h"
 #include "WholeSpinBox.h"
 
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -18,13 +20,36 @@ class TestDecimalTyping : public QObject
     Q_OBJECT
 private slots:
     void cleanup() { DecimalInput::setLanguage(0); }
+    void fieldsThatDropTheSeparatorAreFound_data();
     void fieldsThatDropTheSeparatorAreFound();
     void nothingIsTypedWhereThePointIsTheSeparator();
+    void numbersWrittenWithThePointAreFound_data();
+    void numbersWrittenWithThePointAreFound();
+    void shownNumbersWithThePointAreFoundInCommaLanguages();
 };
+
+void TestDecimalTyping::fieldsThatDropTheSeparatorAreFound_data()
+{
+    QTest::addColumn<int>("language");
+    // Qt's own decimal box reads "." as a group mark where the language groups with it, and
+    // refuses it where it groups with a space: then the digits of "30.5" run together.
+    QTest::addColumn<QString>("stockDecimals");
+    QTest::addColumn<QString>("stockWholeFound");
+    const QString grouped = QStringLiteral("1.5 as \"1.5\", value 15");
+    const QString groupedWhole = QStringLiteral("1,5 as \"15\", value 15");
+    QTest::newRow("pt") << 2 << grouped << groupedWhole;
+    QTest::newRow("es") << 3 << grouped << groupedWhole;
+    QTest::newRow("fr") << 4 << QStringLiteral("30.5 as \"305\", value 305") << QStringLiteral("30,5 as \"305\", value 305");
+    QTest::newRow("de") << 6 << grouped << groupedWhole;
+    QTest::newRow("it") << 7 << grouped << groupedWhole;
+}
 
 void TestDecimalTyping::fieldsThatDropTheSeparatorAreFound()
 {
-    DecimalInput::setLanguage(6);
+    QFETCH(int, language);
+    QFETCH(QString, stockDecimals);
+    QFETCH(QString, stockWholeFound);
+    DecimalInput::setLanguage(language);
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     const auto field = [&](const char *name, QValidator *validator) {
@@ -53,7 +78,18 @@ void TestDecimalTyping::fieldsThatDropTheSeparatorAreFound()
     whole->setObjectName(QStringLiteral("whole"));
     whole->setRange(0, 5000);
     whole->setValue(12);
-    for (QWidget *w : std::initializer_list<QWidget *>{stock, stockWhole, decimals, whole})
+    // Whole numbers that round a typed decimal: found for nothing.
+    QLineEdit *rounding = field("rounding", DecimalInput::wholeValidator(0, 2000, &window));
+    auto *noPlaces = new DecimalSpinBox(&window);
+    noPlaces->setObjectName(QStringLiteral("noPlaces"));
+    noPlaces->setDecimals(0);
+    noPlaces->setRange(1, 2000);
+    noPlaces->setSuffix(QStringLiteral(" kHz"));
+    noPlaces->setValue(30);
+    auto *small = new WholeSpinBox(&window);
+    small->setObjectName(QStringLiteral("small"));
+    small->setRange(0, 100);
+    for (QWidget *w : std::initializer_list<QWidget *>{stock, stockWhole, decimals, whole, noPlaces, small})
         layout->addWidget(w);
     QSignalSpy edited(own, &QLineEdit::textChanged);
     QSignalSpy changed(decimals, &QDoubleSpinBox::valueChanged);
@@ -62,9 +98,12 @@ void TestDecimalTyping::fieldsThatDropTheSeparatorAreFound()
     for (const DecimalTyping::Fault &f : DecimalTyping::check(&window))
         found << QStringLiteral("%1: %2 as %3").arg(f.where, f.typed, f.read);
     QCOMPARE(found, (QStringList{QStringLiteral("QLineEdit#dotOnly: 1,5 as \"15\""),
-                                 QStringLiteral("QDoubleSpinBox#stockDecimals: 1.5 as \"1.5\", value 15"),
-                                 QStringLiteral("QSpinBox#stockWhole: 1,5 as \"15\", value 15")}));
+                                 QStringLiteral("QLineEdit#whole: 30,5 as \"305\""),
+                                 QStringLiteral("QDoubleSpinBox#stockDecimals: ") + stockDecimals,
+                                 QStringLiteral("QSpinBox#stockWhole: ") + stockWholeFound}));
     QCOMPARE(own->text(), QStringLiteral("7"));
+    QCOMPARE(rounding->text(), QStringLiteral("7"));
+    QCOMPARE(noPlaces->value(), 30.0);
     QVERIFY(!own->isModified());
     QCOMPARE(decimals->value(), 3.25);
     QCOMPARE(whole->value(), 12);
@@ -78,6 +117,61 @@ void TestDecimalTyping::nothingIsTypedWhereThePointIsTheSeparator()
     QLineEdit dotOnly;
     dotOnly.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9.]+$")), &dotOnly));
     QVERIFY(DecimalTyping::check(&dotOnly).isEmpty());
+}
+
+void TestDecimalTyping::numbersWrittenWithThePointAreFound_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::newRow("move") << "Déplacer Z 1.0" << QStringList{"1.0"};
+    QTest::newRow("unit") << "1.50 mm" << QStringList{"1.50"};
+    QTest::newRow("field") << "4000.000" << QStringList{"4000.000"};
+    QTest::newRow("negative") << "X: -0.5" << QStringList{"-0.5"};
+    QTest::newRow("two") << "(1.5, 2.25)" << QStringList{"1.5", "2.25"};
+    QTest::newRow("comma") << "3500,5" << QStringList{};
+    QTest::newRow("whole") << "Scala 100 %" << QStringList{};
+    QTest::newRow("version") << "V1.2" << QStringList{};
+    QTest::newRow("dotted version") << "1.2.3" << QStringList{};
+    QTest::newRow("address") << "192.168.0.1" << QStringList{};
+    QTest::newRow("address and port") << "192.168.0.1:8080" << QStringList{};
+    QTest::newRow("file") << "drawing1.xml" << QStringList{};
+    QTest::newRow("board name") << "KQ-D_1.5" << QStringList{};
+}
+
+void TestDecimalTyping::numbersWrittenWithThePointAreFound()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, numbers);
+    QCOMPARE(ShownNumbers::withPoint(text), numbers);
+}
+
+void TestDecimalTyping::shownNumbersWithThePointAreFoundInCommaLanguages()
+{
+    const auto window = [] {
+        auto *w = new QWidget;
+        auto *layout = new QVBoxLayout(w);
+        auto *point = new QLabel(QStringLiteral("Déplacer Z 1.0"), w);
+        point->setObjectName(QStringLiteral("point"));
+        auto *comma = new QLabel(QStringLiteral("Déplacer Z 1,0"), w);
+        comma->setObjectName(QStringLiteral("comma"));
+        auto *edit = new QLineEdit(QStringLiteral("0.000000"), w);
+        edit->setObjectName(QStringLiteral("edit"));
+        for (QWidget *c : std::initializer_list<QWidget *>{point, comma, edit})
+            layout->addWidget(c);
+        w->show();
+        return std::unique_ptr<QWidget>(w);
+    };
+    for (const int language : {2, 3, 4, 6, 7}) {
+        DecimalInput::setLanguage(language);
+        const std::unique_ptr<QWidget> w = window();
+        QStringList found;
+        for (const TextInspector::Finding &f : ShownNumbers::inspect(w.get()))
+            found << f.where;
+        QCOMPARE(found, (QStringList{QStringLiteral("QLabel#point"), QStringLiteral("QLineEdit#edit")}));
+    }
+    DecimalInput::setLanguage(1);
+    const std::unique_ptr<QWidget> english = window();
+    QVERIFY(ShownNumbers::inspect(english.get()).isEmpty());
 }
 
 VARNEX_TEST_MAIN(TestDecimalTyping)
