@@ -5962,6 +5962,14 @@ Stellen Sie sicher, dass es eine gültige .pty-Projektdatei ist.</translation>
         <source>无法打开工程文件</source>
         <translation>Projektdatei kann nicht geöffnet werden</translation>
     </message>
+    <message>
+        <source>未命名工程</source>
+        <translation>Unbenanntes Projekt</translation>
+    </message>
+    <message>
+        <source>工程“%1”已修改，是否保存？</source>
+        <translation>Das Projekt „%1“ wurde geändert. Speichern?</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>
@@ -7551,6 +7559,10 @@ Standard: %3</translation>
     <message>
         <source>程序已在运行，请使用已打开的窗口。</source>
         <translation>Das Programm läuft bereits. Bitte verwenden Sie das geöffnete Fenster.</translation>
+    </message>
+    <message>
+        <source>无法写入数据文件夹“%1”，程序无法启动。请检查该文件夹的权限和剩余空间。</source>
+        <translation>In den Datenordner „%1“ kann nicht geschrieben werden; das Programm kann nicht starten. Prüfen Sie die Rechte des Ordners und den freien Speicherplatz.</translation>
     </message>
 </context>
 <context>

@@ -5962,6 +5962,14 @@ Reason: %2</translation>
 
 Make sure it is a valid .pty project file.</translation>
     </message>
+    <message>
+        <source>未命名工程</source>
+        <translation>Untitled project</translation>
+    </message>
+    <message>
+        <source>工程“%1”已修改，是否保存？</source>
+        <translation>The project “%1” has been modified. Save it?</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>
@@ -7551,6 +7559,10 @@ Default: %3</translation>
     <message>
         <source>程序已在运行，请使用已打开的窗口。</source>
         <translation>The program is already running. Please use the window that is open.</translation>
+    </message>
+    <message>
+        <source>无法写入数据文件夹“%1”，程序无法启动。请检查该文件夹的权限和剩余空间。</source>
+        <translation>The data folder “%1” cannot be written, so the program cannot start. Check the folder&apos;s permissions and free space.</translation>
     </message>
 </context>
 <context>

@@ -5962,6 +5962,14 @@ Asegúrese de que sea un archivo de proyecto .pty válido.</translation>
         <source>无法打开工程文件</source>
         <translation>No se puede abrir el archivo de proyecto</translation>
     </message>
+    <message>
+        <source>未命名工程</source>
+        <translation>Proyecto sin título</translation>
+    </message>
+    <message>
+        <source>工程“%1”已修改，是否保存？</source>
+        <translation>El proyecto «%1» se ha modificado. ¿Guardarlo?</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>
@@ -7551,6 +7559,10 @@ Predeterminado: %3</translation>
     <message>
         <source>程序已在运行，请使用已打开的窗口。</source>
         <translation>El programa ya se está ejecutando. Use la ventana que está abierta.</translation>
+    </message>
+    <message>
+        <source>无法写入数据文件夹“%1”，程序无法启动。请检查该文件夹的权限和剩余空间。</source>
+        <translation>No se puede escribir en la carpeta de datos «%1»; el programa no puede iniciarse. Compruebe los permisos de la carpeta y el espacio libre.</translation>
     </message>
 </context>
 <context>

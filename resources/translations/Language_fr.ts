@@ -5962,6 +5962,14 @@ Assurez-vous qu&apos;il s&apos;agit d&apos;un fichier projet .pty valide.</trans
         <source>无法打开工程文件</source>
         <translation>Impossible d&apos;ouvrir le fichier projet</translation>
     </message>
+    <message>
+        <source>未命名工程</source>
+        <translation>Projet sans titre</translation>
+    </message>
+    <message>
+        <source>工程“%1”已修改，是否保存？</source>
+        <translation>Le projet « %1 » a été modifié. L&apos;enregistrer ?</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>
@@ -7551,6 +7559,10 @@ Par défaut : %3</translation>
     <message>
         <source>程序已在运行，请使用已打开的窗口。</source>
         <translation>Le programme est déjà en cours d&apos;exécution. Utilisez la fenêtre déjà ouverte.</translation>
+    </message>
+    <message>
+        <source>无法写入数据文件夹“%1”，程序无法启动。请检查该文件夹的权限和剩余空间。</source>
+        <translation>Impossible d&apos;écrire dans le dossier de données « %1 » : le programme ne peut pas démarrer. Vérifiez les droits du dossier et l&apos;espace libre.</translation>
     </message>
 </context>
 <context>

@@ -5962,6 +5962,14 @@ Assicurarsi che sia un file di progetto .pty valido.</translation>
         <source>无法打开工程文件</source>
         <translation>Impossibile aprire il file di progetto</translation>
     </message>
+    <message>
+        <source>未命名工程</source>
+        <translation>Progetto senza titolo</translation>
+    </message>
+    <message>
+        <source>工程“%1”已修改，是否保存？</source>
+        <translation>Il progetto «%1» è stato modificato. Salvarlo?</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>
@@ -7551,6 +7559,10 @@ Predefinito: %3</translation>
     <message>
         <source>程序已在运行，请使用已打开的窗口。</source>
         <translation>Il programma è già in esecuzione. Usare la finestra già aperta.</translation>
+    </message>
+    <message>
+        <source>无法写入数据文件夹“%1”，程序无法启动。请检查该文件夹的权限和剩余空间。</source>
+        <translation>Impossibile scrivere nella cartella dei dati «%1»: il programma non può avviarsi. Controllare i permessi della cartella e lo spazio libero.</translation>
     </message>
 </context>
 <context>

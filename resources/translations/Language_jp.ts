@@ -5962,6 +5962,14 @@
         <source>无法打开工程文件</source>
         <translation>プロジェクトファイルを開けません</translation>
     </message>
+    <message>
+        <source>未命名工程</source>
+        <translation>無題のプロジェクト</translation>
+    </message>
+    <message>
+        <source>工程“%1”已修改，是否保存？</source>
+        <translation>プロジェクト「%1」は変更されています。保存しますか？</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>
@@ -7551,6 +7559,10 @@
     <message>
         <source>程序已在运行，请使用已打开的窗口。</source>
         <translation>プログラムは既に起動しています。開いているウィンドウを使用してください。</translation>
+    </message>
+    <message>
+        <source>无法写入数据文件夹“%1”，程序无法启动。请检查该文件夹的权限和剩余空间。</source>
+        <translation>データフォルダー「%1」に書き込めないため、プログラムを起動できません。フォルダーの権限と空き容量を確認してください。</translation>
     </message>
 </context>
 <context>

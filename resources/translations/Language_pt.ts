@@ -5962,6 +5962,14 @@ Verifique se é um arquivo de projeto .pty válido.</translation>
         <source>无法打开工程文件</source>
         <translation>Não é possível abrir o arquivo de projeto</translation>
     </message>
+    <message>
+        <source>未命名工程</source>
+        <translation>Projeto sem título</translation>
+    </message>
+    <message>
+        <source>工程“%1”已修改，是否保存？</source>
+        <translation>O projeto “%1” foi modificado. Salvá-lo?</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>
@@ -7551,6 +7559,10 @@ Padrão: %3</translation>
     <message>
         <source>程序已在运行，请使用已打开的窗口。</source>
         <translation>O programa já está em execução. Use a janela que está aberta.</translation>
+    </message>
+    <message>
+        <source>无法写入数据文件夹“%1”，程序无法启动。请检查该文件夹的权限和剩余空间。</source>
+        <translation>Não é possível gravar na pasta de dados “%1”; o programa não pode iniciar. Verifique as permissões da pasta e o espaço livre.</translation>
     </message>
 </context>
 <context>

@@ -62,9 +62,10 @@ void collect(QtMsgType, const QMessageLogContext &, const QString &message)
 class BoxAnswer : public QObject
 {
 public:
-    BoxAnswer(QMessageBox::StandardButton button, QString *text = nullptr)
+    BoxAnswer(QMessageBox::StandardButton button, QString *text = nullptr, QString *title = nullptr)
         : m_button(button)
         , m_text(text)
+        , m_title(title)
     {
         m_timer.setInterval(10);
         connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -73,6 +74,8 @@ public:
                 return;
             if (m_text)
                 *m_text = box->text();
+            if (m_title)
+                *m_title = box->windowTitle();
             ++m_answered;
             box->button(m_button)->click();
             if (m_once)
@@ -87,6 +90,7 @@ private:
     QTimer m_timer;
     QMessageBox::StandardButton m_button;
     QString *m_text;
+    QString *m_title;
     int m_answered = 0;
     bool m_once = true;
 };
@@ -1113,14 +1117,20 @@ void TestStelvinWidget::closeAsksAboutUnboundMaterials()
 
 void TestStelvinWidget::closeAsksAboutUnsavedWork()
 {
+    w->gravcore()->newProject();
     QPainterPath square;
     square.addRect(0, 0, 500, 500);
     w->gravcore()->addScenePathItem(square, true);
     {
-        BoxAnswer cancel(QMessageBox::Cancel);
+        // Asked as New asks, naming the untitled project (it was the canvas view's "MDI" box).
+        QString text, title;
+        BoxAnswer cancel(QMessageBox::Cancel, &text, &title);
         QVERIFY(!w->close());
         QCOMPARE(cancel.answered(), 1);
         QVERIFY(w->isVisible());
+        QCOMPARE(title, QCoreApplication::translate("ShortcutToolbar", "提示"));
+        QCOMPARE(text, QCoreApplication::translate("ShortcutToolbar", "工程“%1”已修改，是否保存？")
+                           .arg(QCoreApplication::translate("ShortcutToolbar", "未命名工程")));
     }
     BoxAnswer discard(QMessageBox::Discard);
     QVERIFY(w->close());
@@ -1147,10 +1157,12 @@ void TestStelvinWidget::saveChosenOnCloseClosesTheWindowWhenSaved()
     w->gravcore()->addScenePathItem(square, true);
     QGraphicsView *canvas = w->gravcore()->CreateGraphicsView();
 
-    BoxAnswer save(QMessageBox::Save);
+    QString asked;
+    BoxAnswer save(QMessageBox::Save, &asked);
     QSignalSpy saved(w->gravcore(), &Gravcore::projectSaved);
     QVERIFY(!w->close());
     QCOMPARE(save.answered(), 1);
+    QVERIFY2(asked.contains(QStringLiteral("“closing.pty”")), qPrintable(asked));
     QVERIFY(saved.wait(10000));
     QVERIFY(saved.first().at(0).toBool());
     QTRY_VERIFY(!w->isVisible());
