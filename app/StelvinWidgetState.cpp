@@ -408,6 +408,8 @@ void StelvinWidget::onHidePrivateProperty()
     Gravcore::afterEdits(this, [this] {
         if (!m_lib->selectedItems().isEmpty())
             return;
+        // A new project or a delete takes the selection with it without a selection change.
+        UpdateSelectionStatus(false);
         hidePrivateBarIfShown();
         m_topPropertyBar->disableBtn();
         m_objectPropertyWidget->EnableControl();

@@ -16,6 +16,7 @@
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/ZoomInAndOutWidget.h"
+#include "TopCommonWindows/ShortcutToolbar.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,6 +36,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QSettings>
 #include <QSignalSpy>
@@ -159,6 +161,10 @@ private slots:
     void changeLanguage();
     void visionWindowHiddenCentresTheBlueLight();
     void refusedSplitterStateLeavesTheLayout();
+    void fileMenuKeys_data();
+    void fileMenuKeys();
+    void ctrlSSavesTheProject();
+    void newProjectLeavesNothingSelectedInTheStatusBar();
     void closeAsksAboutUnboundMaterials();
     void closeAsksAboutUnsavedWork();
     void saveChosenOnCloseClosesTheWindowWhenSaved();
@@ -1113,6 +1119,87 @@ void TestStelvinWidget::closeAsksAboutUnboundMaterials()
     w->show();
     depot->newLibrary(); // "否": the tree goes, and no later close asks about it
     QVERIFY(!depot->isDirty());
+}
+
+void TestStelvinWidget::fileMenuKeys_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("new") << "NewAction" << "Ctrl+N";
+    QTest::newRow("open") << "OpenAction" << "Ctrl+O";
+    QTest::newRow("save") << "SaveAction" << "Ctrl+S";
+    QTest::newRow("save as") << "SaveAsAction" << "Ctrl+Shift+S";
+    QTest::newRow("exit") << "exitAction" << "Ctrl+Q";
+}
+
+// The File menu had no keys at all.
+void TestStelvinWidget::fileMenuKeys()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, keys);
+    auto *a = w->findChild<QAction *>(action);
+    QVERIFY(a);
+    QCOMPARE(a->shortcut(), QKeySequence(keys));
+    // Nothing else in the main window answers the same keys (dialogs have keys of their own).
+    const auto inMainWindow = [this](QObject *o) {
+        auto *widget = qobject_cast<QWidget *>(o->parent());
+        return widget && widget->window() == w;
+    };
+    int owners = 0;
+    for (QAction *other : w->findChildren<QAction *>())
+        owners += inMainWindow(other) && other->shortcuts().contains(QKeySequence(keys));
+    for (QShortcut *other : w->findChildren<QShortcut *>())
+        owners += inMainWindow(other) && other->key() == QKeySequence(keys);
+    QCOMPARE(owners, 1);
+}
+
+// Ctrl+S did nothing: it saves the project under its file.
+void TestStelvinWidget::ctrlSSavesTheProject()
+{
+    w->gravcore()->newProject();
+    const QString path = writeProject(w->gravcore(), QStringLiteral("keys.pty"));
+    QVERIFY(!path.isEmpty());
+    QSignalSpy opened(w->gravcore(), &Gravcore::projectOpened);
+    BoxAnswer discard(QMessageBox::Discard);
+    w->DoubleClickedPrj(path);
+    QVERIFY(opened.wait(10000));
+    QPainterPath square;
+    square.addRect(0, 0, 200, 200);
+    w->gravcore()->addScenePathItem(square, true);
+    QVERIFY(w->gravcore()->isProjectModified());
+    w->show();
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    QSignalSpy saved(w->gravcore(), &Gravcore::projectSaved);
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(saved.wait(10000));
+    QVERIFY(saved.first().at(0).toBool());
+    QVERIFY(!w->gravcore()->isProjectModified());
+}
+
+// After New the status bar still said an object was selected.
+void TestStelvinWidget::newProjectLeavesNothingSelectedInTheStatusBar()
+{
+    const auto statusSays = [this](const char *text) {
+        const QString wanted = QCoreApplication::translate("StelvinWidget", text);
+        for (QLabel *label : w->statusBar()->findChildren<QLabel *>()) {
+            if (label->text() == wanted)
+                return true;
+        }
+        return false;
+    };
+    QPainterPath square;
+    square.addRect(0, 0, 200, 200);
+    QGraphicsItem *item = w->gravcore()->addScenePathItem(square, true);
+    QVERIFY(item);
+    item->setSelected(true);
+    emit w->gravcore()->itemSelected();
+    QVERIFY(statusSays("对象被选取"));
+    auto *bar = w->findChild<ShortcutToolbar *>();
+    QVERIFY(bar);
+    BoxAnswer discard(QMessageBox::Discard);
+    bar->newPro();
+    QTRY_VERIFY(statusSays("没有对象被选取"));
 }
 
 void TestStelvinWidget::closeAsksAboutUnsavedWork()
