@@ -13,6 +13,7 @@
 #include "TopCommonWindows/ImgRCLibrary.h"
 #include "window/MainWindow.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
+#include "CommonPropertyBar/ObjListWidget.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/ZoomInAndOutWidget.h"
@@ -31,6 +32,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -165,6 +167,7 @@ private slots:
     void fileMenuKeys();
     void ctrlSSavesTheProject();
     void newProjectLeavesNothingSelectedInTheStatusBar();
+    void tracedPictureLiesOverThePictureSelectedInTheList();
     void closeAsksAboutUnboundMaterials();
     void closeAsksAboutUnsavedWork();
     void saveChosenOnCloseClosesTheWindowWhenSaved();
@@ -1200,6 +1203,50 @@ void TestStelvinWidget::newProjectLeavesNothingSelectedInTheStatusBar()
     BoxAnswer discard(QMessageBox::Discard);
     bar->newPro();
     QTRY_VERIFY(statusSays("没有对象被选取"));
+}
+
+// "Image to vector" put the traced path at the work area's centre at the file's pixel size, and
+// the list kept the picture's row highlighted.
+void TestStelvinWidget::tracedPictureLiesOverThePictureSelectedInTheList()
+{
+    Gravcore *lib = w->gravcore();
+    lib->newProject();
+    // A dark picture with a light margin of one tenth: its outline is the dark part.
+    QImage picture(200, 150, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(QRect(20, 15, 160, 120), Qt::black);
+    const QString file = TestEnvironment::root() + QStringLiteral("/traced.png");
+    QVERIFY(picture.save(file));
+    QGraphicsItem *pic = lib->addImgToScene(file);
+    QVERIFY(pic);
+    lib->setItemWH(pic, 30, 22.5);
+    lib->setItemXY(pic, 70, 12, true, true, 0);
+    lib->setSelected(nullptr, false);
+    pic->setSelected(true);
+    emit lib->itemSelected();
+    const s_itemPropety shown = lib->getItemPropety(pic);
+    QVERIFY(qAbs(shown.width - 30) < 0.01);
+
+    QPushButton *button = nullptr;
+    for (QPushButton *b : w->privatePropertyBar()->findChildren<QPushButton *>(QStringLiteral("pushButton"))) {
+        if (b->text() == QCoreApplication::translate("ObjPrivatePropertyBar", "图片转矢量图"))
+            button = b;
+    }
+    QVERIFY(button);
+    button->click();
+    const QList<QGraphicsItem *> selected = lib->selectedItems().keys();
+    QCOMPARE(selected.size(), 1);
+    QGraphicsItem *traced = selected.first();
+    QVERIFY(traced != pic);
+    const s_itemPropety outline = lib->getItemPropety(traced);
+    // Four fifths of the picture, about its centre (within a pixel of the trace, 0.15 mm).
+    QVERIFY2(qAbs(outline.x - shown.x) < 0.2 && qAbs(outline.y - shown.y) < 0.2,
+             qPrintable(QStringLiteral("%1, %2 against %3, %4").arg(outline.x).arg(outline.y).arg(shown.x).arg(shown.y)));
+    QVERIFY2(qAbs(outline.width - 24) < 0.3 && qAbs(outline.height - 18) < 0.3,
+             qPrintable(QStringLiteral("%1 x %2").arg(outline.width).arg(outline.height)));
+    auto *list = w->findChild<ObjListWidget *>();
+    QVERIFY(list);
+    QTRY_COMPARE(list->getSelectedItem(), QList<QGraphicsItem *>{traced});
 }
 
 void TestStelvinWidget::closeAsksAboutUnsavedWork()
