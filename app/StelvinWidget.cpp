@@ -35,6 +35,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QGraphicsView>
+#include <QStatusBar>
 #include <QUndoStack>
 
 StelvinWidget::StelvinWidget(QWidget *parent)
@@ -276,6 +277,8 @@ void StelvinWidget::connectPanels()
     connect(mark, &MarkSettingsWidget::SendHideImgFrame, m_objPrivatePropertyBar, &ObjPrivatePropertyBar::onHideImgFrame);
     connect(mark, &MarkSettingsWidget::SendCloseBackgroudImg, this, [this](bool closed) { m_closeBackgroundImg = closed; });
     connect(m_stl3DModelWidget, &stl3DModelWidget::SendResetTimeSignal, dev, &ConnectDevicesWidget::onResetTimingTime);
+    // Until the operator selects something else.
+    connect(m_stl3DModelWidget, &stl3DModelWidget::canvasNote, this, [this](const QString &note) { statusBar()->showMessage(note); });
     connect(m_relief3D, &Relief3D::SendResetTimeSignal, dev, &ConnectDevicesWidget::onResetTimingTime);
     connect(m_relief3D, &Relief3D::sendMDataTip, mark, &MarkSettingsWidget::showMarkTipDialog);
     connect(m_topPropertyBar, &TopPropertyBar::sendOutObj, list, &ObjListWidget::onAddOutLineObj);

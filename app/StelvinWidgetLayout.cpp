@@ -414,6 +414,7 @@ QPoint StelvinWidget::zoomWidgetPosition(const QSize &window, const QSize &zoom)
 void StelvinWidget::UpdateSelectionStatus(bool selected)
 {
     m_selectionLabel->setText(selected ? tr("对象被选取") : tr("没有对象被选取"));
+    statusBar()->clearMessage();
 }
 
 void StelvinWidget::UpdateCoordinate(const QPointF &point)

@@ -1388,6 +1388,14 @@ Grund: %2</translation>
         <source>网络重连，请重试</source>
         <translation>Erneute Netzwerkverbindung fehlgeschlagen, bitte erneut versuchen</translation>
     </message>
+    <message>
+        <source>3D模型已放到画布上：中心在 X %1、Y %2 mm（内雕偏移），位于其他对象之上并被选中。</source>
+        <translation>Das 3D-Modell liegt auf der Zeichenfläche: zentriert bei X %1, Y %2 mm (der Gravurversatz), über den anderen Objekten und ausgewählt.</translation>
+    </message>
+    <message>
+        <source>模型（%1 × %2 × %3 mm）超出水晶（%4 × %5 × %6 mm），超出的部分会刻在水晶之外。仍要标刻吗？</source>
+        <translation>Das Modell (%1 × %2 × %3 mm) ist größer als der Kristall (%4 × %5 × %6 mm): Was übersteht, würde außerhalb des Kristalls graviert. Trotzdem markieren?</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -1388,6 +1388,14 @@ Reason: %2</translation>
         <source>网络重连，请重试</source>
         <translation>Network reconnect failed, please try again</translation>
     </message>
+    <message>
+        <source>3D模型已放到画布上：中心在 X %1、Y %2 mm（内雕偏移），位于其他对象之上并被选中。</source>
+        <translation>The 3D model is on the canvas: centred at X %1, Y %2 mm (the engraving offset), above the other objects and selected.</translation>
+    </message>
+    <message>
+        <source>模型（%1 × %2 × %3 mm）超出水晶（%4 × %5 × %6 mm），超出的部分会刻在水晶之外。仍要标刻吗？</source>
+        <translation>The model (%1 × %2 × %3 mm) is larger than the crystal (%4 × %5 × %6 mm): what stands past it would be engraved outside the crystal. Mark anyway?</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -1388,6 +1388,14 @@ Motivo: %2</translation>
         <source>网络重连，请重试</source>
         <translation>Error al reconectar la red; inténtelo de nuevo</translation>
     </message>
+    <message>
+        <source>3D模型已放到画布上：中心在 X %1、Y %2 mm（内雕偏移），位于其他对象之上并被选中。</source>
+        <translation>El modelo 3D está en el lienzo: centrado en X %1, Y %2 mm (el desplazamiento del grabado), encima de los demás objetos y seleccionado.</translation>
+    </message>
+    <message>
+        <source>模型（%1 × %2 × %3 mm）超出水晶（%4 × %5 × %6 mm），超出的部分会刻在水晶之外。仍要标刻吗？</source>
+        <translation>El modelo (%1 × %2 × %3 mm) es mayor que el cristal (%4 × %5 × %6 mm): lo que sobresale se grabaría fuera del cristal. ¿Marcar de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

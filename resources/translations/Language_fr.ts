@@ -1388,6 +1388,14 @@ Raison : %2</translation>
         <source>网络重连，请重试</source>
         <translation>Échec de la reconnexion réseau, réessayez</translation>
     </message>
+    <message>
+        <source>3D模型已放到画布上：中心在 X %1、Y %2 mm（内雕偏移），位于其他对象之上并被选中。</source>
+        <translation>Le modèle 3D est sur le canevas : centré en X %1, Y %2 mm (le décalage de gravure), au-dessus des autres objets et sélectionné.</translation>
+    </message>
+    <message>
+        <source>模型（%1 × %2 × %3 mm）超出水晶（%4 × %5 × %6 mm），超出的部分会刻在水晶之外。仍要标刻吗？</source>
+        <translation>Le modèle (%1 × %2 × %3 mm) dépasse le cristal (%4 × %5 × %6 mm) : ce qui dépasse serait gravé hors du cristal. Marquer quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -1388,6 +1388,14 @@ Motivo: %2</translation>
         <source>网络重连，请重试</source>
         <translation>Riconnessione di rete non riuscita, riprovare</translation>
     </message>
+    <message>
+        <source>3D模型已放到画布上：中心在 X %1、Y %2 mm（内雕偏移），位于其他对象之上并被选中。</source>
+        <translation>Il modello 3D è sull&apos;area di disegno: centrato in X %1, Y %2 mm (lo scostamento dell&apos;incisione), sopra gli altri oggetti e selezionato.</translation>
+    </message>
+    <message>
+        <source>模型（%1 × %2 × %3 mm）超出水晶（%4 × %5 × %6 mm），超出的部分会刻在水晶之外。仍要标刻吗？</source>
+        <translation>Il modello (%1 × %2 × %3 mm) è più grande del cristallo (%4 × %5 × %6 mm): ciò che sporge verrebbe inciso fuori dal cristallo. Marcare comunque?</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

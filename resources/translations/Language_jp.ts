@@ -1388,6 +1388,14 @@
         <source>网络重连，请重试</source>
         <translation>ネットワークの再接続に失敗しました。再試行してください</translation>
     </message>
+    <message>
+        <source>3D模型已放到画布上：中心在 X %1、Y %2 mm（内雕偏移），位于其他对象之上并被选中。</source>
+        <translation>3Dモデルをキャンバスに配置しました：中心は X %1、Y %2 mm（内部彫刻のオフセット）、他のオブジェクトの上にあり、選択されています。</translation>
+    </message>
+    <message>
+        <source>模型（%1 × %2 × %3 mm）超出水晶（%4 × %5 × %6 mm），超出的部分会刻在水晶之外。仍要标刻吗？</source>
+        <translation>モデル（%1 × %2 × %3 mm）がクリスタル（%4 × %5 × %6 mm）より大きいため、はみ出た部分はクリスタルの外に彫刻されます。それでもマーキングしますか？</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -1388,6 +1388,14 @@ Motivo: %2</translation>
         <source>网络重连，请重试</source>
         <translation>Falha ao reconectar a rede; tente novamente</translation>
     </message>
+    <message>
+        <source>3D模型已放到画布上：中心在 X %1、Y %2 mm（内雕偏移），位于其他对象之上并被选中。</source>
+        <translation>O modelo 3D está na tela: centrado em X %1, Y %2 mm (o deslocamento da gravação), acima dos outros objetos e selecionado.</translation>
+    </message>
+    <message>
+        <source>模型（%1 × %2 × %3 mm）超出水晶（%4 × %5 × %6 mm），超出的部分会刻在水晶之外。仍要标刻吗？</source>
+        <translation>O modelo (%1 × %2 × %3 mm) é maior que o cristal (%4 × %5 × %6 mm): o que ultrapassa seria gravado fora do cristal. Marcar mesmo assim?</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
