@@ -35,6 +35,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QStatusBar>
 #include <QUndoStack>
 
@@ -265,6 +266,14 @@ void StelvinWidget::connectPanels()
     connect(list, &ObjListWidget::sendUpdatePosition, m_objectPropertyWidget, &ObjectPropertyWidget::updateObjPostion);
     connect(m_objPrivatePropertyBar, &ObjPrivatePropertyBar::sendUpdatePosition, m_objectPropertyWidget,
             &ObjectPropertyWidget::updateObjPostion);
+    // A shape resized from its page or the size fields is kept clear of the bar, as a new one is.
+    connect(m_objPrivatePropertyBar, &ObjPrivatePropertyBar::sendUpdatePosition, this,
+            &StelvinWidget::keepSelectionClearOfPrivateBar, Qt::QueuedConnection);
+    for (const char *name : {"WidthlineEdit", "HeightLineEdit"}) {
+        if (auto *field = m_objectPropertyWidget->findChild<QLineEdit *>(QLatin1String(name)))
+            connect(field, &QLineEdit::editingFinished, this, &StelvinWidget::keepSelectionClearOfPrivateBar,
+                    Qt::QueuedConnection);
+    }
     connect(bar, &ShortcutToolbar::sendnewProject, mark, &MarkSettingsWidget::onNewWidget);
     connect(bar, &ShortcutToolbar::sendnewProject, this, &StelvinWidget::onHidePrivateProperty);
     connect(bar, &ShortcutToolbar::sendopenProject, mark, &MarkSettingsWidget::onOpenProject);

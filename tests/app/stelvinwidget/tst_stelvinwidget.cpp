@@ -13,6 +13,7 @@
 #include "TopCommonWindows/ImgRCLibrary.h"
 #include "window/MainWindow.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
+#include "DecimalInput.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileOpenEvent>
+#include <QGraphicsRectItem>
 #include <QGraphicsView>
 #include <QGridLayout>
 #include <QJsonDocument>
@@ -158,6 +160,7 @@ private slots:
     void privatePageButtonsCanBeReachedOnASmallScreen();
     void collapsedPrivateBarGivesTheCanvasBack();
     void privateBarLeavesTheNewObjectInSight();
+    void privateBarLeavesTheResizedObjectInSight();
     void menuPagesOpenAsWindowsOfTheirOwn();
     void changeLanguage_data();
     void changeLanguage();
@@ -964,6 +967,50 @@ void TestStelvinWidget::privateBarLeavesTheNewObjectInSight()
     QVERIFY(besideEachOther());
     QTRY_VERIFY(!textOnCanvas().intersects(barOnCanvas()));
     fonts->removeItem(fonts->count() - 1);
+    lib->sceneItemDel();
+    w->resize(before);
+}
+
+// A new text was scrolled clear of the private bar; one made larger on its page (a bigger font)
+// was left half under it.
+void TestStelvinWidget::privateBarLeavesTheResizedObjectInSight()
+{
+    const QSize before = w->size();
+    w->resize(1366, 738);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    Gravcore *lib = w->gravcore();
+    lib->sceneOriginal();
+    QGraphicsItem *text = nullptr;
+    const auto link = connect(lib, &Gravcore::itemAdded, this, [&text](QGraphicsItem *added) { text = added; });
+    lib->addTextToScene(QStringLiteral("LOT 42"));
+    disconnect(link);
+    QVERIFY(text);
+    lib->setSelected(text, true);
+    QVERIFY(w->privateBarShown());
+    ObjPrivatePropertyBar *bar = w->privatePropertyBar();
+    auto *handle = w->findChild<QWidget *>(QStringLiteral("m_dragHandle"));
+    QVERIFY(handle);
+    const auto barOnCanvas = [&] {
+        return QRect(w->view()->viewport()->mapFrom(w->view(), handle->pos()),
+                     QSize(handle->width() + bar->width(), bar->height()));
+    };
+    const auto textOnCanvas = [&] { return w->view()->mapFromScene(text->sceneBoundingRect()).boundingRect(); };
+    QTRY_VERIFY(!textOnCanvas().intersects(barOnCanvas()));
+
+    // Font sizes growing by a quarter until it reaches under the bar (it still fits beside it).
+    auto *sizes = bar->findChild<QComboBox *>(QStringLiteral("FontSizeComboBox"));
+    QVERIFY(sizes);
+    double size = DecimalInput::toDouble(sizes->currentText());
+    QVERIFY(size > 0);
+    for (int step = 0; step < 40 && !textOnCanvas().intersects(barOnCanvas()); ++step) {
+        size *= 1.25;
+        sizes->setCurrentText(DecimalInput::display(size, 1));
+    }
+    QVERIFY2(textOnCanvas().intersects(barOnCanvas()), "the window leaves no room for the case");
+    QVERIFY(textOnCanvas().width() < barOnCanvas().left() - 40);
+    QTRY_VERIFY(!textOnCanvas().intersects(barOnCanvas()));
+    QVERIFY(w->view()->viewport()->rect().contains(textOnCanvas()));
     lib->sceneItemDel();
     w->resize(before);
 }
