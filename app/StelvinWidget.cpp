@@ -266,7 +266,7 @@ void StelvinWidget::connectPanels()
     connect(list, &ObjListWidget::sendUpdatePosition, m_objectPropertyWidget, &ObjectPropertyWidget::updateObjPostion);
     connect(m_objPrivatePropertyBar, &ObjPrivatePropertyBar::sendUpdatePosition, m_objectPropertyWidget,
             &ObjectPropertyWidget::updateObjPostion);
-    // A shape resized from its page or the size fields is kept clear of the bar, as a new one is.
+    // A shape resized on its page or in the size fields is kept clear of the bar, as a new one is.
     connect(m_objPrivatePropertyBar, &ObjPrivatePropertyBar::sendUpdatePosition, this,
             &StelvinWidget::keepSelectionClearOfPrivateBar, Qt::QueuedConnection);
     for (const char *name : {"WidthlineEdit", "HeightLineEdit"}) {

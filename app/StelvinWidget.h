@@ -307,10 +307,6 @@ private:
     int m_libraryDragStartX = 0;
     int m_libraryDragStartWidth = 0;
     bool m_panning = false;
-    // The selected shape and its size as a left press on the canvas found them: a release that
-    // finds it resized keeps it clear of the private bar.
-    QGraphicsItem *m_pressedItem = nullptr;
-    QSizeF m_pressedSize;
     QPoint m_lastPanPoint;
     WheelGuard *m_wheelGuard = nullptr;
 };

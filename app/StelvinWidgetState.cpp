@@ -731,17 +731,6 @@ bool StelvinWidget::eventFilter(QObject *watched, QEvent *event)
     }
     if (onCanvas && mouseEvent) {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
-            const QMap<QGraphicsItem *, s_itemPropety> selection = m_lib->selectedItems();
-            QGraphicsItem *item = selection.isEmpty() ? nullptr : selection.firstKey();
-            const QSizeF size = item ? item->sceneBoundingRect().size() : QSizeF();
-            if (type == QEvent::MouseButtonPress) {
-                m_pressedItem = item;
-                m_pressedSize = size;
-            } else if (item && item == m_pressedItem && size != m_pressedSize) {
-                QMetaObject::invokeMethod(this, &StelvinWidget::keepSelectionClearOfPrivateBar, Qt::QueuedConnection);
-            }
-        }
         if (type == QEvent::MouseButtonPress && mouse->button() == Qt::MiddleButton) {
             m_panning = true;
             m_lastPanPoint = mouse->position().toPoint();
