@@ -19,6 +19,7 @@
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/ZoomInAndOutWidget.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -1027,11 +1028,20 @@ void TestStelvinWidget::menuPagesOpenAsWindowsOfTheirOwn()
         QVERIFY2(page, qPrintable(pages.at(i)));
         QVERIFY(page->isWindow());
         QVERIFY(page->isVisible());
+        // On the screen when it fits there, whatever the centring asked (the laser page ran past
+        // a 768 px screen).
+        const QRect area = page->screen()->availableGeometry();
+        if (page->frameGeometry().width() <= area.width() && page->frameGeometry().height() <= area.height())
+            QVERIFY2(area.contains(page->frameGeometry()), qPrintable(pages.at(i)));
         if (pages.at(i) == QLatin1String("LaserSources")) {
-            const QPoint centre = w->window()->geometry().center();
-            // Centred on the main window, to the integer halving of the two sizes.
-            QVERIFY(qAbs(page->geometry().center().x() - centre.x()) <= 2);
-            QVERIFY(qAbs(page->geometry().center().y() - centre.y()) <= 2);
+            // Centred on the main window as far as the screen lets it, its frame counted.
+            const QRect outer = w->frameGeometry(), inner = w->geometry();
+            const QRect wanted = WindowPlacement::centredOn(
+                outer, page->size(), page->screen()->availableGeometry(),
+                QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom()));
+            QVERIFY(qAbs(page->frameGeometry().left() - wanted.left()) <= 2);
+            QVERIFY(qAbs(page->frameGeometry().top() - wanted.top()) <= 2);
         }
         page->close();
     }
