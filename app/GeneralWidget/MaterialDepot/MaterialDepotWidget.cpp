@@ -66,6 +66,7 @@ bool sameFile(const QString &a, const QString &b)
 
 const char *kStyle = R"(
 QWidget#MaterialDepotWidget, QStackedWidget, QWidget#entryPage, QWidget#buttonPage { background: white; }
+QPushButton { padding: 0px 8px; }
 QComboBox { border: 1px solid gray; border-radius: 3px; padding-left: 10px; background: rgb(250, 250, 250); }
 QComboBox:hover { background: white; }
 QComboBox:on { border: 1px solid #158cc5; }

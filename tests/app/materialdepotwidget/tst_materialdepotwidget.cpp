@@ -110,6 +110,7 @@ private slots:
     void newLibraryRightAfterASaveAsksNothing();
     void elidedMaterialNamesHaveATip();
     void savedBoxIsWideEnoughForItsTitle();
+    void longButtonTextsKeepRoomInTheirButtons();
     void unboundTreeIsAskedAboutBeforeQuitting();
     void failedMergeWriteKeepsTheDialogOpen();
     void mergeLoadsTheMergedLibrary();
@@ -841,6 +842,22 @@ void TestMaterialDepotWidget::mergeLoadsTheMergedLibrary()
     QCOMPARE(leavesInModel(w->treeModel()), (QStringList{"Wood/T/d", "Wood_New/T/d"}));
     QCOMPARE(w->comboBox_depot->currentText(), QStringLiteral("Merged"));
     QCOMPARE(bytesOf(current).isEmpty(), false);
+}
+
+// "Reprendre les paramètres de l'objet" filled its button edge to edge.
+void TestMaterialDepotWidget::longButtonTextsKeepRoomInTheirButtons()
+{
+    // The text keeps some room on both sides of it (it filled the button edge to edge).
+    const auto roomAround = [](QPushButton *b) {
+        return (b->contentsRect().width() - b->fontMetrics().horizontalAdvance(b->text())) / 2;
+    };
+    auto w = window();
+    w->ObjectParameterImportBtn->setText(QStringLiteral("Reprendre les paramètres de l'objet"));
+    w->ObjectParameterImportBtn->show();
+    w->show();
+    w->resize(w->minimumSizeHint());
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY2(roomAround(w->ObjectParameterImportBtn) >= 6, qPrintable(QString::number(roomAround(w->ObjectParameterImportBtn))));
 }
 
 VARNEX_TEST_MAIN(TestMaterialDepotWidget)
