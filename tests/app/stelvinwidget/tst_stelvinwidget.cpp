@@ -179,8 +179,29 @@ private slots:
 
 private:
     LaserApplication *app() const { return static_cast<LaserApplication *>(QCoreApplication::instance()); }
+    // A text added on the canvas (null when none was).
+    QGraphicsItem *addedText(const QString &text);
+    // The private bar with its drag handle, and an item, in canvas pixels.
+    QRect privateBarOnCanvas() const;
+    QRect onCanvas(const QGraphicsItem *item) const { return w->view()->mapFromScene(item->sceneBoundingRect()).boundingRect(); }
     StelvinWidget *w = nullptr;
 };
+
+QGraphicsItem *TestStelvinWidget::addedText(const QString &text)
+{
+    QGraphicsItem *added = nullptr;
+    const auto link = connect(w->gravcore(), &Gravcore::itemAdded, this, [&added](QGraphicsItem *item) { added = item; });
+    w->gravcore()->addTextToScene(text);
+    disconnect(link);
+    return added;
+}
+
+QRect TestStelvinWidget::privateBarOnCanvas() const
+{
+    const QWidget *handle = w->findChild<QWidget *>(QStringLiteral("m_dragHandle"));
+    const ObjPrivatePropertyBar *bar = w->privatePropertyBar();
+    return QRect(w->view()->viewport()->mapFrom(w->view(), handle->pos()), QSize(handle->width() + bar->width(), bar->height()));
+}
 
 void TestStelvinWidget::initTestCase()
 {
@@ -937,20 +958,14 @@ void TestStelvinWidget::privateBarLeavesTheNewObjectInSight()
     QVERIFY(autoPopupPrivateWidget);
     Gravcore *lib = w->gravcore();
     lib->sceneOriginal(); // earlier cases zoomed in
-    QGraphicsItem *text = nullptr;
-    const auto link = connect(lib, &Gravcore::itemAdded, this, [&text](QGraphicsItem *added) { text = added; });
     // A line long enough to reach from the middle of the canvas under the bar.
-    lib->addTextToScene(QStringLiteral("LOT 2026-12-28 SERIAL 000042 LINE A-B-C-D-E-F"));
-    disconnect(link);
+    QGraphicsItem *text = addedText(QStringLiteral("LOT 2026-12-28 SERIAL 000042 LINE A-B-C-D-E-F"));
     QVERIFY(text);
     ObjPrivatePropertyBar *bar = w->privatePropertyBar();
     auto *handle = w->findChild<QWidget *>(QStringLiteral("m_dragHandle"));
     QVERIFY(handle);
-    const auto barOnCanvas = [&] {
-        return QRect(w->view()->viewport()->mapFrom(w->view(), handle->pos()),
-                     QSize(handle->width() + bar->width(), bar->height()));
-    };
-    const auto textOnCanvas = [&] { return w->view()->mapFromScene(text->sceneBoundingRect()).boundingRect(); };
+    const auto barOnCanvas = [this] { return privateBarOnCanvas(); };
+    const auto textOnCanvas = [this, text] { return onCanvas(text); };
     const auto besideEachOther = [&] { return handle->geometry().right() + 1 == bar->x() && handle->y() == bar->y(); };
     lib->setSelected(text, true);
     QVERIFY(w->privateBarShown());
@@ -982,21 +997,13 @@ void TestStelvinWidget::privateBarLeavesTheResizedObjectInSight()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     Gravcore *lib = w->gravcore();
     lib->sceneOriginal();
-    QGraphicsItem *text = nullptr;
-    const auto link = connect(lib, &Gravcore::itemAdded, this, [&text](QGraphicsItem *added) { text = added; });
-    lib->addTextToScene(QStringLiteral("LOT 42"));
-    disconnect(link);
+    QGraphicsItem *text = addedText(QStringLiteral("LOT 42"));
     QVERIFY(text);
     lib->setSelected(text, true);
     QVERIFY(w->privateBarShown());
     ObjPrivatePropertyBar *bar = w->privatePropertyBar();
-    auto *handle = w->findChild<QWidget *>(QStringLiteral("m_dragHandle"));
-    QVERIFY(handle);
-    const auto barOnCanvas = [&] {
-        return QRect(w->view()->viewport()->mapFrom(w->view(), handle->pos()),
-                     QSize(handle->width() + bar->width(), bar->height()));
-    };
-    const auto textOnCanvas = [&] { return w->view()->mapFromScene(text->sceneBoundingRect()).boundingRect(); };
+    const auto barOnCanvas = [this] { return privateBarOnCanvas(); };
+    const auto textOnCanvas = [this, text] { return onCanvas(text); };
     QTRY_VERIFY(!textOnCanvas().intersects(barOnCanvas()));
 
     // Font sizes growing by a quarter until it reaches under the bar (it still fits beside it).
