@@ -125,6 +125,11 @@ void SingleInstance::answer()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // A later start that only looked whether anyone answers is gone already.
+        if (socket->state() == QLocalSocket::UnconnectedState) {
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             // Only the one request is understood; anything else closes the connection.
             if (!socket->canReadLine()) {
