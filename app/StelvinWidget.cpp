@@ -35,6 +35,8 @@
 #include <QDebug>
 #include <QFile>
 #include <QGraphicsView>
+#include <QLineEdit>
+#include <QStatusBar>
 #include <QUndoStack>
 
 StelvinWidget::StelvinWidget(QWidget *parent)
@@ -264,6 +266,14 @@ void StelvinWidget::connectPanels()
     connect(list, &ObjListWidget::sendUpdatePosition, m_objectPropertyWidget, &ObjectPropertyWidget::updateObjPostion);
     connect(m_objPrivatePropertyBar, &ObjPrivatePropertyBar::sendUpdatePosition, m_objectPropertyWidget,
             &ObjectPropertyWidget::updateObjPostion);
+    // A shape resized on its page or in the size fields is kept clear of the bar, as a new one is.
+    connect(m_objPrivatePropertyBar, &ObjPrivatePropertyBar::sendUpdatePosition, this,
+            &StelvinWidget::keepSelectionClearOfPrivateBar, Qt::QueuedConnection);
+    for (const char *name : {"WidthlineEdit", "HeightLineEdit"}) {
+        if (auto *field = m_objectPropertyWidget->findChild<QLineEdit *>(QLatin1String(name)))
+            connect(field, &QLineEdit::editingFinished, this, &StelvinWidget::keepSelectionClearOfPrivateBar,
+                    Qt::QueuedConnection);
+    }
     connect(bar, &ShortcutToolbar::sendnewProject, mark, &MarkSettingsWidget::onNewWidget);
     connect(bar, &ShortcutToolbar::sendnewProject, this, &StelvinWidget::onHidePrivateProperty);
     connect(bar, &ShortcutToolbar::sendopenProject, mark, &MarkSettingsWidget::onOpenProject);
@@ -276,6 +286,8 @@ void StelvinWidget::connectPanels()
     connect(mark, &MarkSettingsWidget::SendHideImgFrame, m_objPrivatePropertyBar, &ObjPrivatePropertyBar::onHideImgFrame);
     connect(mark, &MarkSettingsWidget::SendCloseBackgroudImg, this, [this](bool closed) { m_closeBackgroundImg = closed; });
     connect(m_stl3DModelWidget, &stl3DModelWidget::SendResetTimeSignal, dev, &ConnectDevicesWidget::onResetTimingTime);
+    // Until the operator selects something else.
+    connect(m_stl3DModelWidget, &stl3DModelWidget::canvasNote, this, [this](const QString &note) { statusBar()->showMessage(note); });
     connect(m_relief3D, &Relief3D::SendResetTimeSignal, dev, &ConnectDevicesWidget::onResetTimingTime);
     connect(m_relief3D, &Relief3D::sendMDataTip, mark, &MarkSettingsWidget::showMarkTipDialog);
     connect(m_topPropertyBar, &TopPropertyBar::sendOutObj, list, &ObjListWidget::onAddOutLineObj);

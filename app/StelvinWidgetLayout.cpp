@@ -226,6 +226,10 @@ void StelvinWidget::InitMunuBar()
     Ui::StelvinWidget &f = *ui;
     f.CopyAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     f.PasteAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
+    f.NewAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    f.OpenAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    f.SaveAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    f.SaveAsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     new QShortcut(QKeySequence(Qt::Key_Delete), this, m_shortcutToolbar, &ShortcutToolbar::deleteObj,
                   Qt::WindowShortcut);
     for (QAction *a : {f.GroupAction, f.SeparateGAction, f.ComposObjAction, f.SeparateAction})
@@ -306,6 +310,7 @@ void StelvinWidget::InitActions()
 {
     m_exitAction = new QAction(tr("退出"), this);
     m_exitAction->setObjectName(QStringLiteral("exitAction"));
+    m_exitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
     for (int i = 0; i < 6; ++i) {
         auto *a = new QAction(this);
@@ -410,6 +415,7 @@ QPoint StelvinWidget::zoomWidgetPosition(const QSize &window, const QSize &zoom)
 void StelvinWidget::UpdateSelectionStatus(bool selected)
 {
     m_selectionLabel->setText(selected ? tr("对象被选取") : tr("没有对象被选取"));
+    statusBar()->clearMessage();
 }
 
 void StelvinWidget::UpdateCoordinate(const QPointF &point)

@@ -93,12 +93,9 @@ void StelvinWidget::on_actionLaser_triggered()
     page->setAttribute(Qt::WA_DeleteOnClose);
     connect(page, &LaserSources::sendUpdateSourceLight, m_markSettingsWidget, &MarkSettingsWidget::updateLaserSource,
             Qt::UniqueConnection);
-    // Its own size first: a window not sized yet would take its size only when shown.
+    // Its own size first: a window not sized yet would take its size only when shown. It is
+    // centred on the window and kept on the screen as it shows (WindowPlacement).
     page->adjustSize();
-    const QRect outer = window()->geometry();
-    const QRect own = page->geometry();
-    page->move((outer.left() + outer.right()) / 2 - (own.right() - own.left()) / 2,
-               (outer.top() + outer.bottom()) / 2 - (own.bottom() - own.top()) / 2);
     page->show();
 }
 

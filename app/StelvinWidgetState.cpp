@@ -119,11 +119,22 @@ void StelvinWidget::showEvent(QShowEvent *event)
 
 bool StelvinWidget::maybeSaveCanvas(const std::function<void()> &afterSave)
 {
-    // The canvas view asks about unsaved work when it is asked to close.
-    QCloseEvent ask;
-    QCoreApplication::sendEvent(m_view, &ask);
-    if (ask.isAccepted())
+    // Asked in the operator's words, as New asks; Save runs on and the caller stops here.
+    if (!m_lib || !m_lib->isProjectModified())
         return true;
+    const QMessageBox::StandardButton answer = ShortcutToolbar::askToSaveProject(this, m_lib->getProjectFile());
+    if (answer == QMessageBox::Discard)
+        return true;
+    if (answer != QMessageBox::Save)
+        return false;
+    const QString file = m_lib->getProjectFile();
+    if (file.isEmpty()) {
+        if (m_shortcutToolbar)
+            m_shortcutToolbar->savePro(); // asks where, as Save does
+    } else if (!m_lib->saveProject(file, m_lib->getGraphicsItems())) {
+        QMessageBox::warning(this, tr("提示"), m_lib->lastProjectError(), QMessageBox::Ok);
+        return false;
+    }
     if (afterSave && m_lib->isProjectBusy()) {
         // Save was chosen: it runs on, and what was interrupted goes on once the work is saved.
         auto connection = std::make_shared<QMetaObject::Connection>();
@@ -397,6 +408,8 @@ void StelvinWidget::onHidePrivateProperty()
     Gravcore::afterEdits(this, [this] {
         if (!m_lib->selectedItems().isEmpty())
             return;
+        // A new project or a delete takes the selection with it without a selection change.
+        UpdateSelectionStatus(false);
         hidePrivateBarIfShown();
         m_topPropertyBar->disableBtn();
         m_objectPropertyWidget->EnableControl();

@@ -18,9 +18,9 @@ WindowPlacement::WindowPlacement(QObject *parent)
 {
 }
 
-QRect WindowPlacement::centredOn(const QRect &owner, const QSize &size, const QRect &screen)
+QRect WindowPlacement::centredOn(const QRect &owner, const QSize &size, const QRect &screen, const QMargins &frame)
 {
-    QRect r(QPoint(), size);
+    QRect r(QPoint(), size.grownBy(frame));
     r.moveCenter(owner.center());
     if (screen.isValid()) {
         r.moveLeft(std::max(screen.left(), std::min(r.left(), screen.right() - r.width() + 1)));
@@ -67,9 +67,14 @@ bool WindowPlacement::centre(QWidget *window)
     if (!owner)
         return false;
     const QScreen *screen = owner->screen();
-    // The frame is not known before the first show: centre the window's own rectangle.
-    const QRect target = centredOn(owner->frameGeometry(), window->size(),
-                                   screen ? screen->availableGeometry() : QRect());
+    // The window's frame is not known before its first show: the owner's stands in for it, so that
+    // a tall window's title bar and bottom edge stay on the screen too.
+    const QRect outer = owner->frameGeometry();
+    const QRect inner = owner->geometry();
+    const QMargins frame(std::max(0, inner.left() - outer.left()), std::max(0, inner.top() - outer.top()),
+                         std::max(0, outer.right() - inner.right()), std::max(0, outer.bottom() - inner.bottom()));
+    const QRect target = centredOn(outer, window->size(), screen ? screen->availableGeometry() : QRect(), frame);
+    // A top-level window's position is its frame's.
     window->move(target.topLeft());
     return true;
 }

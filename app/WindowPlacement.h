@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QMargins>
 #include <QRect>
 
 class QWidget;
@@ -15,7 +16,9 @@ public:
     explicit WindowPlacement(QObject *parent = nullptr);
 
     // Where a window of this size stands centred on the owner, moved inside the screen's area.
-    static QRect centredOn(const QRect &owner, const QSize &size, const QRect &screen);
+    // With a frame (the title bar and borders the window will get around its size), the frame is
+    // kept inside too: the rectangle returned is the framed one.
+    static QRect centredOn(const QRect &owner, const QSize &size, const QRect &screen, const QMargins &frame = {});
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

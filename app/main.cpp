@@ -26,12 +26,13 @@ int main(int argc, char *argv[])
     // A second start brings the running program's window forward instead of opening its own.
     SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     if (!instance.claim()) {
-        if (!instance.handOver()) {
-            QMessageBox box(QMessageBox::Information, QStringLiteral("Brivane"), SingleInstance::runningText(),
-                            QMessageBox::Ok);
-            box.exec();
-        }
-        return 0;
+        if (instance.refusal() == SingleInstance::Refusal::Running && instance.handOver())
+            return 0;
+        QMessageBox box(instance.refusal() == SingleInstance::Refusal::Running ? QMessageBox::Information
+                                                                                : QMessageBox::Critical,
+                        QStringLiteral("Brivane"), instance.refusalText(), QMessageBox::Ok);
+        box.exec();
+        return instance.refusal() == SingleInstance::Refusal::Running ? 0 : 1;
     }
 
     // Styled before the window is built: restyling a built window polishes every widget again.
@@ -39,12 +40,8 @@ int main(int argc, char *argv[])
     StelvinWidget window;
     app.setWidget(&window);
     showFillingScreen(&window);
-    QObject::connect(&instance, &SingleInstance::showRequested, &window, [&window] {
-        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-        window.show();
-        window.raise();
-        window.activateWindow();
-    });
+    QObject::connect(&instance, &SingleInstance::showRequested, &window,
+                     [&instance, &window] { instance.bringForward(&window); });
 
     // Installed only now: what the window's construction logged went to Qt's default output.
     LogHandler::Get().installMessageHandler();

@@ -142,6 +142,8 @@ public:
     // canvas the shape joins the scene, which owns it; otherwise it is in no scene and the caller
     // owns it and must delete it.
     QGraphicsItem *addScenePathItem(const QPainterPath &path, bool select);
+    // The same with the shape's centre at a scene point.
+    QGraphicsItem *addScenePathItemAt(const QPainterPath &path, const QPointF &centre, bool select);
     void addLineToScene();
     void addPolygonToScene(bool interactive, int corners);
     void addPLineToScene(bool snap);
@@ -193,6 +195,9 @@ public:
     static QImage imageChange(const QImage &image, const s_imageParam &param);
     // Outlines of the bitmap's file at a grey threshold; empty for other items.
     QPainterPath imageToPolygons(QGraphicsItem *item, int threshold) const;
+    // Those outlines as a new vector shape lying over the bitmap as it is shown (its size, place and
+    // turn), the only selection; null when the bitmap yields none.
+    QGraphicsItem *addImageOutline(QGraphicsItem *item, int threshold);
     // A bitmap from the file, selected, at the work-area centre (placed by the bitmap tool); null
     // without a canvas. addImgToScene places an empty shape for an unreadable file.
     QGraphicsItem *addImgToScene(const QString &path);

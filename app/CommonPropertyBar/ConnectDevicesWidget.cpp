@@ -509,6 +509,8 @@ void ConnectDevicesWidget::on_ConnectionMethodCB_currentIndexChanged(int index)
     if (index < 0 || index > 1)
         return;
     endLink();
+    // What the line said of the other method (a failed USB open) is no longer so.
+    setLine(tr("未连接设备"));
     connectMode = index;
     if (m_config) {
         m_config->Set(SystemGroup, QStringLiteral("connectMode"), index);

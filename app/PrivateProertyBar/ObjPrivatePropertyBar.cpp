@@ -1740,9 +1740,7 @@ void ObjPrivatePropertyBar::on_pushButton_clicked()
     QGraphicsItem *item = selectedOf({12});
     if (!item)
         return;
-    const QPainterPath path = m_lib->imageToPolygons(item, 128);
-    if (!path.isEmpty())
-        m_lib->addScenePathItem(path, true);
+    m_lib->addImageOutline(item, 128);
 }
 
 // ---- Rounded rectangle, delay, panel -----------------------------------------------------

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -294,6 +295,15 @@ void FillWidget::on_OKBtn_clicked()
 void FillWidget::on_CancleBtn_clicked()
 {
     close();
+}
+
+void FillWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        on_CancleBtn_clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FillWidget::on_EnableFillCheckBox_stateChanged(int state)

@@ -37,6 +37,8 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Escape cancels, as it does in every other dialog.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildForm();

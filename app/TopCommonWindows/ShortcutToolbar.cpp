@@ -591,14 +591,20 @@ void ShortcutToolbar::onCanRedoChanged(bool can)
 
 // ---- project commands ----
 
+QMessageBox::StandardButton ShortcutToolbar::askToSaveProject(QWidget *parent, const QString &projectFile)
+{
+    const QString name = projectFile.isEmpty() ? tr("未命名工程") : QFileInfo(projectFile).fileName();
+    QMessageBox box(QMessageBox::Question, tr("提示"), tr("工程“%1”已修改，是否保存？").arg(name),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 bool ShortcutToolbar::settleUnsavedWork()
 {
     if (!m_lib || !m_lib->isProjectModified())
         return true;
-    QMessageBox box(QMessageBox::Question, tr("提示"), tr("当前工程已修改，是否保存？"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setDefaultButton(QMessageBox::Save);
-    const int answer = box.exec();
+    const int answer = askToSaveProject(this, m_lib->getProjectFile());
     if (answer == QMessageBox::Discard)
         return true;
     if (answer != QMessageBox::Save)

@@ -3,6 +3,7 @@
 #include "IResizable.h"
 
 #include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QToolBar>
@@ -36,6 +37,9 @@ public:
     using ProjectChooser = std::function<QString(QWidget *parent, const QString &caption, const QString &folder,
                                                  const QString &filter)>;
     void setProjectChooser(ProjectChooser chooser);
+    // The question for unsaved work before it is closed or replaced, naming the project's file
+    // (or the untitled project): Save, Discard or Cancel.
+    static QMessageBox::StandardButton askToSaveProject(QWidget *parent, const QString &projectFile);
 
     QToolButton *NewBtn = nullptr;
     QToolButton *OpenBtn = nullptr;

@@ -34,7 +34,8 @@ struct SystemSettingWidget::Form {
     {
         auto *label = new QLabel(text, page);
         label->setObjectName(QLatin1String(labelName));
-        auto *spacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // Never narrower than a gap: a long label touched its box when the window was narrow.
+        auto *spacer = new QSpacerItem(16, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
         auto *box = new QCheckBox(page);
         box->setObjectName(QLatin1String(boxName));
         box->setMaximumWidth(18);

@@ -207,6 +207,20 @@ Engrave3DJob::PreviewFrame Engrave3DJob::previewFrame(const QVector3D &extent, c
     return f;
 }
 
+bool Engrave3DJob::exceedsCrystal(const QVector3D &model, const QVector3D &crystal)
+{
+    // A hundredth of a millimetre is what the size boxes show.
+    constexpr float kShown = 0.005f;
+    return model.x() > crystal.x() + kShown || model.y() > crystal.y() + kShown || model.z() > crystal.z() + kShown;
+}
+
+QString Engrave3DJob::crystalQuestion(const QVector3D &model, const QVector3D &crystal)
+{
+    const auto mm = [](float v) { return DecimalInput::display(double(v), 2); };
+    return tr("模型（%1 × %2 × %3 mm）超出水晶（%4 × %5 × %6 mm），超出的部分会刻在水晶之外。仍要标刻吗？")
+        .arg(mm(model.x()), mm(model.y()), mm(model.z()), mm(crystal.x()), mm(crystal.y()), mm(crystal.z()));
+}
+
 QGraphicsItem *Engrave3DJob::buildShape(const Layers &layers, float stride, const QList<float> &spaces,
                                         const Controls &c, const Motion &m)
 {
@@ -229,6 +243,8 @@ QGraphicsItem *Engrave3DJob::buildShape(const Gravcore::Prepared3DLayers &layers
     applyControls(item, c, m_estimatedMoveTime);
     // The shape arrives selected: the panels (the object list's highlighted row among them) follow.
     emit m_core->itemSelected();
+    emit shapePlaced(tr("3D模型已放到画布上：中心在 X %1、Y %2 mm（内雕偏移），位于其他对象之上并被选中。")
+                         .arg(DecimalInput::display(c.skewX, 2), DecimalInput::display(c.skewY, 2)));
     return item;
 }
 

@@ -93,6 +93,10 @@ public:
     // extent: the model's unscaled size (mm); offset: translation plus the bar's move offsets;
     // direction: the bar's axis pair (1 front/back, 2 left/right, else top/bottom).
     static PreviewFrame previewFrame(const QVector3D &extent, const QVector3D &offset, int direction, double scale);
+    // Whether the model at its scaled size (mm) stands past the crystal on some axis.
+    static bool exceedsCrystal(const QVector3D &model, const QVector3D &crystal);
+    // What the operator is asked before such a model is marked.
+    static QString crystalQuestion(const QVector3D &model, const QVector3D &crystal);
 
     // Builds the 3D shape of a slicing result and writes the controls into it; null when the
     // result holds no layers.
@@ -133,6 +137,8 @@ signals:
     void cancelVisible(bool visible);
     void progressClosed();
     void statusText(const QString &text);
+    // Where the built shape was put on the canvas, for the operator.
+    void shapePlaced(const QString &note);
     void markTipRequested(double estimatedSeconds);
     void previewTipRequested();
     void algorithmStopRequested();

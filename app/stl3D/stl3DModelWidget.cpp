@@ -209,6 +209,15 @@ void stl3DModelWidget::showMessageBox(const QString &text)
     box.exec();
 }
 
+bool stl3DModelWidget::askYesNo(const QString &text)
+{
+    if (m_questionSink)
+        return m_questionSink(text);
+    QMessageBox box(QMessageBox::Warning, tr("提示"), text, QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void stl3DModelWidget::toggleMaximize()
 {
     if (isMaximized()) {
@@ -363,6 +372,7 @@ void stl3DModelWidget::initGenDataWidget()
     connect(m_job, &Engrave3DJob::cancelVisible, m_genDataDialog, &LaserProgressDialog::setCancelButtonVisible);
     connect(m_job, &Engrave3DJob::progressClosed, m_genDataDialog, &LaserProgressDialog::hideDialog);
     connect(m_job, &Engrave3DJob::refused, this, &stl3DModelWidget::showMessageBox);
+    connect(m_job, &Engrave3DJob::shapePlaced, this, &stl3DModelWidget::canvasNote);
     // The link's state shows where the operator is looking while the job waits for it.
     connect(m_job, &Engrave3DJob::statusText, m_genDataDialog, &LaserProgressDialog::setProgressTitle);
     connect(m_job, &Engrave3DJob::markTipRequested, this, &stl3DModelWidget::PopupMarkTipWidget);
@@ -686,6 +696,12 @@ void stl3DModelWidget::on_markBtn_clicked()
     if (!m_modelLoaded)
         return;
     const Engrave3DJob::Controls c = controls();
+    // A model past its crystal is marked partly outside it: asked before anything is sent.
+    const QVector3D model = m_domain->getModelSize(float(c.scale));
+    const QVector3D crystal(float(ui->doubleSpinBox_CrystalXSize->value()), float(ui->doubleSpinBox_CrystalYSize->value()),
+                            float(ui->doubleSpinBox_CrystalZSize->value()));
+    if (Engrave3DJob::exceedsCrystal(model, crystal) && !askYesNo(Engrave3DJob::crystalQuestion(model, crystal)))
+        return;
     if (m_job->requestMark(c) == 0)
         return;
     m_domain->engrave(Engrave3DJob::engraveRequest(c));

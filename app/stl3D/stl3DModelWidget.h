@@ -37,6 +37,8 @@ public:
     static int calculateDecimals(float step);
     static void styleComboBox(QComboBox *combo);
     void showMessageBox(const QString &text);
+    // Asks with Yes and No (No the default); true for Yes.
+    bool askYesNo(const QString &text);
     void toggleMaximize();
     void update3DModelSize() {}
 
@@ -57,9 +59,13 @@ public:
     bool modelLoaded() const { return m_modelLoaded; }
     // Message boxes go here instead of a modal box while set (tests).
     void setMessageSink(std::function<void(const QString &)> sink) { m_messageSink = std::move(sink); }
+    // Yes/no questions go here instead of a modal box while set (tests): true for yes.
+    void setQuestionSink(std::function<bool(const QString &)> sink) { m_questionSink = std::move(sink); }
 
 signals:
     void SendResetTimeSignal();
+    // A note on what the page did on the canvas (where the engraved model was put).
+    void canvasNote(const QString &note);
 
 public slots:
     void modelmove(double x, double y, double z);
@@ -114,4 +120,5 @@ private:
     QString m_appDataPath;
     QString m_idPasswordPath;
     std::function<void(const QString &)> m_messageSink;
+    std::function<bool(const QString &)> m_questionSink;
 };

@@ -88,6 +88,26 @@ QPainterPath Gravcore::imageToPolygons(QGraphicsItem *item, int threshold) const
     return QImageAPI::imageToPolygons(img->getFilePath(), threshold);
 }
 
+QGraphicsItem *Gravcore::addImageOutline(QGraphicsItem *item, int threshold)
+{
+    const GraphicsImgShape *img = bitmapOf(item);
+    if (!img)
+        return nullptr;
+    const QPainterPath traced = imageToPolygons(item, threshold);
+    // The outlines are in the file's pixels; the shape draws that picture into its outline's box.
+    const QSize pixels = QImageReader(img->getFilePath()).size();
+    const QRectF shown = img->outlinePath().boundingRect();
+    if (traced.isEmpty() || pixels.isEmpty() || shown.isEmpty())
+        return nullptr;
+    const QTransform toShown = QTransform::fromScale(shown.width() / pixels.width(), shown.height() / pixels.height())
+                               * QTransform::fromTranslate(shown.left(), shown.top());
+    const QPainterPath onCanvas = (toShown * item->sceneTransform()).map(traced);
+    QGraphicsItem *added = addScenePathItemAt(onCanvas, onCanvas.boundingRect().center(), true);
+    if (added)
+        emit itemSelected();
+    return added;
+}
+
 QGraphicsItem *Gravcore::addImgToScene(const QString &path)
 {
     SceneStructure::beforeChange();

@@ -56,11 +56,16 @@ void Gravcore::placeWithTool(int kind)
 
 QGraphicsItem *Gravcore::addScenePathItem(const QPainterPath &path, bool select)
 {
+    return addScenePathItemAt(path, d->workAreaCentre(), select);
+}
+
+QGraphicsItem *Gravcore::addScenePathItemAt(const QPainterPath &path, const QPointF &centre, bool select)
+{
     SceneStructure::beforeChange();
     if (isEmptyPath(path))
         return nullptr;
     auto *shape = new GraphicsPLTShape(QString(), true, path, nullptr);
-    shape->setPos(d->workAreaCentre());
+    shape->setPos(centre);
     if (select && d->scene) {
         d->scene->clearSelection();
         shape->setSelected(true);

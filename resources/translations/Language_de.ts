@@ -1403,6 +1403,14 @@ Grund: %2</translation>
         <source>网络重连，请重试</source>
         <translation>Erneute Netzwerkverbindung fehlgeschlagen, bitte erneut versuchen</translation>
     </message>
+    <message>
+        <source>3D模型已放到画布上：中心在 X %1、Y %2 mm（内雕偏移），位于其他对象之上并被选中。</source>
+        <translation>Das 3D-Modell liegt auf der Zeichenfläche: zentriert bei X %1, Y %2 mm (der Gravurversatz), über den anderen Objekten und ausgewählt.</translation>
+    </message>
+    <message>
+        <source>模型（%1 × %2 × %3 mm）超出水晶（%4 × %5 × %6 mm），超出的部分会刻在水晶之外。仍要标刻吗？</source>
+        <translation>Das Modell (%1 × %2 × %3 mm) ist größer als der Kristall (%4 × %5 × %6 mm): Was übersteht, würde außerhalb des Kristalls graviert. Trotzdem markieren?</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -5977,6 +5985,14 @@ Stellen Sie sicher, dass es eine gültige .pty-Projektdatei ist.</translation>
         <source>无法打开工程文件</source>
         <translation>Projektdatei kann nicht geöffnet werden</translation>
     </message>
+    <message>
+        <source>未命名工程</source>
+        <translation>Unbenanntes Projekt</translation>
+    </message>
+    <message>
+        <source>工程“%1”已修改，是否保存？</source>
+        <translation>Das Projekt „%1“ wurde geändert. Speichern?</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>
@@ -7566,6 +7582,10 @@ Standard: %3</translation>
     <message>
         <source>程序已在运行，请使用已打开的窗口。</source>
         <translation>Das Programm läuft bereits. Bitte verwenden Sie das geöffnete Fenster.</translation>
+    </message>
+    <message>
+        <source>无法写入数据文件夹“%1”，程序无法启动。请检查该文件夹的权限和剩余空间。</source>
+        <translation>In den Datenordner „%1“ kann nicht geschrieben werden; das Programm kann nicht starten. Prüfen Sie die Rechte des Ordners und den freien Speicherplatz.</translation>
     </message>
 </context>
 <context>

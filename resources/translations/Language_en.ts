@@ -1403,6 +1403,14 @@ Reason: %2</translation>
         <source>网络重连，请重试</source>
         <translation>Network reconnect failed, please try again</translation>
     </message>
+    <message>
+        <source>3D模型已放到画布上：中心在 X %1、Y %2 mm（内雕偏移），位于其他对象之上并被选中。</source>
+        <translation>The 3D model is on the canvas: centred at X %1, Y %2 mm (the engraving offset), above the other objects and selected.</translation>
+    </message>
+    <message>
+        <source>模型（%1 × %2 × %3 mm）超出水晶（%4 × %5 × %6 mm），超出的部分会刻在水晶之外。仍要标刻吗？</source>
+        <translation>The model (%1 × %2 × %3 mm) is larger than the crystal (%4 × %5 × %6 mm): what stands past it would be engraved outside the crystal. Mark anyway?</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -5977,6 +5985,14 @@ Reason: %2</translation>
 
 Make sure it is a valid .pty project file.</translation>
     </message>
+    <message>
+        <source>未命名工程</source>
+        <translation>Untitled project</translation>
+    </message>
+    <message>
+        <source>工程“%1”已修改，是否保存？</source>
+        <translation>The project “%1” has been modified. Save it?</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>
@@ -7566,6 +7582,10 @@ Default: %3</translation>
     <message>
         <source>程序已在运行，请使用已打开的窗口。</source>
         <translation>The program is already running. Please use the window that is open.</translation>
+    </message>
+    <message>
+        <source>无法写入数据文件夹“%1”，程序无法启动。请检查该文件夹的权限和剩余空间。</source>
+        <translation>The data folder “%1” cannot be written, so the program cannot start. Check the folder&apos;s permissions and free space.</translation>
     </message>
 </context>
 <context>

@@ -1403,6 +1403,14 @@ Motivo: %2</translation>
         <source>网络重连，请重试</source>
         <translation>Error al reconectar la red; inténtelo de nuevo</translation>
     </message>
+    <message>
+        <source>3D模型已放到画布上：中心在 X %1、Y %2 mm（内雕偏移），位于其他对象之上并被选中。</source>
+        <translation>El modelo 3D está en el lienzo: centrado en X %1, Y %2 mm (el desplazamiento del grabado), encima de los demás objetos y seleccionado.</translation>
+    </message>
+    <message>
+        <source>模型（%1 × %2 × %3 mm）超出水晶（%4 × %5 × %6 mm），超出的部分会刻在水晶之外。仍要标刻吗？</source>
+        <translation>El modelo (%1 × %2 × %3 mm) es mayor que el cristal (%4 × %5 × %6 mm): lo que sobresale se grabaría fuera del cristal. ¿Marcar de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -5977,6 +5985,14 @@ Asegúrese de que sea un archivo de proyecto .pty válido.</translation>
         <source>无法打开工程文件</source>
         <translation>No se puede abrir el archivo de proyecto</translation>
     </message>
+    <message>
+        <source>未命名工程</source>
+        <translation>Proyecto sin título</translation>
+    </message>
+    <message>
+        <source>工程“%1”已修改，是否保存？</source>
+        <translation>El proyecto «%1» se ha modificado. ¿Guardarlo?</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>
@@ -7566,6 +7582,10 @@ Predeterminado: %3</translation>
     <message>
         <source>程序已在运行，请使用已打开的窗口。</source>
         <translation>El programa ya se está ejecutando. Use la ventana que está abierta.</translation>
+    </message>
+    <message>
+        <source>无法写入数据文件夹“%1”，程序无法启动。请检查该文件夹的权限和剩余空间。</source>
+        <translation>No se puede escribir en la carpeta de datos «%1»; el programa no puede iniciarse. Compruebe los permisos de la carpeta y el espacio libre.</translation>
     </message>
 </context>
 <context>

@@ -1403,6 +1403,14 @@ Raison : %2</translation>
         <source>网络重连，请重试</source>
         <translation>Échec de la reconnexion réseau, réessayez</translation>
     </message>
+    <message>
+        <source>3D模型已放到画布上：中心在 X %1、Y %2 mm（内雕偏移），位于其他对象之上并被选中。</source>
+        <translation>Le modèle 3D est sur le canevas : centré en X %1, Y %2 mm (le décalage de gravure), au-dessus des autres objets et sélectionné.</translation>
+    </message>
+    <message>
+        <source>模型（%1 × %2 × %3 mm）超出水晶（%4 × %5 × %6 mm），超出的部分会刻在水晶之外。仍要标刻吗？</source>
+        <translation>Le modèle (%1 × %2 × %3 mm) dépasse le cristal (%4 × %5 × %6 mm) : ce qui dépasse serait gravé hors du cristal. Marquer quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -5977,6 +5985,14 @@ Assurez-vous qu&apos;il s&apos;agit d&apos;un fichier projet .pty valide.</trans
         <source>无法打开工程文件</source>
         <translation>Impossible d&apos;ouvrir le fichier projet</translation>
     </message>
+    <message>
+        <source>未命名工程</source>
+        <translation>Projet sans titre</translation>
+    </message>
+    <message>
+        <source>工程“%1”已修改，是否保存？</source>
+        <translation>Le projet « %1 » a été modifié. L&apos;enregistrer ?</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>
@@ -7566,6 +7582,10 @@ Par défaut : %3</translation>
     <message>
         <source>程序已在运行，请使用已打开的窗口。</source>
         <translation>Le programme est déjà en cours d&apos;exécution. Utilisez la fenêtre déjà ouverte.</translation>
+    </message>
+    <message>
+        <source>无法写入数据文件夹“%1”，程序无法启动。请检查该文件夹的权限和剩余空间。</source>
+        <translation>Impossible d&apos;écrire dans le dossier de données « %1 » : le programme ne peut pas démarrer. Vérifiez les droits du dossier et l&apos;espace libre.</translation>
     </message>
 </context>
 <context>

@@ -1403,6 +1403,14 @@ Motivo: %2</translation>
         <source>网络重连，请重试</source>
         <translation>Riconnessione di rete non riuscita, riprovare</translation>
     </message>
+    <message>
+        <source>3D模型已放到画布上：中心在 X %1、Y %2 mm（内雕偏移），位于其他对象之上并被选中。</source>
+        <translation>Il modello 3D è sull&apos;area di disegno: centrato in X %1, Y %2 mm (lo scostamento dell&apos;incisione), sopra gli altri oggetti e selezionato.</translation>
+    </message>
+    <message>
+        <source>模型（%1 × %2 × %3 mm）超出水晶（%4 × %5 × %6 mm），超出的部分会刻在水晶之外。仍要标刻吗？</source>
+        <translation>Il modello (%1 × %2 × %3 mm) è più grande del cristallo (%4 × %5 × %6 mm): ciò che sporge verrebbe inciso fuori dal cristallo. Marcare comunque?</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -5977,6 +5985,14 @@ Assicurarsi che sia un file di progetto .pty valido.</translation>
         <source>无法打开工程文件</source>
         <translation>Impossibile aprire il file di progetto</translation>
     </message>
+    <message>
+        <source>未命名工程</source>
+        <translation>Progetto senza titolo</translation>
+    </message>
+    <message>
+        <source>工程“%1”已修改，是否保存？</source>
+        <translation>Il progetto «%1» è stato modificato. Salvarlo?</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>
@@ -7566,6 +7582,10 @@ Predefinito: %3</translation>
     <message>
         <source>程序已在运行，请使用已打开的窗口。</source>
         <translation>Il programma è già in esecuzione. Usare la finestra già aperta.</translation>
+    </message>
+    <message>
+        <source>无法写入数据文件夹“%1”，程序无法启动。请检查该文件夹的权限和剩余空间。</source>
+        <translation>Impossibile scrivere nella cartella dei dati «%1»: il programma non può avviarsi. Controllare i permessi della cartella e lo spazio libero.</translation>
     </message>
 </context>
 <context>

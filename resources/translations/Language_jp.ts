@@ -1403,6 +1403,14 @@
         <source>网络重连，请重试</source>
         <translation>ネットワークの再接続に失敗しました。再試行してください</translation>
     </message>
+    <message>
+        <source>3D模型已放到画布上：中心在 X %1、Y %2 mm（内雕偏移），位于其他对象之上并被选中。</source>
+        <translation>3Dモデルをキャンバスに配置しました：中心は X %1、Y %2 mm（内部彫刻のオフセット）、他のオブジェクトの上にあり、選択されています。</translation>
+    </message>
+    <message>
+        <source>模型（%1 × %2 × %3 mm）超出水晶（%4 × %5 × %6 mm），超出的部分会刻在水晶之外。仍要标刻吗？</source>
+        <translation>モデル（%1 × %2 × %3 mm）がクリスタル（%4 × %5 × %6 mm）より大きいため、はみ出た部分はクリスタルの外に彫刻されます。それでもマーキングしますか？</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -5977,6 +5985,14 @@
         <source>无法打开工程文件</source>
         <translation>プロジェクトファイルを開けません</translation>
     </message>
+    <message>
+        <source>未命名工程</source>
+        <translation>無題のプロジェクト</translation>
+    </message>
+    <message>
+        <source>工程“%1”已修改，是否保存？</source>
+        <translation>プロジェクト「%1」は変更されています。保存しますか？</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>
@@ -7566,6 +7582,10 @@
     <message>
         <source>程序已在运行，请使用已打开的窗口。</source>
         <translation>プログラムは既に起動しています。開いているウィンドウを使用してください。</translation>
+    </message>
+    <message>
+        <source>无法写入数据文件夹“%1”，程序无法启动。请检查该文件夹的权限和剩余空间。</source>
+        <translation>データフォルダー「%1」に書き込めないため、プログラムを起動できません。フォルダーの権限と空き容量を確認してください。</translation>
     </message>
 </context>
 <context>

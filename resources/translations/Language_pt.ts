@@ -1403,6 +1403,14 @@ Motivo: %2</translation>
         <source>网络重连，请重试</source>
         <translation>Falha ao reconectar a rede; tente novamente</translation>
     </message>
+    <message>
+        <source>3D模型已放到画布上：中心在 X %1、Y %2 mm（内雕偏移），位于其他对象之上并被选中。</source>
+        <translation>O modelo 3D está na tela: centrado em X %1, Y %2 mm (o deslocamento da gravação), acima dos outros objetos e selecionado.</translation>
+    </message>
+    <message>
+        <source>模型（%1 × %2 × %3 mm）超出水晶（%4 × %5 × %6 mm），超出的部分会刻在水晶之外。仍要标刻吗？</source>
+        <translation>O modelo (%1 × %2 × %3 mm) é maior que o cristal (%4 × %5 × %6 mm): o que ultrapassa seria gravado fora do cristal. Marcar mesmo assim?</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
@@ -5977,6 +5985,14 @@ Verifique se é um arquivo de projeto .pty válido.</translation>
         <source>无法打开工程文件</source>
         <translation>Não é possível abrir o arquivo de projeto</translation>
     </message>
+    <message>
+        <source>未命名工程</source>
+        <translation>Projeto sem título</translation>
+    </message>
+    <message>
+        <source>工程“%1”已修改，是否保存？</source>
+        <translation>O projeto “%1” foi modificado. Salvá-lo?</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>
@@ -7566,6 +7582,10 @@ Padrão: %3</translation>
     <message>
         <source>程序已在运行，请使用已打开的窗口。</source>
         <translation>O programa já está em execução. Use a janela que está aberta.</translation>
+    </message>
+    <message>
+        <source>无法写入数据文件夹“%1”，程序无法启动。请检查该文件夹的权限和剩余空间。</source>
+        <translation>Não é possível gravar na pasta de dados “%1”; o programa não pode iniciar. Verifique as permissões da pasta e o espaço livre.</translation>
     </message>
 </context>
 <context>

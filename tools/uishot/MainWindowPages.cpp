@@ -512,6 +512,41 @@ bool quitMaterials(PageRun &run)
     return asked || run.fail(QStringLiteral("closing asked nothing"));
 }
 
+// quitproject
+bool quitProject(PageRun &run)
+{
+    // The question on quitting with an unsaved new project: asked in the operator's words, as New
+    // asks, naming the untitled project (it was the canvas view's "MDI" box, English in Chinese).
+    Gravcore *lib = run.window.gravcore();
+    lib->newProject();
+    QPainterPath square;
+    square.addRect(0, 0, 500, 500);
+    lib->addScenePathItem(square, true);
+    run.window.show();
+    PageRun::settle(300);
+    QString title, text;
+    QTimer::singleShot(300, &run.window, [&run, &title, &text] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle();
+        text = box->text();
+        PageRun::settle(300);
+        run.shot = run.grab(box);
+        box->reject(); // the quit stops
+    });
+    run.window.close();
+    lib->newProject();
+    if (text.isEmpty())
+        return run.fail(QStringLiteral("closing asked nothing"));
+    const QString wantedTitle = QCoreApplication::translate("ShortcutToolbar", "提示");
+    const QString untitled = QCoreApplication::translate("ShortcutToolbar", "未命名工程");
+    if (title != wantedTitle || !text.contains(untitled))
+        return run.fail(QStringLiteral("the quit question is \"%1\" / \"%2\", not the program's own (\"%3\", naming \"%4\")")
+                            .arg(title, text, wantedTitle, untitled));
+    return true;
+}
+
 // projectskipped
 bool projectSkipped(PageRun &run)
 {
@@ -736,6 +771,7 @@ QList<PageEntry> MainWindowPages::pages()
         {QStringLiteral("markparams"), markParams},
         {QStringLiteral("markcolours"), colourMarking},
         {QStringLiteral("quitmaterials"), quitMaterials},
+        {QStringLiteral("quitproject"), quitProject},
         {QStringLiteral("varlist"), variableText},
         {QStringLiteral("textelements"), variableText},
         {QStringLiteral("textelementsserial"), variableText},

@@ -637,6 +637,22 @@ QList<TextInspector::Finding> TextInspector::inspect(QWidget *root, const Leftov
             found << f;
         }
     }
+    // Any window that fits its screen stands wholly on it, its frame counted.
+    if (root->isWindow() && root->windowType() != Qt::Popup && root->windowType() != Qt::ToolTip) {
+        const QRect self = root->frameGeometry();
+        if (const QScreen *screen = root->screen()) {
+            const QRect area = screen->availableGeometry();
+            if (self.width() <= area.width() && self.height() <= area.height() && !area.contains(self)) {
+                Finding f;
+                f.kind = Finding::Misplaced;
+                f.where = where(root);
+                f.text = QStringLiteral("%1x%2 at (%3, %4) runs past the screen's edge (%5x%6)")
+                             .arg(self.width()).arg(self.height()).arg(self.left()).arg(self.top())
+                             .arg(area.width()).arg(area.height());
+                found << f;
+            }
+        }
+    }
     if (leftovers.mode != Leftovers::None)
         for (QWidget *w : shown)
             for (const QString &text : shownTexts(w, false))

@@ -56,7 +56,8 @@ public:
     // Every text shown by the visible widgets under root, one "Class name: text" line each.
     static QStringList texts(QWidget *root);
     // Clipped texts under root; every shown text that leftovers counts as untranslated (Cjk); and
-    // a window with a parent window that does not stand centred on it (Misplaced).
+    // a window with a parent window that does not stand centred on it, or any window past its
+    // screen's edge (Misplaced).
     static QList<Finding> inspect(QWidget *root, const Leftovers &leftovers);
     // A widget as the findings name it: class, then "#" and the object name (or its parent's).
     static QString placeOf(const QWidget *w);

@@ -60,7 +60,7 @@ const QStringList kPageOrder{
     QStringLiteral("gripper"), QStringLiteral("amplify"), QStringLiteral("lasersources"), QStringLiteral("roller"),
     QStringLiteral("otherdevices"), QStringLiteral("zaxis"), QStringLiteral("markparams"),
     QStringLiteral("markcolours"), QStringLiteral("materiallibrary"), QStringLiteral("librarymerge"),
-    QStringLiteral("quitmaterials"), QStringLiteral("viscorrection"), QStringLiteral("viscorrection-picks"),
+    QStringLiteral("quitmaterials"), QStringLiteral("quitproject"), QStringLiteral("viscorrection"), QStringLiteral("viscorrection-picks"),
     QStringLiteral("viscorrection-pure"), QStringLiteral("viscorrection-detect"), QStringLiteral("mirrorparam"),
     QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"),
     QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"),
@@ -157,11 +157,13 @@ int checkAll(const QStringList &forwarded)
                 else
                     run.append(camera);
             }
-    // The quit question closes the main window, and needs the materials tab as a fresh start has
-    // it (no library opened by an earlier window): it has a process of its own.
-    for (QStringList &run : waiting)
-        if (run.removeOne(QStringLiteral("quitmaterials")))
-            alone.append({QStringLiteral("quitmaterials")});
+    // The quit questions close the main window, and need the materials tab and canvas as a fresh
+    // start has them (no library opened, nothing drawn by an earlier window): each has a process
+    // of its own.
+    for (const QString &quit : {QStringLiteral("quitmaterials"), QStringLiteral("quitproject")})
+        for (QStringList &run : waiting)
+            if (run.removeOne(quit))
+                alone.append({quit});
     waiting.removeIf([](const QStringList &run) { return run.isEmpty(); });
     waiting += alone;
     int running = 0;

@@ -25,11 +25,11 @@
 namespace {
 
 const char kBlueButton[] =
-    "QPushButton{border:none;border-radius:3px;background-color:#158cc5;color:#ffffff;}"
+    "QPushButton{border:none;border-radius:3px;background-color:#158cc5;color:#ffffff;padding:0px 6px;}"
     "QPushButton:hover{background-color:#02b5ec;}QPushButton:pressed{background-color:#106c96;}"
     "QPushButton:disabled{background-color:#9fc9de;}";
 const char kWhiteButton[] =
-    "QPushButton{border:1px solid #158cc5;border-radius:3px;background-color:#ffffff;color:#158cc5;}"
+    "QPushButton{border:1px solid #158cc5;border-radius:3px;background-color:#ffffff;color:#158cc5;padding:0px 6px;}"
     "QPushButton:hover{background-color:#e8f4fa;}QPushButton:pressed{background-color:#cfe7f3;}"
     "QPushButton:disabled{color:#9fc9de;border-color:#9fc9de;}";
 // Drawn tip marks: the library carries no icon files.

@@ -17,6 +17,7 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,6 +28,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <QPushButton>
@@ -65,6 +67,7 @@ bool sameFile(const QString &a, const QString &b)
 
 const char *kStyle = R"(
 QWidget#MaterialDepotWidget, QStackedWidget, QWidget#entryPage, QWidget#buttonPage { background: white; }
+QPushButton { padding: 0px 8px; }
 QComboBox { border: 1px solid gray; border-radius: 3px; padding-left: 10px; background: rgb(250, 250, 250); }
 QComboBox:hover { background: white; }
 QComboBox:on { border: 1px solid #158cc5; }
@@ -327,6 +330,10 @@ void MaterialDepotWidget::initTreeView()
     connect(treeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MaterialDepotWidget::onTreeSelectionChanged);
     connect(treeView, &QTreeView::doubleClicked, this, &MaterialDepotWidget::editCuttingParamsForIndex);
+    treeView->viewport()->installEventFilter(this);
+    for (QObject *field : {static_cast<QObject *>(lineEdit_Describe), static_cast<QObject *>(lineEdit_Title),
+                           static_cast<QObject *>(doubleSpinBox_Thickness)})
+        field->installEventFilter(this);
     setEntryButtonsEnabled(false);
 }
 
@@ -778,9 +785,13 @@ void MaterialDepotWidget::onSaveFinished(QObject *requester, const QString &path
     if (requester != this)
         return;
     if (!ok) {
+        // What the file lacks is unsaved: a new library asks about it.
+        m_failedSavePath = path;
         warn(tr("保存失败"), tr("无法保存到库文件：\n%1\n\n可能原因：文件被占用或无写入权限。").arg(path));
         return;
     }
+    if (sameFile(path, m_failedSavePath))
+        m_failedSavePath.clear();
     if (sameFile(path, m_currentLibraryPath))
         notifyOtherWindows(written);
     sortComboBoxLibraries();
@@ -893,7 +904,8 @@ void MaterialDepotWidget::saveLibraryAs()
 
 void MaterialDepotWidget::newLibrary()
 {
-    if (model->rowCount() > 0) {
+    // A tree that every change has been written to, or that was just saved, has nothing unsaved.
+    if (model->rowCount() > 0 && (m_isDirty || (!m_failedSavePath.isEmpty() && sameFile(m_failedSavePath, m_currentLibraryPath)))) {
         const int answer = ask(tr("新建库"), tr("当前库中有未保存的内容，是否先保存？"), {tr("是"), tr("否"), tr("取消")});
         if (answer == 2 || answer < 0)
             return;
@@ -1071,6 +1083,32 @@ void MaterialDepotWidget::on_CreateFromLayerBtn_clicked()
     // The page keeps the last entry's texts: selected, typing replaces them instead of adding to them.
     lineEdit_MaterialName->selectAll();
     lineEdit_MaterialName->setFocus(Qt::TabFocusReason);
+    // Clicked into, the other fields select their old text as tabbing does.
+    m_freshFields = {lineEdit_Describe, lineEdit_Title, doubleSpinBox_Thickness};
+}
+
+bool MaterialDepotWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && m_freshFields.removeAll(watched) > 0) {
+        // After the click that gave the focus has placed the cursor.
+        if (auto *edit = qobject_cast<QLineEdit *>(watched))
+            QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(watched))
+            QTimer::singleShot(0, spin, [spin] { spin->selectAll(); });
+    } else if (event->type() == QEvent::ToolTip && watched == treeView->viewport()) {
+        // Names longer than the column are elided: the tip shows them whole.
+        const QPoint at = static_cast<QHelpEvent *>(event)->pos();
+        const QModelIndex index = treeView->indexAt(at);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QRect cell = treeView->visualRect(index);
+        const int room = treeView->viewport()->width() - cell.left();
+        if (index.isValid() && treeView->sizeHintForIndex(index).width() > std::min(cell.width(), room))
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text, treeView->viewport(), cell);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MaterialDepotWidget::on_editSpecificationBtn_clicked()
@@ -1320,6 +1358,11 @@ void MaterialDepotWidget::showMessageBox(const QString &text)
     ok->setStyleSheet(QStringLiteral("QPushButton {background-color: #158cc5;color: white;border-radius: 4px;}"
                                      "QPushButton:hover{background-color: #02b5ec;}"));
     box.setMinimumSize(500, 100);
+    // A message box sizes itself to its text and ignores a minimum: a short text ("Saved!") left
+    // its title elided. The width goes into its layout.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(500, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     execCentred(box);
 }
 

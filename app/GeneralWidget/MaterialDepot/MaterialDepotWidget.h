@@ -110,6 +110,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildForm();
@@ -154,6 +155,10 @@ private:
     bool m_isRenaming = false;
     QString m_renameOldName;
     bool m_isEditing = false;
+    // The library whose last automatic save failed: its file lacks what the tree holds.
+    QString m_failedSavePath;
+    // Fields of the entry page that still hold the last entry's text: the first click selects it.
+    QList<QObject *> m_freshFields;
     QPersistentModelIndex m_editIndex;
     bool m_isRestoringSelection = false;
     std::optional<MaterialLibrary::Tree> m_treeOnShow; // written by another window while this one was hidden

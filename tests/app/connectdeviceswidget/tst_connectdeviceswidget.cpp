@@ -80,6 +80,7 @@ private slots:
     void linkDropEndsTheRunningState();
     void changingTheMethodEndsTheLink_data();
     void changingTheMethodEndsTheLink();
+    void failedUsbConnectIsForgottenOnAMethodChange();
     void settingsPageFollowsTheBoardCode();
     void searchTellsWhenNoBoardAnswers_data();
     void searchTellsWhenNoBoardAnswers();
@@ -467,6 +468,24 @@ void TestConnectDevicesWidget::changingTheMethodEndsTheLink()
     QTRY_VERIFY_WITH_TIMEOUT(polled.size() >= 6, EventTimeoutMs);
     QVERIFY(!m_panel->connectionLine()->text().startsWith(QStringLiteral("设备已连接")));
     QCOMPARE(m_panel->stateLine()->text(), QStringLiteral("状态：未连接"));
+}
+
+// The line kept "USB连接失败" after a switch to the network until Connect was pressed.
+void TestConnectDevicesWidget::failedUsbConnectIsForgottenOnAMethodChange()
+{
+    startBoard(QStringLiteral("KQ-D"));
+    const QString missing = TestEnvironment::root() + QStringLiteral("/no-such-port");
+    m_net->setSerialPortNames(missing, missing);
+    m_panel->methodCombo()->setCurrentIndex(0);
+    m_panel->connectButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->connectionLine()->text(), QStringLiteral("USB连接失败"), EventTimeoutMs);
+
+    m_panel->methodCombo()->setCurrentIndex(1);
+    QCOMPARE(m_panel->connectionLine()->text(), QStringLiteral("未连接设备"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->deviceCombo()->count(), 1, EventTimeoutMs);
+    QVERIFY(!m_panel->connectionLine()->text().contains(QStringLiteral("USB")));
+    m_panel->connectButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->connectionLine()->text().startsWith(QStringLiteral("设备已连接")), EventTimeoutMs);
 }
 
 // The settings page is adapted by the board's code ("DevModel"), whatever its "Model" text says.

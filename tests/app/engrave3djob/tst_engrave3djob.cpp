@@ -2,6 +2,7 @@
 #include "CommonApi.h"
 #include "ConfigSettings.h"
 #include "ConnectSimulatedBoard.h"
+#include "DecimalInput.h"
 #include "Device/ComNetwork.h"
 #include "DeviceWordDecoder.h"
 #include "GeneralWidget/MarkTipDialog.h"
@@ -48,6 +49,8 @@ private slots:
 
     void modelFileEngravesAtItsScaledSize();
     void builtShapeIsAnnouncedSelected();
+    void modelPastItsCrystalIsAskedAbout_data();
+    void modelPastItsCrystalIsAskedAbout();
 
     void previewReachesBoardAndStartsOnce_data();
     void previewReachesBoardAndStartsOnce();
@@ -290,12 +293,44 @@ void TestEngrave3DJob::builtShapeIsAnnouncedSelected()
 {
     const Stack layers{{{QPointF(0, 0), QPointF(2, 1)}}, {{QPointF(1, 1)}}};
     QSignalSpy announced(m_core, &Gravcore::itemSelected);
-    QGraphicsItem *item = m_job->buildShape(layers, 0.1f, {0.1f}, Engrave3DJob::Controls(), Engrave3DJob::Motion());
+    QSignalSpy placed(m_job.get(), &Engrave3DJob::shapePlaced);
+    Engrave3DJob::Controls c;
+    c.skewX = 3.5;
+    QGraphicsItem *item = m_job->buildShape(layers, 0.1f, {0.1f}, c, Engrave3DJob::Motion());
     QVERIFY(item);
     QVERIFY(announced.size() >= 1);
+    // Put where the page's offsets say, over the other shapes: the operator is told so.
+    QCOMPARE(placed.size(), 1);
+    QVERIFY(placed.first().first().toString().contains(DecimalInput::display(3.5, 2)));
     const auto selected = m_core->selectedItems();
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.firstKey(), item);
+}
+
+void TestEngrave3DJob::modelPastItsCrystalIsAskedAbout_data()
+{
+    QTest::addColumn<QVector3D>("model");
+    QTest::addColumn<QVector3D>("crystal");
+    QTest::addColumn<bool>("past");
+    QTest::newRow("scaled 1.5 in 20 x 20 x 12") << QVector3D(30, 30, 18) << QVector3D(20, 20, 12) << true;
+    QTest::newRow("just fits") << QVector3D(20, 20, 12) << QVector3D(20, 20, 12) << false;
+    QTest::newRow("within what the boxes show") << QVector3D(20.004f, 10, 5) << QVector3D(20, 20, 12) << false;
+    QTest::newRow("too deep only") << QVector3D(10, 10, 12.5f) << QVector3D(20, 20, 12) << true;
+    QTest::newRow("too wide only") << QVector3D(20.02f, 10, 5) << QVector3D(20, 20, 12) << true;
+}
+
+// A model scaled past its crystal was marked without a word (a 202 MB job).
+void TestEngrave3DJob::modelPastItsCrystalIsAskedAbout()
+{
+    QFETCH(QVector3D, model);
+    QFETCH(QVector3D, crystal);
+    QFETCH(bool, past);
+    QCOMPARE(Engrave3DJob::exceedsCrystal(model, crystal), past);
+    if (past) {
+        const QString asked = Engrave3DJob::crystalQuestion(model, crystal);
+        QVERIFY2(asked.contains(DecimalInput::display(model.z(), 2)) && asked.contains(DecimalInput::display(crystal.z(), 2)),
+                 qPrintable(asked));
+    }
 }
 
 void TestEngrave3DJob::modelFileEngravesAtItsScaledSize()

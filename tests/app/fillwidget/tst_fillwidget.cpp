@@ -48,6 +48,7 @@ private slots:
     void bitmapInDitherModeOffersTwoFillModes();
     void validatorKeepsSignsAndExtraDecimalsOut();
     void savedEntriesGoUnderEachItemsFirstColourNumber();
+    void escapeCancelsFromAnyField();
 
 private:
     QGraphicsItem *polygon(const fillParam &fill);
@@ -94,6 +95,22 @@ QGraphicsItem *TestFillWidget::polygon(const fillParam &fill)
     m_dialog->updateComboBox();
     m_dialog->updateFillParam();
     return item;
+}
+
+// Escape did nothing in the dialog; it cancels as the Cancel button does, whichever field has focus.
+void TestFillWidget::escapeCancelsFromAnyField()
+{
+    fillParam fill;
+    fill.dist = 5;
+    polygon(fill);
+    m_dialog->show();
+    auto *spacing = m_dialog->findChild<QLineEdit *>(QStringLiteral("FillSpaceLineEdit"));
+    QVERIFY(spacing);
+    spacing->setFocus();
+    QTest::keyClicks(spacing, QStringLiteral("9"));
+    QTest::keyClick(spacing, Qt::Key_Escape);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_core->getFillParam().value(0).dist, 5.0f);
 }
 
 void TestFillWidget::clickOk()

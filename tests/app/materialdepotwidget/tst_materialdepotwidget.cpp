@@ -15,12 +15,14 @@
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QToolTip>
 #include <QTreeView>
 #include <QUndoStack>
 #include <QtTest>
@@ -104,6 +106,11 @@ private slots:
     void unsavedTreeIsSavedUnderTheTypedName();
     void newEntryTypingReplacesTheLastEntrysTexts();
     void librarySavedAsIsNoLongerUnsaved();
+    void newEntryClickedFieldsReplaceTheirOldText();
+    void newLibraryRightAfterASaveAsksNothing();
+    void elidedMaterialNamesHaveATip();
+    void savedBoxIsWideEnoughForItsTitle();
+    void longButtonTextsKeepRoomInTheirButtons();
     void unboundTreeIsAskedAboutBeforeQuitting();
     void failedMergeWriteKeepsTheDialogOpen();
     void mergeLoadsTheMergedLibrary();
@@ -647,6 +654,107 @@ void TestMaterialDepotWidget::librarySavedAsIsNoLongerUnsaved()
     QCOMPARE(leavesInModel(w->treeModel()), QStringList{"O/T/a"});
 }
 
+// Clicked into, the description kept the last entry's text with the cursor where the click
+// fell: "essai" typed became "essai virguleanodise".
+void TestMaterialDepotWidget::newEntryClickedFieldsReplaceTheirOldText()
+{
+    auto w = window();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->CreateFromLayerBtn->click();
+    enter(*w, QStringLiteral("Alu"), QStringLiteral("1.50 mm"), QStringLiteral("anodise"));
+    w->CreateFromLayerBtn->click();
+    QTest::keyClicks(w->lineEdit_MaterialName, QStringLiteral("Laiton"));
+
+    auto *thickness = w->doubleSpinBox_Thickness->findChild<QLineEdit *>();
+    QVERIFY(thickness);
+    QTest::mouseClick(thickness, Qt::LeftButton, {}, QPoint(thickness->width() / 2, thickness->height() / 2));
+    QTRY_COMPARE(thickness->selectedText(), thickness->text());
+    QTest::keyClicks(thickness, QStringLiteral("2"));
+    QTest::mouseClick(w->lineEdit_Describe, Qt::LeftButton, {},
+                      QPoint(w->lineEdit_Describe->width() / 2, w->lineEdit_Describe->height() / 2));
+    QTRY_COMPARE(w->lineEdit_Describe->selectedText(), QStringLiteral("anodise"));
+    QTest::keyClicks(w->lineEdit_Describe, QStringLiteral("essai"));
+    w->OKBtn->click();
+    QCOMPARE(leavesInModel(w->treeModel()).last().section(QLatin1Char('/'), 0, 0), QStringLiteral("Laiton"));
+    QCOMPARE(leavesInModel(w->treeModel()).last().section(QLatin1Char('/'), 2), QStringLiteral("essai"));
+    QCOMPARE(w->doubleSpinBox_Thickness->value(), 2.0);
+}
+
+// Right after "Saved!", a new library said the library had unsaved content.
+void TestMaterialDepotWidget::newLibraryRightAfterASaveAsksNothing()
+{
+    auto w = window();
+    w->CreateFromLayerBtn->click();
+    enter(*w, QStringLiteral("Wood"), QStringLiteral("2.50 mm"), QStringLiteral("cut"));
+    m_chosen << m_folder + QStringLiteral("/Fresh");
+    w->saveLibraryAs();
+    QVERIFY(!w->isDirty());
+    w->newLibrary();
+    QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.value(0).join(QLatin1Char(' '))));
+    QCOMPARE(w->treeModel()->rowCount(), 0);
+    QVERIFY(w->currentLibraryPath().isEmpty());
+
+    // Made with no library open, it is unsaved: asked about (and kept on "取消").
+    enter(*w, QStringLiteral("Oak"), QStringLiteral("4.00 mm"), QStringLiteral("cut"));
+    m_answer = 2;
+    w->newLibrary();
+    QCOMPARE(m_questions.size(), 1);
+    QCOMPARE(w->treeModel()->rowCount(), 1);
+}
+
+// The tree's column elided long material names and nothing showed them whole.
+void TestMaterialDepotWidget::elidedMaterialNamesHaveATip()
+{
+    auto w = window();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->CreateFromLayerBtn->click();
+    const QString longName = QStringLiteral("Acier inoxydable brossé 316L (feuille laminée à froid)");
+    enter(*w, longName, QStringLiteral("1.00 mm"), QStringLiteral("marquage"));
+    enter(*w, QStringLiteral("Bois"), QStringLiteral("1.00 mm"), QStringLiteral("coupe"));
+    auto *tree = w->findChild<QTreeView *>(QStringLiteral("treeView"));
+    QVERIFY(tree);
+    tree->collapseAll();
+    const auto tipAt = [tree](const QModelIndex &index) {
+        QToolTip::hideText();
+        const QPoint at = tree->visualRect(index).center();
+        QHelpEvent help(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(tree->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const QModelIndex longRow = w->treeModel()->index(0, 0);
+    const QModelIndex shortRow = w->treeModel()->index(1, 0);
+    QVERIFY(tree->sizeHintForIndex(longRow).width() > tree->viewport()->width());
+    QCOMPARE(tipAt(shortRow), QString());
+    QCOMPARE(tipAt(longRow), longName);
+}
+
+// The "Saved!" box was as narrow as its text, and its title was elided ("Info… ion").
+void TestMaterialDepotWidget::savedBoxIsWideEnoughForItsTitle()
+{
+    auto w = window();
+    w->messageSink = nullptr;
+    w->CreateFromLayerBtn->click();
+    enter(*w, QStringLiteral("Wood"), QStringLiteral("2.50 mm"), QStringLiteral("cut"));
+    m_chosen << m_folder + QStringLiteral("/Boxed");
+    int width = 0;
+    QString text;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        width = box->width();
+        text = box->text();
+        box->buttons().value(0)->click();
+    });
+    answer.start(10);
+    w->saveLibraryAs();
+    QCOMPARE(text, QCoreApplication::translate("MaterialDepotWidget", "保存成功！"));
+    QVERIFY2(width >= 500, qPrintable(QString::number(width)));
+}
+
 // A material made with no library open was lost on quit without a question.
 void TestMaterialDepotWidget::unboundTreeIsAskedAboutBeforeQuitting()
 {
@@ -734,6 +842,22 @@ void TestMaterialDepotWidget::mergeLoadsTheMergedLibrary()
     QCOMPARE(leavesInModel(w->treeModel()), (QStringList{"Wood/T/d", "Wood_New/T/d"}));
     QCOMPARE(w->comboBox_depot->currentText(), QStringLiteral("Merged"));
     QCOMPARE(bytesOf(current).isEmpty(), false);
+}
+
+// "Reprendre les paramètres de l'objet" filled its button edge to edge.
+void TestMaterialDepotWidget::longButtonTextsKeepRoomInTheirButtons()
+{
+    // The text keeps some room on both sides of it (it filled the button edge to edge).
+    const auto roomAround = [](QPushButton *b) {
+        return (b->contentsRect().width() - b->fontMetrics().horizontalAdvance(b->text())) / 2;
+    };
+    auto w = window();
+    w->ObjectParameterImportBtn->setText(QStringLiteral("Reprendre les paramètres de l'objet"));
+    w->ObjectParameterImportBtn->show();
+    w->show();
+    w->resize(w->minimumSizeHint());
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY2(roomAround(w->ObjectParameterImportBtn) >= 6, qPrintable(QString::number(roomAround(w->ObjectParameterImportBtn))));
 }
 
 VARNEX_TEST_MAIN(TestMaterialDepotWidget)

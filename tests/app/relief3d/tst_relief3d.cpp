@@ -67,6 +67,7 @@ private slots:
     void zoomStaysWithinBoundsAndResets();
     void typedFrequencyKeepsItsDecimalComma_data();
     void typedFrequencyKeepsItsDecimalComma();
+    void longButtonTextsKeepRoomInTheirButtons();
     void previewAndMarkNeedACommandLink();
 
     void refusedGenerationEndsTheJobWithItsReason();
@@ -624,6 +625,20 @@ void TestRelief3D::sidePanelNeverScrollsSideways()
     QVERIFY(ui->scrollArea->viewport()->width() >= ui->scrollAreaWidgetContents_2->minimumSizeHint().width());
     QVERIFY(!ui->scrollArea->horizontalScrollBar()->isVisible());
     QVERIFY(ui->SaveAsProjBtn->width() >= ui->SaveAsProjBtn->minimumSizeHint().width());
+}
+
+// "Salva con nome" filled its button edge to edge.
+void TestRelief3D::longButtonTextsKeepRoomInTheirButtons()
+{
+    // The text keeps some room on both sides of it (it filled the button edge to edge).
+    const auto roomAround = [](QPushButton *b) {
+        return (b->contentsRect().width() - b->fontMetrics().horizontalAdvance(b->text())) / 2;
+    };
+    ui->SaveAsProjBtn->setText(QStringLiteral("Salva con nome"));
+    m_page->show();
+    m_page->resize(m_page->minimumSizeHint());
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    QVERIFY2(roomAround(ui->SaveAsProjBtn) >= 4, qPrintable(QString::number(roomAround(ui->SaveAsProjBtn))));
 }
 
 int main(int argc, char **argv)

@@ -13,15 +13,20 @@
 #include "TopCommonWindows/ImgRCLibrary.h"
 #include "window/MainWindow.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
+#include "DecimalInput.h"
+#include "CommonPropertyBar/ObjListWidget.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/ZoomInAndOutWidget.h"
+#include "TopCommonWindows/ShortcutToolbar.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileOpenEvent>
+#include <QGraphicsRectItem>
 #include <QGraphicsView>
 #include <QGridLayout>
 #include <QJsonDocument>
@@ -30,11 +35,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QSettings>
 #include <QSignalSpy>
@@ -63,9 +70,10 @@ void collect(QtMsgType, const QMessageLogContext &, const QString &message)
 class BoxAnswer : public QObject
 {
 public:
-    BoxAnswer(QMessageBox::StandardButton button, QString *text = nullptr)
+    BoxAnswer(QMessageBox::StandardButton button, QString *text = nullptr, QString *title = nullptr)
         : m_button(button)
         , m_text(text)
+        , m_title(title)
     {
         m_timer.setInterval(10);
         connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -74,6 +82,8 @@ public:
                 return;
             if (m_text)
                 *m_text = box->text();
+            if (m_title)
+                *m_title = box->windowTitle();
             ++m_answered;
             box->button(m_button)->click();
             if (m_once)
@@ -88,6 +98,7 @@ private:
     QTimer m_timer;
     QMessageBox::StandardButton m_button;
     QString *m_text;
+    QString *m_title;
     int m_answered = 0;
     bool m_once = true;
 };
@@ -151,11 +162,17 @@ private slots:
     void privatePageButtonsCanBeReachedOnASmallScreen();
     void collapsedPrivateBarGivesTheCanvasBack();
     void privateBarLeavesTheNewObjectInSight();
+    void privateBarLeavesTheResizedObjectInSight();
     void menuPagesOpenAsWindowsOfTheirOwn();
     void changeLanguage_data();
     void changeLanguage();
     void visionWindowHiddenCentresTheBlueLight();
     void refusedSplitterStateLeavesTheLayout();
+    void fileMenuKeys_data();
+    void fileMenuKeys();
+    void ctrlSSavesTheProject();
+    void newProjectLeavesNothingSelectedInTheStatusBar();
+    void tracedPictureLiesOverThePictureSelectedInTheList();
     void closeAsksAboutUnboundMaterials();
     void closeAsksAboutUnsavedWork();
     void saveChosenOnCloseClosesTheWindowWhenSaved();
@@ -163,8 +180,29 @@ private slots:
 
 private:
     LaserApplication *app() const { return static_cast<LaserApplication *>(QCoreApplication::instance()); }
+    // A text added on the canvas (null when none was).
+    QGraphicsItem *addedText(const QString &text);
+    // The private bar with its drag handle, and an item, in canvas pixels.
+    QRect privateBarOnCanvas() const;
+    QRect onCanvas(const QGraphicsItem *item) const { return w->view()->mapFromScene(item->sceneBoundingRect()).boundingRect(); }
     StelvinWidget *w = nullptr;
 };
+
+QGraphicsItem *TestStelvinWidget::addedText(const QString &text)
+{
+    QGraphicsItem *added = nullptr;
+    const auto link = connect(w->gravcore(), &Gravcore::itemAdded, this, [&added](QGraphicsItem *item) { added = item; });
+    w->gravcore()->addTextToScene(text);
+    disconnect(link);
+    return added;
+}
+
+QRect TestStelvinWidget::privateBarOnCanvas() const
+{
+    const QWidget *handle = w->findChild<QWidget *>(QStringLiteral("m_dragHandle"));
+    const ObjPrivatePropertyBar *bar = w->privatePropertyBar();
+    return QRect(w->view()->viewport()->mapFrom(w->view(), handle->pos()), QSize(handle->width() + bar->width(), bar->height()));
+}
 
 void TestStelvinWidget::initTestCase()
 {
@@ -921,20 +959,14 @@ void TestStelvinWidget::privateBarLeavesTheNewObjectInSight()
     QVERIFY(autoPopupPrivateWidget);
     Gravcore *lib = w->gravcore();
     lib->sceneOriginal(); // earlier cases zoomed in
-    QGraphicsItem *text = nullptr;
-    const auto link = connect(lib, &Gravcore::itemAdded, this, [&text](QGraphicsItem *added) { text = added; });
     // A line long enough to reach from the middle of the canvas under the bar.
-    lib->addTextToScene(QStringLiteral("LOT 2026-12-28 SERIAL 000042 LINE A-B-C-D-E-F"));
-    disconnect(link);
+    QGraphicsItem *text = addedText(QStringLiteral("LOT 2026-12-28 SERIAL 000042 LINE A-B-C-D-E-F"));
     QVERIFY(text);
     ObjPrivatePropertyBar *bar = w->privatePropertyBar();
     auto *handle = w->findChild<QWidget *>(QStringLiteral("m_dragHandle"));
     QVERIFY(handle);
-    const auto barOnCanvas = [&] {
-        return QRect(w->view()->viewport()->mapFrom(w->view(), handle->pos()),
-                     QSize(handle->width() + bar->width(), bar->height()));
-    };
-    const auto textOnCanvas = [&] { return w->view()->mapFromScene(text->sceneBoundingRect()).boundingRect(); };
+    const auto barOnCanvas = [this] { return privateBarOnCanvas(); };
+    const auto textOnCanvas = [this, text] { return onCanvas(text); };
     const auto besideEachOther = [&] { return handle->geometry().right() + 1 == bar->x() && handle->y() == bar->y(); };
     lib->setSelected(text, true);
     QVERIFY(w->privateBarShown());
@@ -956,6 +988,42 @@ void TestStelvinWidget::privateBarLeavesTheNewObjectInSight()
     w->resize(before);
 }
 
+// A new text was scrolled clear of the private bar; one made larger on its page (a bigger font)
+// was left half under it.
+void TestStelvinWidget::privateBarLeavesTheResizedObjectInSight()
+{
+    const QSize before = w->size();
+    w->resize(1366, 738);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    Gravcore *lib = w->gravcore();
+    lib->sceneOriginal();
+    QGraphicsItem *text = addedText(QStringLiteral("LOT 42"));
+    QVERIFY(text);
+    lib->setSelected(text, true);
+    QVERIFY(w->privateBarShown());
+    ObjPrivatePropertyBar *bar = w->privatePropertyBar();
+    const auto barOnCanvas = [this] { return privateBarOnCanvas(); };
+    const auto textOnCanvas = [this, text] { return onCanvas(text); };
+    QTRY_VERIFY(!textOnCanvas().intersects(barOnCanvas()));
+
+    // Font sizes growing by a quarter until it reaches under the bar (it still fits beside it).
+    auto *sizes = bar->findChild<QComboBox *>(QStringLiteral("FontSizeComboBox"));
+    QVERIFY(sizes);
+    double size = DecimalInput::toDouble(sizes->currentText());
+    QVERIFY(size > 0);
+    for (int step = 0; step < 40 && !textOnCanvas().intersects(barOnCanvas()); ++step) {
+        size *= 1.25;
+        sizes->setCurrentText(DecimalInput::display(size, 1));
+    }
+    QVERIFY2(textOnCanvas().intersects(barOnCanvas()), "the window leaves no room for the case");
+    QVERIFY(textOnCanvas().width() < barOnCanvas().left() - 40);
+    QTRY_VERIFY(!textOnCanvas().intersects(barOnCanvas()));
+    QVERIFY(w->view()->viewport()->rect().contains(textOnCanvas()));
+    lib->sceneItemDel();
+    w->resize(before);
+}
+
 void TestStelvinWidget::menuPagesOpenAsWindowsOfTheirOwn()
 {
     const QStringList pages{"DeviceInformationWidget", "AreaMirrorCorrect", "LaserSources", "PortWidget",
@@ -968,11 +1036,20 @@ void TestStelvinWidget::menuPagesOpenAsWindowsOfTheirOwn()
         QVERIFY2(page, qPrintable(pages.at(i)));
         QVERIFY(page->isWindow());
         QVERIFY(page->isVisible());
+        // On the screen when it fits there, whatever the centring asked (the laser page ran past
+        // a 768 px screen).
+        const QRect area = page->screen()->availableGeometry();
+        if (page->frameGeometry().width() <= area.width() && page->frameGeometry().height() <= area.height())
+            QVERIFY2(area.contains(page->frameGeometry()), qPrintable(pages.at(i)));
         if (pages.at(i) == QLatin1String("LaserSources")) {
-            const QPoint centre = w->window()->geometry().center();
-            // Centred on the main window, to the integer halving of the two sizes.
-            QVERIFY(qAbs(page->geometry().center().x() - centre.x()) <= 2);
-            QVERIFY(qAbs(page->geometry().center().y() - centre.y()) <= 2);
+            // Centred on the main window as far as the screen lets it, its frame counted.
+            const QRect outer = w->frameGeometry(), inner = w->geometry();
+            const QRect wanted = WindowPlacement::centredOn(
+                outer, page->size(), page->screen()->availableGeometry(),
+                QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom()));
+            QVERIFY(qAbs(page->frameGeometry().left() - wanted.left()) <= 2);
+            QVERIFY(qAbs(page->frameGeometry().top() - wanted.top()) <= 2);
         }
         page->close();
     }
@@ -1112,16 +1189,147 @@ void TestStelvinWidget::closeAsksAboutUnboundMaterials()
     QVERIFY(!depot->isDirty());
 }
 
+void TestStelvinWidget::fileMenuKeys_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("new") << "NewAction" << "Ctrl+N";
+    QTest::newRow("open") << "OpenAction" << "Ctrl+O";
+    QTest::newRow("save") << "SaveAction" << "Ctrl+S";
+    QTest::newRow("save as") << "SaveAsAction" << "Ctrl+Shift+S";
+    QTest::newRow("exit") << "exitAction" << "Ctrl+Q";
+}
+
+// The File menu had no keys at all.
+void TestStelvinWidget::fileMenuKeys()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, keys);
+    auto *a = w->findChild<QAction *>(action);
+    QVERIFY(a);
+    QCOMPARE(a->shortcut(), QKeySequence(keys));
+    // Nothing else in the main window answers the same keys (dialogs have keys of their own).
+    const auto inMainWindow = [this](QObject *o) {
+        auto *widget = qobject_cast<QWidget *>(o->parent());
+        return widget && widget->window() == w;
+    };
+    int owners = 0;
+    for (QAction *other : w->findChildren<QAction *>())
+        owners += inMainWindow(other) && other->shortcuts().contains(QKeySequence(keys));
+    for (QShortcut *other : w->findChildren<QShortcut *>())
+        owners += inMainWindow(other) && other->key() == QKeySequence(keys);
+    QCOMPARE(owners, 1);
+}
+
+// Ctrl+S did nothing: it saves the project under its file.
+void TestStelvinWidget::ctrlSSavesTheProject()
+{
+    w->gravcore()->newProject();
+    const QString path = writeProject(w->gravcore(), QStringLiteral("keys.pty"));
+    QVERIFY(!path.isEmpty());
+    QSignalSpy opened(w->gravcore(), &Gravcore::projectOpened);
+    BoxAnswer discard(QMessageBox::Discard);
+    w->DoubleClickedPrj(path);
+    QVERIFY(opened.wait(10000));
+    QPainterPath square;
+    square.addRect(0, 0, 200, 200);
+    w->gravcore()->addScenePathItem(square, true);
+    QVERIFY(w->gravcore()->isProjectModified());
+    w->show();
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    QSignalSpy saved(w->gravcore(), &Gravcore::projectSaved);
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(saved.wait(10000));
+    QVERIFY(saved.first().at(0).toBool());
+    QVERIFY(!w->gravcore()->isProjectModified());
+}
+
+// After New the status bar still said an object was selected.
+void TestStelvinWidget::newProjectLeavesNothingSelectedInTheStatusBar()
+{
+    const auto statusSays = [this](const char *text) {
+        const QString wanted = QCoreApplication::translate("StelvinWidget", text);
+        for (QLabel *label : w->statusBar()->findChildren<QLabel *>()) {
+            if (label->text() == wanted)
+                return true;
+        }
+        return false;
+    };
+    QPainterPath square;
+    square.addRect(0, 0, 200, 200);
+    QGraphicsItem *item = w->gravcore()->addScenePathItem(square, true);
+    QVERIFY(item);
+    item->setSelected(true);
+    emit w->gravcore()->itemSelected();
+    QVERIFY(statusSays("对象被选取"));
+    auto *bar = w->findChild<ShortcutToolbar *>();
+    QVERIFY(bar);
+    BoxAnswer discard(QMessageBox::Discard);
+    bar->newPro();
+    QTRY_VERIFY(statusSays("没有对象被选取"));
+}
+
+// "Image to vector" put the traced path at the work area's centre at the file's pixel size, and
+// the list kept the picture's row highlighted.
+void TestStelvinWidget::tracedPictureLiesOverThePictureSelectedInTheList()
+{
+    Gravcore *lib = w->gravcore();
+    lib->newProject();
+    // A dark picture with a light margin of one tenth: its outline is the dark part.
+    QImage picture(200, 150, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(QRect(20, 15, 160, 120), Qt::black);
+    const QString file = TestEnvironment::root() + QStringLiteral("/traced.png");
+    QVERIFY(picture.save(file));
+    QGraphicsItem *pic = lib->addImgToScene(file);
+    QVERIFY(pic);
+    lib->setItemWH(pic, 30, 22.5);
+    lib->setItemXY(pic, 70, 12, true, true, 0);
+    lib->setSelected(nullptr, false);
+    pic->setSelected(true);
+    emit lib->itemSelected();
+    const s_itemPropety shown = lib->getItemPropety(pic);
+    QVERIFY(qAbs(shown.width - 30) < 0.01);
+
+    QPushButton *button = nullptr;
+    for (QPushButton *b : w->privatePropertyBar()->findChildren<QPushButton *>(QStringLiteral("pushButton"))) {
+        if (b->text() == QCoreApplication::translate("ObjPrivatePropertyBar", "图片转矢量图"))
+            button = b;
+    }
+    QVERIFY(button);
+    button->click();
+    const QList<QGraphicsItem *> selected = lib->selectedItems().keys();
+    QCOMPARE(selected.size(), 1);
+    QGraphicsItem *traced = selected.first();
+    QVERIFY(traced != pic);
+    const s_itemPropety outline = lib->getItemPropety(traced);
+    // Four fifths of the picture, about its centre (within a pixel of the trace, 0.15 mm).
+    QVERIFY2(qAbs(outline.x - shown.x) < 0.2 && qAbs(outline.y - shown.y) < 0.2,
+             qPrintable(QStringLiteral("%1, %2 against %3, %4").arg(outline.x).arg(outline.y).arg(shown.x).arg(shown.y)));
+    QVERIFY2(qAbs(outline.width - 24) < 0.3 && qAbs(outline.height - 18) < 0.3,
+             qPrintable(QStringLiteral("%1 x %2").arg(outline.width).arg(outline.height)));
+    auto *list = w->findChild<ObjListWidget *>();
+    QVERIFY(list);
+    QTRY_COMPARE(list->getSelectedItem(), QList<QGraphicsItem *>{traced});
+}
+
 void TestStelvinWidget::closeAsksAboutUnsavedWork()
 {
+    w->gravcore()->newProject();
     QPainterPath square;
     square.addRect(0, 0, 500, 500);
     w->gravcore()->addScenePathItem(square, true);
     {
-        BoxAnswer cancel(QMessageBox::Cancel);
+        // Asked as New asks, naming the untitled project (it was the canvas view's "MDI" box).
+        QString text, title;
+        BoxAnswer cancel(QMessageBox::Cancel, &text, &title);
         QVERIFY(!w->close());
         QCOMPARE(cancel.answered(), 1);
         QVERIFY(w->isVisible());
+        QCOMPARE(title, QCoreApplication::translate("ShortcutToolbar", "提示"));
+        QCOMPARE(text, QCoreApplication::translate("ShortcutToolbar", "工程“%1”已修改，是否保存？")
+                           .arg(QCoreApplication::translate("ShortcutToolbar", "未命名工程")));
     }
     BoxAnswer discard(QMessageBox::Discard);
     QVERIFY(w->close());
@@ -1148,10 +1356,12 @@ void TestStelvinWidget::saveChosenOnCloseClosesTheWindowWhenSaved()
     w->gravcore()->addScenePathItem(square, true);
     QGraphicsView *canvas = w->gravcore()->CreateGraphicsView();
 
-    BoxAnswer save(QMessageBox::Save);
+    QString asked;
+    BoxAnswer save(QMessageBox::Save, &asked);
     QSignalSpy saved(w->gravcore(), &Gravcore::projectSaved);
     QVERIFY(!w->close());
     QCOMPARE(save.answered(), 1);
+    QVERIFY2(asked.contains(QStringLiteral("“closing.pty”")), qPrintable(asked));
     QVERIFY(saved.wait(10000));
     QVERIFY(saved.first().at(0).toBool());
     QTRY_VERIFY(!w->isVisible());

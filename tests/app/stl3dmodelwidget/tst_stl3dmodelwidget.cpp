@@ -66,6 +66,7 @@ private slots:
     void doubleClickNearTopTogglesMaximise();
     void barShowsWithPageOnlyAfterAModel();
     void markButtonRunsModelToBoardAndTipDialog();
+    void modelScaledPastItsCrystalAsksBeforeMarking();
     void servicePageSignsInThroughTheFacade();
     void controlsFitThePanelInEveryLanguage_data();
     void controlsFitThePanelInEveryLanguage();
@@ -422,6 +423,36 @@ void TestStl3DModelWidget::markButtonRunsModelToBoardAndTipDialog()
     m_tip->HardCloseDialog();
     m_net->DestroyConnection();
     m_net->DestroyTelnet();
+}
+
+// A model scaled past its crystal went to the board without a word.
+void TestStl3DModelWidget::modelScaledPastItsCrystalAsksBeforeMarking()
+{
+    QStringList asked;
+    bool answer = false;
+    m_page->setQuestionSink([&](const QString &text) {
+        asked << text;
+        return answer;
+    });
+    QSignalSpy progress(m_page->job(), &Engrave3DJob::progressOpened);
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openModelFile(cubeFile(20, 20, 12)); }));
+    // At its own size it fits the crystal the page gave it.
+    ui->markBtn->click();
+    QVERIFY(asked.isEmpty());
+    QCOMPARE(m_messages.size(), 1); // refused: no board, so nothing is sent anyway
+    m_messages.clear();
+
+    ui->doubleSpinBox_ScaleModel->setValue(1.5);
+    ui->markBtn->click();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(progress.size(), 0);
+    QVERIFY(!stl3DMode);
+
+    answer = true; // marked anyway: the request goes on (and is refused for want of a board)
+    ui->markBtn->click();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(m_messages.size(), 1);
 }
 
 void TestStl3DModelWidget::servicePageSignsInThroughTheFacade()

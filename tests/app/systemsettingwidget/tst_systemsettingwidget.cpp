@@ -40,6 +40,7 @@ private slots:
     void otherModelsForceNothing();
     void boardCodeNotModelTextDecides_data();
     void boardCodeNotModelTextDecides();
+    void labelsKeepAGapToTheirBoxes();
 
 private:
     QVariant stored(const QString &key) const
@@ -77,6 +78,27 @@ void TestSystemSettingWidget::init()
 void TestSystemSettingWidget::cleanup()
 {
     m_page.reset();
+}
+
+// In German the first row's text ran up to its box ("...aktualisieren" touching it).
+void TestSystemSettingWidget::labelsKeepAGapToTheirBoxes()
+{
+    auto *first = m_page->findChild<QLabel *>(QStringLiteral("label_2"));
+    QVERIFY(first);
+    first->setText(QStringLiteral("Daten nach dem Markieren automatisch aktualisieren"));
+    m_page->show();
+    m_page->resize(m_page->minimumSizeHint());
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    for (const char *name : {"autoUpdateCB", "autoSendCB", "gridCheckBox"}) {
+        QCheckBox *b = box(name);
+        QLabel *label = nullptr;
+        for (QLabel *l : m_page->findChildren<QLabel *>())
+            if (l->isVisible() && qAbs(l->geometry().center().y() - b->geometry().center().y()) < b->height() / 2)
+                label = l;
+        QVERIFY2(label, name);
+        const int textEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(b->x() - textEnd >= 12, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name)).arg(b->x() - textEnd)));
+    }
 }
 
 void TestSystemSettingWidget::boxesWriteThroughAtOnce_data()

@@ -1,6 +1,7 @@
 #include "WindowPlacement.h"
 
 #include <QApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 #include <QtTest>
@@ -19,6 +20,8 @@ private slots:
     void placedWindowsStayWhereTheyWerePut_data();
     void placedWindowsStayWhereTheyWerePut();
     void windowGrowingAsItShowsStaysCentred();
+    void frameOfATallWindowStaysOnTheScreen_data();
+    void frameOfATallWindowStaysOnTheScreen();
 
 private:
     QRect m_screen;
@@ -114,6 +117,31 @@ protected:
 
 // The materials tab's quit question in the longer languages opened far off its window's centre:
 // placed at the size it had before it fitted its text.
+void TestWindowPlacement::frameOfATallWindowStaysOnTheScreen_data()
+{
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QMargins>("frame");
+    const QRect below(0, 60, 1366, 708); // under a 60 px panel
+    QTest::newRow("under a panel, with a title bar") << below << QMargins(1, 30, 1, 1);
+    QTest::newRow("under a panel, frameless") << below << QMargins();
+    QTest::newRow("whole screen, thick frame") << QRect(0, 0, 1366, 768) << QMargins(4, 40, 4, 4);
+}
+
+// The laser window, 683 px high, was put at y 92 on a 768 px screen: its title bar was not counted.
+void TestWindowPlacement::frameOfATallWindowStaysOnTheScreen()
+{
+    QFETCH(QRect, owner);
+    QFETCH(QMargins, frame);
+    const QRect screen(0, 0, 1366, 768);
+    const QSize size(620, 683);
+    const QRect framed = WindowPlacement::centredOn(owner, size, screen, frame);
+    QCOMPARE(framed.size(), size.grownBy(frame));
+    QVERIFY2(screen.contains(framed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(framed.x()).arg(framed.y())
+                                                     .arg(framed.width()).arg(framed.height())));
+    // Centred across, where the screen leaves room.
+    QVERIFY(qAbs(framed.center().x() - owner.center().x()) <= 1);
+}
+
 void TestWindowPlacement::windowGrowingAsItShowsStaysCentred()
 {
     QWidget owner;

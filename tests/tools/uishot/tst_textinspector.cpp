@@ -70,6 +70,8 @@ private slots:
     void controlsOutsideTheirMode();
     void picturesShownAlone();
     void twinTextsOnOnePanel();
+    void windowPastTheScreensEdge_data();
+    void windowPastTheScreensEdge();
 
 private:
     static QList<TextInspector::Finding> clipped(QWidget *root)
@@ -421,6 +423,33 @@ void TestTextInspector::twinTextsOnOnePanel()
     // "mm" three times from one source: no twins.
     font->setText(QCoreApplication::translate("ModePanel", "毫米"));
     QVERIFY(twins->inspect(&panel).isEmpty());
+}
+
+void TestTextInspector::windowPastTheScreensEdge_data()
+{
+    QTest::addColumn<QPoint>("from"); // the offset from the screen area's bottom-right corner
+    QTest::addColumn<bool>("past");
+    QTest::newRow("inside") << QPoint(-250, -150) << false;
+    QTest::newRow("past the bottom") << QPoint(-250, -93) << true;
+    QTest::newRow("past the right") << QPoint(-180, -150) << true;
+}
+
+// The laser window ran 7 px past the bottom of the screen and nothing said so.
+void TestTextInspector::windowPastTheScreensEdge()
+{
+    QFETCH(QPoint, from);
+    QFETCH(bool, past);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.resize(200, 100);
+    window.move(area.bottomRight() + QPoint(1, 1) + from);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<TextInspector::Finding> found = TextInspector::inspect(&window, TextInspector::Leftovers());
+    const bool reported = std::any_of(found.cbegin(), found.cend(), [](const TextInspector::Finding &f) {
+        return f.kind == TextInspector::Finding::Misplaced && f.text.contains(QStringLiteral("screen's edge"));
+    });
+    QCOMPARE(reported, past);
 }
 
 VARNEX_TEST_MAIN(TestTextInspector)

@@ -141,7 +141,7 @@ void TestUiShot::listNamesTheWindows()
                           "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer", "markpanel", "markbatch", "drawtoolbar",
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
                           "colorpalette", "previewselector", "propbar", "propbarcode", "propbarbarcode", "propbarcodetext", "propbarbarcodebad", "propbarcolour", "propbardelay", "propbarround", "datemapping", "propbarimage", "devicehub",
-                          "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materiallibrary", "librarymerge", "quitmaterials", "viscorrection",
+                          "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materiallibrary", "librarymerge", "quitmaterials", "quitproject", "viscorrection",
                           "viscorrection-picks", "viscorrection-pure", "viscorrection-detect", "mirrorparam", "inner3d", "materialtest", "matrixpreview", "cameramirrorcorrection", "varlist", "textelements", "textelementsserial", "textelementsdate", "textelementsfile", "reliefaccount", "reliefregister", "relieforders", "relieforderlist", "reliefdetail", "vision", "ports", "colourtable", "colourparams", "colourmarking", "relief3d", "relief3d-image", "markcamera", "visionconfig", "powermap", "pulsemap", "wifi", "fieldcorrection", "inner3d-service", "fontcanvas", "textfonts", "textshxfonts", "saveas", "openproject"}));
 }
 

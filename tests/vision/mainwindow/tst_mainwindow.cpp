@@ -99,6 +99,7 @@ class TestMainWindow : public QObject
 private slots:
     void initTestCase();
     void init();
+    void longButtonTextsKeepRoomInTheirButtons();
     void cleanupTestCase();
 
     void constructionWritesDefaultsAndShowsSettings();
@@ -1058,6 +1059,16 @@ void TestMainWindow::correctionWizardAndGalvoSwitchesAreTheWindowsOwn()
     QSignalSpy xy(w, &MainWindow::SendMirrorXY);
     emit mirror->sendXY(false);
     QCOMPARE(xy.count(), 1);
+}
+
+// "Corriger le masque" filled its button edge to edge: the button asks for room on both sides.
+void TestMainWindow::longButtonTextsKeepRoomInTheirButtons()
+{
+    Ui_MainWindow *ui = w->form();
+    ui->ManualCorMaskBtn->setText(QStringLiteral("Corriger le masque à la main"));
+    QPushButton *b = ui->ManualCorMaskBtn;
+    const int room = (b->sizeHint().width() - b->fontMetrics().horizontalAdvance(b->text())) / 2;
+    QVERIFY2(room >= 4, qPrintable(QString::number(room)));
 }
 
 VARNEX_TEST_MAIN(TestMainWindow)
