@@ -80,7 +80,8 @@ public:
     // The name given to a shape or group in the object list; it stays with the object through
     // undo and redo and is saved with it. Empty for other items.
     static QString itemName(const QGraphicsItem *item);
-    void setItemName(QGraphicsItem *item, const QString &name);
+    // A name longer than 1,024 UTF-16 units is cut at a character boundary: true when it was.
+    bool setItemName(QGraphicsItem *item, const QString &name);
     QList<QMap<QGraphicsItem *, s_itemPropety>> allGraphicsItems() const;
     // The items of allGraphicsItems, bottom first, without building their records.
     QList<QGraphicsItem *> topLevelObjects() const;

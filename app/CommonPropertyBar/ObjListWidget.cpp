@@ -858,6 +858,6 @@ void ObjListWidget::onItemName(const QString &Name)
     for (int r = 0; r < m_listWidget->count(); ++r) {
         QListWidgetItem *row = m_listWidget->item(r);
         if (objectOf(row) == sel.firstKey())
-            row->setData(NameRole, Name);
+            row->setData(NameRole, Gravcore::itemName(sel.firstKey()));
     }
 }

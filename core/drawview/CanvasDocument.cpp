@@ -438,24 +438,31 @@ void CanvasDocument::startPacking()
     }
     ProjectContainer::Entry document;
     document.name = snapshot->documentName;
-    document.data = snapshot->writer->finish();
+    QString writeError;
+    document.data = snapshot->writer->finish(&writeError);
     document.fromData = true;
     entries.append(document);
     m_saveWatcher.setFuture(QtConcurrent::run(
         QThreadPool::globalInstance(),
         [](QPromise<QString> &promise, QList<ProjectContainer::Entry> entries, const QHash<QString, QString> &renamed,
-           const QString &path) {
+           const QString &path, const QString &writeError) {
             promise.setProgressRange(0, 100);
+            // The earlier file is replaced only by a document that was written whole and reads back.
+            QString error = writeError;
             ProjectContainer::Entry &document = entries.last();
-            document.data = ProjectDocument::renamePaths(document.data, renamed);
-            QString error;
+            if (error.isEmpty())
+                document.data = ProjectDocument::renamePaths(document.data, renamed);
+            if (!error.isEmpty() || !ProjectDocument::readsBack(document.data, &error)) {
+                promise.addResult(error);
+                return;
+            }
             const bool ok = ProjectContainer::pack(entries, path, &error, [&promise](qint64 done, qint64 total) {
                 if (total > 0)
                     promise.setProgressValue(SnapshotShare + int((99 - SnapshotShare) * done / total));
             });
             promise.addResult(ok ? QString() : (error.isEmpty() ? QStringLiteral("The project was not saved.") : error));
         },
-        std::move(entries), renamed, m_pendingFile));
+        std::move(entries), renamed, m_pendingFile, writeError));
 }
 
 void CanvasDocument::saveDone(const QString &fileName, const QString &error)

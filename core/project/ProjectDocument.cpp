@@ -199,10 +199,17 @@ ProjectDocument::Writer::Writer(const Canvas &canvas) : m_xml(std::make_unique<Q
 
 ProjectDocument::Writer::~Writer() = default;
 
+void ProjectDocument::Writer::noteFault()
+{
+    if (!m_faultAt && m_xml->hasError())
+        m_faultAt = std::max<qsizetype>(1, m_items);
+}
+
 void ProjectDocument::Writer::add(QGraphicsItem *item)
 {
     if (!item || !m_xml)
         return;
+    ++m_items;
     if (item->type() == GraphicsItemGroup::Type) {
         if (auto *group = dynamic_cast<GraphicsItemGroup *>(item))
             group->saveToXml(m_xml.get());
@@ -210,18 +217,24 @@ void ProjectDocument::Writer::add(QGraphicsItem *item)
         if (auto *shape = dynamic_cast<GraphicsItem *>(item))
             shape->saveToXml(m_xml.get());
     }
+    noteFault();
 }
 
 void ProjectDocument::Writer::beginGroup(GraphicsItemGroup *group)
 {
-    if (group && m_xml)
-        group->saveStartToXml(m_xml.get());
+    if (!group || !m_xml)
+        return;
+    ++m_items;
+    group->saveStartToXml(m_xml.get());
+    noteFault();
 }
 
 void ProjectDocument::Writer::addMember(QGraphicsItem *member)
 {
-    if (member && m_xml)
-        GraphicsItemGroup::saveMemberToXml(member, m_xml.get());
+    if (!member || !m_xml)
+        return;
+    GraphicsItemGroup::saveMemberToXml(member, m_xml.get());
+    noteFault();
 }
 
 void ProjectDocument::Writer::endGroup()
@@ -230,14 +243,37 @@ void ProjectDocument::Writer::endGroup()
         m_xml->writeEndElement();
 }
 
-QByteArray ProjectDocument::Writer::finish()
+QByteArray ProjectDocument::Writer::finish(QString *error)
 {
     if (!m_xml)
         return {};
     m_xml->writeEndElement();
     m_xml->writeEndDocument();
+    const bool failed = m_xml->hasError();
     m_xml.reset();
-    return std::exchange(m_out, QByteArray());
+    QByteArray out = std::exchange(m_out, QByteArray());
+    if (!failed)
+        return out;
+    const QString reason = m_faultAt
+                               ? QStringLiteral("object %1 on the canvas holds text that a project file cannot store").arg(m_faultAt)
+                               : QStringLiteral("the canvas holds text that a project file cannot store");
+    if (error)
+        *error = QStringLiteral("The project document could not be written: %1.").arg(reason);
+    return {};
+}
+
+bool ProjectDocument::readsBack(const QByteArray &xml, QString *error)
+{
+    QXmlStreamReader in(xml);
+    while (!in.atEnd())
+        in.readNext();
+    if (!in.hasError())
+        return true;
+    if (error)
+        *error = QStringLiteral("The written project document does not read back (line %1: %2); the earlier file was kept.")
+                     .arg(in.lineNumber())
+                     .arg(in.errorString());
+    return false;
 }
 
 QByteArray ProjectDocument::write(const QList<QGraphicsItem *> &items, const Canvas &canvas)

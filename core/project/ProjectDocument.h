@@ -52,13 +52,20 @@ public:
         void beginGroup(GraphicsItemGroup *group);
         void addMember(QGraphicsItem *member);
         void endGroup();
-        // Closes the document and hands its text over; the writer is spent then.
-        QByteArray finish();
+        // Closes the document and hands its text over; the writer is spent then. Nothing, with
+        // the reason in error, when the writer could not write all of it (a text it cannot hold).
+        QByteArray finish(QString *error = nullptr);
 
     private:
+        void noteFault();
+
         QByteArray m_out;
         std::unique_ptr<QXmlStreamWriter> m_xml; // writes into m_out
+        qsizetype m_items = 0;   // top-level items added so far
+        qsizetype m_faultAt = 0; // the first item whose writing failed, counted from 1
     };
+    // Whether a written document reads back whole as XML; the reader's reason otherwise.
+    static bool readsBack(const QByteArray &xml, QString *error);
     // Replaces attribute values equal to a key of renamed (a full path) by its value.
     static QByteArray renamePaths(const QByteArray &xml, const QHash<QString, QString> &renamed);
 };

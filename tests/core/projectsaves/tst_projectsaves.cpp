@@ -1,0 +1,196 @@
+#include "CodeDecoding.h"
+#include "ImageBytes.h"
+#include "ProjectDocumentReader.h"
+#include "TestEnvironment.h"
+
+#include "drawImgObj/GraphicsImgShape.h"
+#include "drawQRcodeObj/GraphicsQRcode.h"
+#include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/ItemName.h"
+#include "drawscene/DrawScene.h"
+#include "drawview/DrawView.h"
+#include "dxf/GraphicsDXFShape.h"
+#include "project/ProjectContainer.h"
+#include "project/ProjectDocument.h"
+#include "records/DrawShape.h"
+#include "vector/GraphicsPLTShape.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+GraphicsPLTShape *square(const QPointF &pos)
+{
+    QPainterPath path;
+    path.addRect(-50, -50, 100, 100);
+    auto *shape = new GraphicsPLTShape(QString(), true, path);
+    shape->setKind(int(DrawShape::rect));
+    shape->setPos(pos);
+    return shape;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Starts a save or an open and waits for its outcome; the reason of a failure is in lastError.
+bool saved(DrawView &view, const QString &path)
+{
+    QSignalSpy done(&view, &DrawView::saveFinished);
+    return view.saveFile(path) && done.wait(60000) && done.first().first().toBool();
+}
+
+bool loaded(DrawView &view, const QString &path)
+{
+    QSignalSpy done(&view, &DrawView::loadFinished);
+    return view.loadFile(path) && done.wait(60000) && done.first().first().toBool();
+}
+
+QList<QGraphicsItem *> topLevel(QGraphicsScene &scene)
+{
+    return ProjectDocument::itemsToWrite(&scene, {});
+}
+
+CodeDecoding::Decoded decoded(const GraphicsQRcode &code)
+{
+    QPainterPath marked = code.outlinePath();
+    marked.setFillRule(Qt::OddEvenFill);
+    return CodeDecoding::decode(CodeDecoding::rasterise(marked, 12.0 / (1000.0 / 21.0), 80));
+}
+
+} // namespace
+
+class TestProjectSaves : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_scene = new DrawScene;
+        m_scene->setSceneRect(0, 0, 50000, 50000);
+        m_view = new DrawView(m_scene);
+        m_scene->setView(m_view);
+    }
+    void cleanup()
+    {
+        delete m_view;
+        delete m_scene;
+    }
+
+    // A name cut at 1,024 units loses the whole emoji that straddles the cut, never half of it.
+    void longNameIsCutWholeAndReopens_data()
+    {
+        QTest::addColumn<bool>("group");
+        QTest::newRow("shape") << false;
+        QTest::newRow("group") << true;
+    }
+    void longNameIsCutWholeAndReopens()
+    {
+        QFETCH(bool, group);
+        QGraphicsItem *item = square({1000, 1000});
+        m_scene->addItem(item);
+        if (group) {
+            QGraphicsItem *other = square({2000, 1000});
+            m_scene->addItem(other);
+            item = m_scene->createGroup({item, other}, true);
+        }
+        const QString kept(1023, QLatin1Char('n'));
+        QVERIFY(ItemName::set(item, kept + QStringLiteral("\U0001F600 and more")));
+        QCOMPARE(ItemName::of(item), kept);
+        QVERIFY(!ItemName::set(item, kept + QLatin1Char('!')));
+
+        const QString path = m_dir.filePath(QStringLiteral("named.pty"));
+        QVERIFY2(saved(*m_view, path), qPrintable(m_view->lastError()));
+        QVERIFY(ItemName::set(item, kept + QStringLiteral("\U0001F600")));
+        QVERIFY2(saved(*m_view, path), qPrintable(m_view->lastError()));
+        QVERIFY2(loaded(*m_view, path), qPrintable(m_view->lastError()));
+        const QList<QGraphicsItem *> items = topLevel(*m_scene);
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.first()->type(), group ? int(GraphicsItemGroup::Type) : int(GraphicsItem::Type));
+        QCOMPARE(ItemName::of(items.first()), kept);
+    }
+
+    // A value the writer cannot write fails the save with its reason; the earlier file stays as
+    // it was, byte for byte, and stays the current file.
+    void writerErrorKeepsThePreviousFile()
+    {
+        GraphicsPLTShape *shape = square({1000, 1000});
+        m_scene->addItem(shape);
+        const QString path = m_dir.filePath(QStringLiteral("kept.pty"));
+        QVERIFY2(saved(*m_view, path), qPrintable(m_view->lastError()));
+        const QByteArray before = readAll(path);
+        shape->setIndexlayer(QStringLiteral("2") + QChar(0x1D));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be written"));
+        QVERIFY(!saved(*m_view, path));
+        QVERIFY2(m_view->lastError().contains(QStringLiteral("could not be written: object 1")), qPrintable(m_view->lastError()));
+        QCOMPARE(readAll(path), before);
+        QCOMPARE(m_view->getCurFile(), QFileInfo(path).canonicalFilePath());
+    }
+
+    // Characters XML 1.0 cannot hold come back from the file; values without them are written as
+    // they always were, so what an earlier build wrote reads the same.
+    void everyCharacterOfANameSurvives_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("escaped");
+        QTest::newRow("escape") << QStringLiteral("ink") + QChar(0x1B) + QStringLiteral("[0m") << true;
+        QTest::newRow("group separator") << QStringLiteral("01") + QChar(0x1D) + QStringLiteral("10") << true;
+        QTest::newRow("half a pair") << QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b") << true;
+        QTest::newRow("non-character") << QStringLiteral("x") + QChar(0xFFFF) << true;
+        QTest::newRow("backslash with a control") << QStringLiteral("C:\\u001D\\") + QChar(0x01) << true;
+        QTest::newRow("backslash alone") << QStringLiteral("C:\\u001D\\\\x") << false;
+        QTest::newRow("tab, line and emoji") << QStringLiteral("a\tb\nc\r\U0001F600") << false;
+    }
+    void everyCharacterOfANameSurvives()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, escaped);
+        GraphicsPLTShape *shape = square({1000, 1000});
+        m_scene->addItem(shape);
+        ItemName::set(shape, name);
+        const QString path = m_dir.filePath(QStringLiteral("chars.pty"));
+        QVERIFY2(saved(*m_view, path), qPrintable(m_view->lastError()));
+        QCOMPARE(documentIn(path).contains("name_esc=\"1\""), escaped);
+        QVERIFY2(loaded(*m_view, path), qPrintable(m_view->lastError()));
+        QCOMPARE(ItemName::of(topLevel(*m_scene).value(0)), name);
+    }
+
+    // A Data Matrix whose content holds the GS1 group separator encodes the same data after a
+    // save and an open, read by ZXing.
+    void codeWithGroupSeparatorDecodesTheSameAfterReopening()
+    {
+        qrCodeParam p;
+        p.type = 1;
+        p.version = 1;
+        p.text = QStringLiteral("0109501101530003") + QChar(0x1D) + QStringLiteral("10AB12") + QChar(0x1D) + QStringLiteral("21X");
+        auto *code = new GraphicsQRcode(p);
+        m_scene->addItem(code);
+        QVERIFY2(code->sourceError().isEmpty(), qPrintable(code->sourceError()));
+        const CodeDecoding::Decoded before = decoded(*code);
+        QVERIFY(before.valid);
+        QVERIFY(before.text.contains(QChar(0x1D)));
+
+        const QString path = m_dir.filePath(QStringLiteral("gs1.pty"));
+        QVERIFY2(saved(*m_view, path), qPrintable(m_view->lastError()));
+        QVERIFY2(loaded(*m_view, path), qPrintable(m_view->lastError()));
+        auto *reopened = dynamic_cast<GraphicsQRcode *>(topLevel(*m_scene).value(0));
+        QVERIFY(reopened);
+        QCOMPARE(reopened->pCodeParam()->text, p.text);
+        const CodeDecoding::Decoded after = decoded(*reopened);
+        QVERIFY(after.valid);
+        QCOMPARE(after.text, before.text);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    DrawScene *m_scene = nullptr;
+    DrawView *m_view = nullptr;
+};
+
+VARNEX_TEST_MAIN(TestProjectSaves)
+#include "tst_projectsaves.moc"
