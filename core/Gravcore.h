@@ -383,6 +383,8 @@ signals:
     void genPDataFailed(const QString &reason);
     void projectProgress(int percent);
     void projectOpened(bool ok, const QString &reason);
+    // A save that succeeded gives as reason what the operator is to be told of it (files an
+    // opened project did not hold, left out again), or nothing.
     void projectSaved(bool ok, const QString &reason);
     // Progress of importVectorFile and addDxfToScene, 0 to 100.
     void importProgress(int percent);

@@ -786,6 +786,12 @@ void ObjListWidget::saveTo(const QString &path, bool rememberName)
                                   reportSaveFailure(tr("无法写入文件：\n%1\n\n原因：%2").arg(path, reason));
                                   return;
                               }
+                              // Saved, with a word for the operator (files the project did not hold).
+                              if (!reason.isEmpty()) {
+                                  auto *box = new QMessageBox(QMessageBox::Warning, tr("保存工程"), reason, QMessageBox::Ok, this);
+                                  box->setAttribute(Qt::WA_DeleteOnClose);
+                                  box->open();
+                              }
                               emit sendProjectName(path);
                               if (!rememberName)
                                   return;

@@ -13,6 +13,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPromise>
@@ -422,7 +423,31 @@ void CanvasDocument::startPacking()
     // shapes are pointed at those names, so that each gets its own file back. Renamed files are
     // named under the shared folder, as they always were: a load only looks at the bare name.
     const QString folder = ProjectContainer::workingFolder();
-    const QStringList &files = snapshot->files;
+    // A file the opened project named but did not hold was never unpacked: its shapes are saved as
+    // they were read, naming it, and the operator is told once which files the project lacks.
+    QStringList files;
+    QStringList missing;
+    const QString unpacked = m_projectFolder ? QDir(m_projectFolder->path()).absolutePath() + QLatin1Char('/') : QString();
+    for (const QString &file : std::as_const(snapshot->files)) {
+        if (!unpacked.isEmpty() && QFileInfo(file).absoluteFilePath().startsWith(unpacked) && !QFileInfo::exists(file)) {
+            if (!missing.contains(QFileInfo(file).fileName()))
+                missing.append(QFileInfo(file).fileName());
+        } else {
+            files.append(file);
+        }
+    }
+    m_saveNote.clear();
+    QStringList untold;
+    for (const QString &name : std::as_const(missing))
+        if (!std::exchange(m_toldMissing[name], true))
+            untold.append(name);
+    if (!untold.isEmpty()) {
+        m_saveNote = tr("The project was saved without these files, which it did not hold when it was opened; "
+                        "their objects are kept as they were read:\n%1")
+                         .arg(untold.join(QLatin1Char('\n')));
+        qWarning().noquote() << kSource << "CanvasDocument::saveFile:" << m_pendingFile << "saved without"
+                             << untold.join(QLatin1String(", "));
+    }
     const QStringList names = ProjectContainer::uniqueEntryNames(files);
     QHash<QString, QString> renamed;
     QList<ProjectContainer::Entry> entries;
@@ -480,7 +505,7 @@ void CanvasDocument::saveDone(const QString &fileName, const QString &error)
         return;
     }
     if (!m_saveOfCurrentProject) {
-        emit saveFinished(true, QString());
+        emit saveFinished(true, m_saveNote);
         return;
     }
     m_view->setCurrentFile(fileName);
@@ -494,7 +519,7 @@ void CanvasDocument::saveDone(const QString &fileName, const QString &error)
     // Edits outside the history made while it was written are not in it either.
     m_view->markSaved(m_savedEdits);
     emit projectProgress(100);
-    emit saveFinished(true, QString());
+    emit saveFinished(true, m_saveNote);
     // Embedded in a window, the view is not closed: its owner asked and goes on from saveFinished.
     if (closing && m_view->isWindow())
         m_view->close();
@@ -580,6 +605,7 @@ void CanvasDocument::joinStep()
         m_view->viewport()->setUpdatesEnabled(false);
         // The earlier project's files go only now that no shape points at them.
         m_projectFolder = std::move(loaded->folder);
+        m_toldMissing.clear();
     }
     const QList<QGraphicsItem *> &items = result.items;
     const bool large = items.size() >= kLargeProject;

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QFutureWatcher>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -60,6 +61,9 @@ public:
     QString lastError() const { return m_lastError; }
     QStringList lastWarnings() const { return m_lastWarnings; }
     QString lastSkippedNote() const { return m_lastSkippedNote; }
+    // What the operator is told of the last save that succeeded (files it had to leave out);
+    // empty when nothing. It is also the reason saveFinished gives.
+    QString lastSaveNote() const { return m_saveNote; }
     QString projectFolder() const;
 
     // How long the GUI thread builds, adds or writes shapes before it runs its event loop again;
@@ -90,6 +94,8 @@ private:
     QList<QGraphicsItem *> m_resultItems;
     QString m_lastError;
     QStringList m_lastWarnings;
+    QString m_saveNote;
+    QHash<QString, bool> m_toldMissing; // files of the open project told missing by a save
     QString m_lastSkippedNote;
     bool m_loading = false;
     bool m_saving = false;

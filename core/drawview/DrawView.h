@@ -121,6 +121,7 @@ public:
     // For the operator: the kinds and counts of elements the last successful load left out, what
     // its budget kept without content and the first of its warnings, in one text; empty when none was.
     QString lastSkippedNote() const { return m_document->lastSkippedNote(); }
+    QString lastSaveNote() const { return m_document->lastSaveNote(); }
     // Folder the open project's files were unpacked into; empty when none was opened.
     QString projectFolder() const { return m_document->projectFolder(); }
     // The project document the calls above hand their work to.

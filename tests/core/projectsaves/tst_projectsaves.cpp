@@ -186,6 +186,58 @@ private slots:
         QCOMPARE(after.text, before.text);
     }
 
+    // An opened project whose picture or drawing was not packed saves without it, saying so once,
+    // and reopens with the shape as it was read.
+    void fileMissingFromTheProjectIsLeftOutOfItsSaves_data()
+    {
+        QTest::addColumn<bool>("drawing");
+        QTest::newRow("picture") << false;
+        QTest::newRow("DXF") << true;
+    }
+    void fileMissingFromTheProjectIsLeftOutOfItsSaves()
+    {
+        QFETCH(bool, drawing);
+        const QString source = m_dir.filePath(drawing ? QStringLiteral("gone.dxf") : QStringLiteral("gone.png"));
+        if (drawing) {
+            QVERIFY(QFile::copy(TestEnvironment::sourcePath(QStringLiteral("core/dxfiface/fixtures/circle.dxf")), source));
+        } else {
+            QImage picture(40, 30, QImage::Format_RGB32);
+            picture.fill(Qt::gray);
+            QFile f(source);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(imageBytes(picture));
+        }
+        QGraphicsItem *shape = drawing ? static_cast<QGraphicsItem *>(new GraphicsDXFShape(source, true))
+                                       : static_cast<QGraphicsItem *>(new GraphicsImgShape(source, true));
+        shape->setPos(3000, 2000);
+        m_scene->addItem(shape);
+        m_scene->addItem(square({1000, 1000}));
+        const QString full = m_dir.filePath(QStringLiteral("full.pty"));
+        QVERIFY2(saved(*m_view, full), qPrintable(m_view->lastError()));
+        // The same document in a container without the file.
+        const QString lacking = m_dir.filePath(QStringLiteral("lacking.pty"));
+        QVERIFY(ProjectContainer::pack({{QStringLiteral("lacking.prj"), {}, documentIn(full), true}}, lacking));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("gone"));
+        QVERIFY2(loaded(*m_view, lacking), qPrintable(m_view->lastError()));
+        QCOMPARE(m_view->lastWarnings().size(), 1);
+        const QString again = m_dir.filePath(QStringLiteral("again.pty"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("saved without"));
+        QVERIFY2(saved(*m_view, again), qPrintable(m_view->lastError()));
+        QVERIFY2(m_view->lastSaveNote().contains(QFileInfo(source).fileName()), qPrintable(m_view->lastSaveNote()));
+        // Told once: the next save says nothing more.
+        QVERIFY2(saved(*m_view, again), qPrintable(m_view->lastError()));
+        QCOMPARE(m_view->lastSaveNote(), QString());
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("gone"));
+        QVERIFY2(loaded(*m_view, again), qPrintable(m_view->lastError()));
+        const QList<QGraphicsItem *> items = topLevel(*m_scene);
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.at(0)->pos(), QPointF(3000, 2000));
+        QCOMPARE(QFileInfo(dynamic_cast<GraphicsItem *>(items.at(0))->getFilePath()).fileName(), QFileInfo(source).fileName());
+        QCOMPARE(m_view->lastWarnings().size(), 1);
+    }
+
 private:
     QTemporaryDir m_dir;
     DrawScene *m_scene = nullptr;
