@@ -114,6 +114,8 @@ void GraphicsPLTShape::setFromVectorFile(const VectorFileResult &result)
         report(result.status, result.error);
         return;
     }
+    if (!result.languages.isEmpty())
+        m_languages = result.languages;
     setOutlineFromYUp(result.yUp);
     report(SourceStatus::Ok, QString());
 }
@@ -125,6 +127,7 @@ QGraphicsItem *GraphicsPLTShape::duplicate() const
     copy->m_kind = m_kind;
     copy->m_commandList = m_commandList;
     copy->m_missingFromProject = m_missingFromProject;
+    copy->m_languages = m_languages;
     copy->m_polygonList = m_polygonList;
     copy->m_status = m_status;
     copy->setProperty("round", property("round"));
@@ -201,6 +204,8 @@ void GraphicsPLTShape::writeParam(QXmlStreamWriter *xml) const
     xml->writeAttribute(QStringLiteral("svgPath"), m_filePath);
     if (!m_filePath.isEmpty())
         writeReading(xml);
+    if (!m_languages.isEmpty() && VectorFileReader::isSvgFile(m_filePath))
+        xml->writeAttribute(QStringLiteral("languages"), m_languages.join(QLatin1Char(',')));
     xml->writeStartElement(QStringLiteral("data"));
     xml->writeAttribute(QStringLiteral("path"), m_commandList.join(QLatin1Char('@')));
     xml->writeEndElement();
@@ -217,6 +222,7 @@ void GraphicsPLTShape::readParam(QXmlStreamReader *xml)
     m_height = readReal(xml, QStringLiteral("height"), 0, c);
     m_filePath = xml->attributes().value(QLatin1String("svgPath")).toString();
     readReading(xml);
+    m_languages = xml->attributes().value(QLatin1String("languages")).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
 
     // Every step stays inside "param": readNextStartElement stops at its end tag.
     if (!xml->readNextStartElement())
@@ -264,7 +270,7 @@ void GraphicsPLTShape::setFilePTextParam()
             }
             m_filePath = unpacked;
         }
-        setFromVectorFile(VectorFileReader::read(m_filePath, {}, m_reading));
+        setFromVectorFile(VectorFileReader::read(m_filePath, {}, m_reading, m_languages));
         return;
     }
     if (!m_filePath.isEmpty()) {

@@ -238,6 +238,60 @@ private slots:
         QCOMPARE(m_view->lastWarnings().size(), 1);
     }
 
+    // The child an SVG switch drew at import is the one it draws again, whatever the interface
+    // language opens the project; an element saved without its languages reads as it always did,
+    // under the interface's, and keeps those from then on.
+    void switchKeepsTheChildChosenAtImport()
+    {
+        const QString svg = m_dir.filePath(QStringLiteral("switch.svg"));
+        {
+            QFile f(svg);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64mm\" height=\"64mm\" viewBox=\"0 0 64 64\">"
+                    "<switch><rect systemLanguage=\"de\" x=\"0\" y=\"0\" width=\"64\" height=\"64\"/>"
+                    "<circle cx=\"32\" cy=\"32\" r=\"16\"/></switch></svg>");
+        }
+        const QLocale before;
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        const auto outlineSize = [this] {
+            auto *shape = dynamic_cast<GraphicsPLTShape *>(topLevel(*m_scene).value(0));
+            return shape ? shape->outlinePath().boundingRect().size() : QSizeF();
+        };
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_scene->addItem(new GraphicsPLTShape(svg, true, QPainterPath()));
+        const QSizeF circle = outlineSize();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        m_scene->addItem(new GraphicsPLTShape(svg, true, QPainterPath()));
+        const QSizeF square = dynamic_cast<GraphicsPLTShape *>(topLevel(*m_scene).value(1))->outlinePath().boundingRect().size();
+        QVERIFY2(square.width() > 1.9 * circle.width() && square.width() < 2.1 * circle.width(),
+                 qPrintable(QStringLiteral("%1 against %2").arg(square.width()).arg(circle.width())));
+        delete topLevel(*m_scene).value(1);
+
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QString path = m_dir.filePath(QStringLiteral("switch.pty"));
+        QVERIFY2(saved(*m_view, path), qPrintable(m_view->lastError()));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY2(loaded(*m_view, path), qPrintable(m_view->lastError()));
+        QCOMPARE(outlineSize(), circle);
+
+        // As the build before the languages were kept wrote it.
+        QString written = QString::fromUtf8(documentIn(path));
+        QVERIFY2(written.contains(QStringLiteral(" languages=\"en")), qPrintable(written));
+        const QByteArray old = written.remove(QRegularExpression(QStringLiteral(" languages=\"[^\"]*\""))).toUtf8();
+        QFile source(svg);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QString earlier = m_dir.filePath(QStringLiteral("earlier.pty"));
+        QVERIFY(ProjectContainer::pack({{QStringLiteral("switch.svg"), {}, source.readAll(), true},
+                                        {QStringLiteral("earlier.prj"), {}, old, true}}, earlier));
+        QVERIFY2(loaded(*m_view, earlier), qPrintable(m_view->lastError()));
+        QCOMPARE(outlineSize(), square);
+        const QString again = m_dir.filePath(QStringLiteral("again.pty"));
+        QVERIFY2(saved(*m_view, again), qPrintable(m_view->lastError()));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY2(loaded(*m_view, again), qPrintable(m_view->lastError()));
+        QCOMPARE(outlineSize(), square);
+    }
+
 private:
     QTemporaryDir m_dir;
     DrawScene *m_scene = nullptr;
