@@ -266,6 +266,14 @@ public:
     // project leaves the canvas, the history, the current file and the modified state as they were.
     void newProject();
     bool openProject(const QString &path);
+    // Stops the running open before it replaces the canvas: true when projectOpened(false)
+    // follows and the project that was open stays as it was (canvas, history, current file,
+    // modified state); false when no open runs or its shapes are already joining the canvas.
+    bool cancelOpenProject();
+    // While a project opens the operator's input is held, but a window whose property
+    // "takesInputWhileHeld" is true takes it (the open's progress window, with its Cancel).
+    // The last open ended because cancelOpenProject stopped it.
+    bool lastOpenCancelled() const;
     bool saveProject(const QString &path, const QList<QGraphicsItem *> &items);
     QString lastProjectError() const;
     // What the last opened project could not restore (a packed vector file or drawing missing or

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 LaserProgressDialog::LaserProgressDialog(QWidget *parent)
     : QDialog(parent)
 {
@@ -78,6 +80,15 @@ void LaserProgressDialog::setProgressText(const QString &text)
     m_percentLabel->setText(text);
 }
 
+void LaserProgressDialog::setPercent(int percent)
+{
+    percent = std::clamp(percent, 0, 100);
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setValue(percent);
+    m_progressBar->setTextVisible(false); // the percentage stands beside it
+    m_percentLabel->setText(QString::number(percent) + QLatin1Char('%'));
+}
+
 void LaserProgressDialog::setCancelButtonVisible(bool visible)
 {
     m_cancelBtn->setVisible(visible);
@@ -96,4 +107,10 @@ bool LaserProgressDialog::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void LaserProgressDialog::reject()
+{
+    // Escape asks as a close request does; the window stays until its owner hides it.
+    emit cancelRequested();
 }

@@ -3,6 +3,8 @@
 #include "FileSuffix.h"
 
 #include "CommonPropertyBar/CustomListWidget.h"
+#include "CommonPropertyBar/LaserProgressDialog.h"
+#include "CommonPropertyBar/ProjectProgressWindow.h"
 #include "CommonPropertyBar/ObjListRows.h"
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
@@ -778,6 +780,9 @@ void ObjListWidget::saveTo(const QString &path, bool rememberName)
         return;
     const QList<QGraphicsItem *> items = getListItmes();
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/ColourConfig"));
+    // The save takes a while on a large project: its progress is shown as an open's, and the
+    // window goes before the outcome is told.
+    LaserProgressDialog *progress = ProjectProgressWindow::showForSave(m_gravcore, window());
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(m_gravcore, &Gravcore::projectSaved, this,
                           [this, connection, path, rememberName](bool ok, const QString &reason) {
@@ -801,6 +806,7 @@ void ObjListWidget::saveTo(const QString &path, bool rememberName)
                               }
                           });
     if (!m_gravcore->saveProject(path, items)) {
+        delete progress;
         disconnect(*connection);
         reportSaveFailure(tr("无法写入文件：\n%1\n\n原因：%2").arg(path, m_gravcore->lastProjectError()));
     }

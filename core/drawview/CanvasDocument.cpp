@@ -538,12 +538,23 @@ bool CanvasDocument::loadFile(const QString &fileName)
     options.target = m_view->thread();
     options.stop = &m_stopLoad;
     m_stopLoad = false;
+    m_loadCancelled = false;
     m_loading = true;
     m_fence->setMode(WorkFence::Mode::Hold);
     m_pendingFile = fileName;
     m_lastWarnings.clear();
     m_lastSkippedNote.clear();
     m_loadWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), loadProject, fileName, options));
+    return true;
+}
+
+bool CanvasDocument::cancelLoad()
+{
+    // Once the old items have gone, the new project is joined whole.
+    if (!m_loading || (m_joining && m_joining->joining))
+        return false;
+    m_loadCancelled = true;
+    m_stopLoad = true;
     return true;
 }
 

@@ -43,6 +43,8 @@ public:
 
     bool saveFile(const QString &fileName);
     bool loadFile(const QString &fileName);
+    bool cancelLoad();
+    bool lastLoadCancelled() const { return m_loadCancelled; }
     bool isBusy() const { return m_loading || m_saving; }
     Work work() const;
     // Takes the rest of a running save's document now; nothing when none is being taken.
@@ -105,6 +107,7 @@ private:
     quint64 m_savedEdits = 0; // the view's edit count then
     QString m_pendingFile; // of the running save or load
     std::atomic<bool> m_stopLoad{false};
+    bool m_loadCancelled = false; // the operator stopped the last open
     std::unique_ptr<QTemporaryDir> m_projectFolder;
     // A running save may still be packing files of a project that was closed meanwhile: its
     // folder goes when the save ends, and the save no longer names the current project.

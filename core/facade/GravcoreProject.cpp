@@ -155,6 +155,16 @@ bool Gravcore::openProject(const QString &path)
     return true;
 }
 
+bool Gravcore::cancelOpenProject()
+{
+    return d->view && d->view->cancelLoad();
+}
+
+bool Gravcore::lastOpenCancelled() const
+{
+    return d->view && d->view->lastLoadCancelled();
+}
+
 bool Gravcore::saveProject(const QString &path, const QList<QGraphicsItem *> &items)
 {
     // The document is the canvas as it stands once a selection under way has gathered.

@@ -17,6 +17,7 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -290,6 +291,68 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QVERIFY2(loaded(*m_view, again), qPrintable(m_view->lastError()));
         QCOMPARE(outlineSize(), square);
+    }
+
+    // An open stopped before it replaces the canvas leaves the project that was open as it was:
+    // its items, its history, its file and its modified state. The next open goes ahead.
+    void cancelledOpenLeavesThePreviousProject_data()
+    {
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("as it starts") << true;
+        QTest::newRow("while it reads") << false;
+    }
+    void cancelledOpenLeavesThePreviousProject()
+    {
+        QFETCH(bool, atOnce);
+        const QString large = m_dir.filePath(QStringLiteral("large.pty"));
+        if (!QFile::exists(large)) {
+            DrawScene scene;
+            scene.setSceneRect(0, 0, 50000, 50000);
+            DrawView view(&scene);
+            scene.setView(&view);
+            for (int i = 0; i < 3000; ++i)
+                scene.addItem(square({double(100 * (i % 60)), double(100 * (i / 60))}));
+            QVERIFY2(saved(view, large), qPrintable(view.lastError()));
+        }
+        QUndoStack stack;
+        m_view->setUndoStack(&stack);
+        const auto detach = qScopeGuard([this] { m_view->setUndoStack(nullptr); });
+        m_scene->addItem(square({1000, 1000}));
+        const QString previous = m_dir.filePath(QStringLiteral("previous.pty"));
+        QVERIFY2(saved(*m_view, previous), qPrintable(m_view->lastError()));
+        QVERIFY2(loaded(*m_view, previous), qPrintable(m_view->lastError()));
+        QGraphicsItem *added = square({2000, 1000});
+        m_scene->addItem(added);
+        stack.push(new QUndoCommand(QStringLiteral("add")));
+        const QList<QGraphicsItem *> before = topLevel(*m_scene);
+        QCOMPARE(before.size(), 2);
+        QVERIFY(m_view->isModified());
+
+        QSignalSpy done(m_view, &DrawView::loadFinished);
+        bool taken = false;
+        QMetaObject::Connection early;
+        if (!atOnce) {
+            early = connect(m_view, &DrawView::projectProgress, this, [&] {
+                disconnect(early);
+                taken = m_view->cancelLoad();
+            });
+        }
+        QVERIFY(m_view->loadFile(large));
+        if (atOnce)
+            taken = m_view->cancelLoad();
+        QVERIFY(done.wait(60000));
+        QVERIFY(taken);
+        QCOMPARE(done.first().first().toBool(), false);
+        QVERIFY(m_view->lastLoadCancelled());
+        QCOMPARE(topLevel(*m_scene), before);
+        QCOMPARE(stack.count(), 1);
+        QVERIFY(m_view->isModified());
+        QCOMPARE(m_view->getCurFile(), QFileInfo(previous).canonicalFilePath());
+        QVERIFY(!m_view->cancelLoad());
+
+        QVERIFY2(loaded(*m_view, large), qPrintable(m_view->lastError()));
+        QCOMPARE(topLevel(*m_scene).size(), 3000);
+        QVERIFY(!m_view->lastLoadCancelled());
     }
 
 private:

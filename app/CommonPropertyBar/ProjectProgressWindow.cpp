@@ -1,0 +1,49 @@
+#include "CommonPropertyBar/ProjectProgressWindow.h"
+
+#include "CommonPropertyBar/LaserProgressDialog.h"
+#include "Gravcore.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ProjectProgressWindow", text);
+}
+
+template<typename Finished>
+LaserProgressDialog *show(Gravcore *lib, QWidget *parent, const char *objectName, const QString &title,
+                          bool cancellable, Finished finished)
+{
+    auto *progress = new LaserProgressDialog(parent);
+    progress->setObjectName(QLatin1String(objectName));
+    progress->setPercent(0);
+    progress->showDialog(title, cancellable);
+    QObject::connect(lib, &Gravcore::projectProgress, progress, &LaserProgressDialog::setPercent);
+    QObject::connect(lib, finished, progress, [progress](bool, const QString &) {
+        progress->hideDialog();
+        progress->deleteLater();
+    });
+    return progress;
+}
+} // namespace
+
+LaserProgressDialog *ProjectProgressWindow::showForOpen(Gravcore *lib, QWidget *parent)
+{
+    LaserProgressDialog *progress = show(lib, parent, "openProgress", tr("正在打开工程"), true, &Gravcore::projectOpened);
+    // Input is held while a project opens; this window takes it (Gravcore::cancelOpenProject).
+    progress->setProperty("takesInputWhileHeld", true);
+    QObject::connect(progress, &LaserProgressDialog::cancelRequested, progress, [progress, lib] {
+        if (!progress->cancelButton()->isEnabled())
+            return;
+        progress->cancelButton()->setEnabled(false);
+        progress->setProgressTitle(lib->cancelOpenProject() ? tr("正在取消打开工程") : tr("工程即将打开，无法取消"));
+    });
+    return progress;
+}
+
+LaserProgressDialog *ProjectProgressWindow::showForSave(Gravcore *lib, QWidget *parent)
+{
+    return show(lib, parent, "saveProgress", tr("正在保存工程"), false, &Gravcore::projectSaved);
+}
