@@ -442,7 +442,7 @@ void CanvasDocument::startPacking()
         if (!std::exchange(m_toldMissing[name], true))
             untold.append(name);
     if (!untold.isEmpty()) {
-        m_saveNote = tr("The project was saved without these files, which it did not hold when it was opened; "
+        m_saveNote = DrawView::tr("The project was saved without these files, which it did not hold when it was opened; "
                         "their objects are kept as they were read:\n%1")
                          .arg(untold.join(QLatin1Char('\n')));
         qWarning().noquote() << kSource << "CanvasDocument::saveFile:" << m_pendingFile << "saved without"
