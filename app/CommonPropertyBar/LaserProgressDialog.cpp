@@ -35,7 +35,8 @@ LaserProgressDialog::LaserProgressDialog(QWidget *parent)
     m_cancelBtn->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: white; color: black; border: 1px solid #158cc5; border-radius: 3px; }"
         "QPushButton:hover { border: none; background-color: #158cc5; color: white; }"
-        "QPushButton:pressed { border: none; background-color: #106c96; color: white; }"));
+        "QPushButton:pressed { border: none; background-color: #106c96; color: white; }"
+        "QPushButton:disabled { border: 1px solid #c0c0c0; background-color: white; color: #a0a0a0; }"));
 
     m_progressBar = new QProgressBar(this);
     m_progressBar->setRange(0, 0);
@@ -73,6 +74,17 @@ void LaserProgressDialog::hideDialog()
 void LaserProgressDialog::setProgressTitle(const QString &title)
 {
     setWindowTitle(title);
+}
+
+void LaserProgressDialog::setMessage(const QString &text)
+{
+    m_messageLabel->setText(text);
+    // Wider than the usual 300 pixels where a language's text needs it, about the same centre.
+    layout()->activate();
+    const int before = width();
+    setFixedWidth(std::max(300, layout()->minimumSize().width()));
+    if (isVisible() && width() != before)
+        move(x() - (width() - before) / 2, y());
 }
 
 void LaserProgressDialog::setProgressText(const QString &text)

@@ -18,6 +18,8 @@ public:
     void showDialog(const QString &title, bool cancelVisible);
     void hideDialog();
     void setProgressTitle(const QString &title);
+    // The text beside the cancel button, in place of the fixed one.
+    void setMessage(const QString &text);
     void setProgressText(const QString &text);
     // The bar follows percent (0 to 100) from then on, the percentage beside it.
     void setPercent(int percent);

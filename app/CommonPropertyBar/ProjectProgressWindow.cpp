@@ -19,6 +19,7 @@ LaserProgressDialog *show(Gravcore *lib, QWidget *parent, const char *objectName
     auto *progress = new LaserProgressDialog(parent);
     progress->setObjectName(QLatin1String(objectName));
     progress->setPercent(0);
+    progress->setMessage(title);
     progress->showDialog(title, cancellable);
     QObject::connect(lib, &Gravcore::projectProgress, progress, &LaserProgressDialog::setPercent);
     QObject::connect(lib, finished, progress, [progress](bool, const QString &) {
@@ -38,7 +39,9 @@ LaserProgressDialog *ProjectProgressWindow::showForOpen(Gravcore *lib, QWidget *
         if (!progress->cancelButton()->isEnabled())
             return;
         progress->cancelButton()->setEnabled(false);
-        progress->setProgressTitle(lib->cancelOpenProject() ? tr("正在取消打开工程") : tr("工程即将打开，无法取消"));
+        const QString state = lib->cancelOpenProject() ? tr("正在取消打开工程") : tr("即将完成，无法取消");
+        progress->setProgressTitle(state);
+        progress->setMessage(state);
     });
     return progress;
 }

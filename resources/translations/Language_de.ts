@@ -7591,8 +7591,8 @@ Standard: %3</translation>
         <translation>Öffnen wird abgebrochen</translation>
     </message>
     <message>
-        <source>工程即将打开，无法取消</source>
-        <translation>Das Projekt ist fast geöffnet und kann nicht mehr abgebrochen werden</translation>
+        <source>即将完成，无法取消</source>
+        <translation>Fast fertig, nicht mehr abbrechbar</translation>
     </message>
     <message>
         <source>正在保存工程</source>

@@ -7591,8 +7591,8 @@ Default: %3</translation>
         <translation>Cancelling the opening</translation>
     </message>
     <message>
-        <source>工程即将打开，无法取消</source>
-        <translation>The project is almost open and can no longer be cancelled</translation>
+        <source>即将完成，无法取消</source>
+        <translation>Almost done, it can no longer be cancelled</translation>
     </message>
     <message>
         <source>正在保存工程</source>

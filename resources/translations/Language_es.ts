@@ -7591,8 +7591,8 @@ Predeterminado: %3</translation>
         <translation>Cancelando la apertura</translation>
     </message>
     <message>
-        <source>工程即将打开，无法取消</source>
-        <translation>El proyecto está casi abierto y ya no se puede cancelar</translation>
+        <source>即将完成，无法取消</source>
+        <translation>Casi listo, ya no se puede cancelar</translation>
     </message>
     <message>
         <source>正在保存工程</source>

@@ -7591,8 +7591,8 @@ Par défaut : %3</translation>
         <translation>Annulation de l'ouverture</translation>
     </message>
     <message>
-        <source>工程即将打开，无法取消</source>
-        <translation>Le projet est presque ouvert et ne peut plus être annulé</translation>
+        <source>即将完成，无法取消</source>
+        <translation>Presque terminé, plus d'annulation possible</translation>
     </message>
     <message>
         <source>正在保存工程</source>

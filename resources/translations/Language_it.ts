@@ -7591,8 +7591,8 @@ Predefinito: %3</translation>
         <translation>Annullamento dell'apertura</translation>
     </message>
     <message>
-        <source>工程即将打开，无法取消</source>
-        <translation>Il progetto è quasi aperto e non può più essere annullato</translation>
+        <source>即将完成，无法取消</source>
+        <translation>Quasi finito, non si può più annullare</translation>
     </message>
     <message>
         <source>正在保存工程</source>

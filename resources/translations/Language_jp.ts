@@ -7591,8 +7591,8 @@
         <translation>プロジェクトを開く操作を取り消しています</translation>
     </message>
     <message>
-        <source>工程即将打开，无法取消</source>
-        <translation>プロジェクトはまもなく開くため、取り消せません</translation>
+        <source>即将完成，无法取消</source>
+        <translation>まもなく完了するため取り消せません</translation>
     </message>
     <message>
         <source>正在保存工程</source>

@@ -7591,8 +7591,8 @@ Padrão: %3</translation>
         <translation>Cancelando a abertura</translation>
     </message>
     <message>
-        <source>工程即将打开，无法取消</source>
-        <translation>O projeto está quase aberto e já não pode ser cancelado</translation>
+        <source>即将完成，无法取消</source>
+        <translation>Quase pronto, já não pode ser cancelado</translation>
     </message>
     <message>
         <source>正在保存工程</source>
