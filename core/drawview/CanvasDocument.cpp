@@ -464,20 +464,24 @@ void CanvasDocument::startPacking()
     ProjectContainer::Entry document;
     document.name = snapshot->documentName;
     QString writeError;
-    document.data = snapshot->writer->finish(&writeError);
+    std::vector<qsizetype> itemEnds;
+    document.data = snapshot->writer->finish(&writeError, &itemEnds);
     document.fromData = true;
     entries.append(document);
     m_saveWatcher.setFuture(QtConcurrent::run(
         QThreadPool::globalInstance(),
         [](QPromise<QString> &promise, QList<ProjectContainer::Entry> entries, const QHash<QString, QString> &renamed,
-           const QString &path, const QString &writeError) {
+           const QString &path, const QString &writeError, const std::vector<qsizetype> &itemEnds) {
             promise.setProgressRange(0, 100);
-            // The earlier file is replaced only by a document that was written whole and reads back.
+            // The earlier file is replaced only by a document that was written whole and reads
+            // back: renaming paths reads it whole, otherwise it is read here.
             QString error = writeError;
             ProjectContainer::Entry &document = entries.last();
-            if (error.isEmpty())
-                document.data = ProjectDocument::renamePaths(document.data, renamed);
-            if (!error.isEmpty() || !ProjectDocument::readsBack(document.data, &error)) {
+            if (error.isEmpty() && !renamed.isEmpty())
+                document.data = ProjectDocument::renamePaths(document.data, renamed, &error);
+            else if (error.isEmpty())
+                ProjectDocument::readsBack(document.data, itemEnds, &error);
+            if (!error.isEmpty()) {
                 promise.addResult(error);
                 return;
             }
@@ -487,7 +491,7 @@ void CanvasDocument::startPacking()
             });
             promise.addResult(ok ? QString() : (error.isEmpty() ? QStringLiteral("The project was not saved.") : error));
         },
-        std::move(entries), renamed, m_pendingFile, writeError));
+        std::move(entries), renamed, m_pendingFile, writeError, std::move(itemEnds)));
 }
 
 void CanvasDocument::saveDone(const QString &fileName, const QString &error)

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -218,6 +219,7 @@ void ProjectDocument::Writer::add(QGraphicsItem *item)
             shape->saveToXml(m_xml.get());
     }
     noteFault();
+    m_itemEnds.push_back(m_out.size());
 }
 
 void ProjectDocument::Writer::beginGroup(GraphicsItemGroup *group)
@@ -239,11 +241,13 @@ void ProjectDocument::Writer::addMember(QGraphicsItem *member)
 
 void ProjectDocument::Writer::endGroup()
 {
-    if (m_xml)
-        m_xml->writeEndElement();
+    if (!m_xml)
+        return;
+    m_xml->writeEndElement();
+    m_itemEnds.push_back(m_out.size());
 }
 
-QByteArray ProjectDocument::Writer::finish(QString *error)
+QByteArray ProjectDocument::Writer::finish(QString *error, std::vector<qsizetype> *itemEnds)
 {
     if (!m_xml)
         return {};
@@ -252,6 +256,8 @@ QByteArray ProjectDocument::Writer::finish(QString *error)
     const bool failed = m_xml->hasError();
     m_xml.reset();
     QByteArray out = std::exchange(m_out, QByteArray());
+    if (itemEnds)
+        *itemEnds = std::exchange(m_itemEnds, {});
     if (!failed)
         return out;
     const QString reason = m_faultAt
@@ -262,18 +268,57 @@ QByteArray ProjectDocument::Writer::finish(QString *error)
     return {};
 }
 
-bool ProjectDocument::readsBack(const QByteArray &xml, QString *error)
+namespace {
+QString unreadable(const QXmlStreamReader &in)
 {
-    QXmlStreamReader in(xml);
+    return QStringLiteral("The written project document does not read back (%1); the earlier file was kept.")
+        .arg(in.errorString());
+}
+
+// One stretch of the document read as XML of its own: the first keeps the prolog and opens the
+// canvas, the last closes it, those between hold whole items.
+bool stretchReadsBack(const QByteArray &xml, qsizetype from, qsizetype to, QString *error)
+{
+    QXmlStreamReader in;
+    if (from > 0)
+        in.addData(QByteArrayLiteral("<canvas>"));
+    in.addData(QByteArray::fromRawData(xml.constData() + from, to - from));
+    if (to < xml.size())
+        in.addData(QByteArrayLiteral("</canvas>"));
     while (!in.atEnd())
         in.readNext();
-    if (!in.hasError())
-        return true;
-    if (error)
-        *error = QStringLiteral("The written project document does not read back (line %1: %2); the earlier file was kept.")
-                     .arg(in.lineNumber())
-                     .arg(in.errorString());
-    return false;
+    if (in.hasError() && error)
+        *error = unreadable(in);
+    return !in.hasError();
+}
+} // namespace
+
+bool ProjectDocument::readsBack(const QByteArray &xml, const std::vector<qsizetype> &itemEnds, QString *error)
+{
+    // Stretches of about this many bytes, cut after whole top-level items.
+    constexpr qsizetype stretch = 4 << 20;
+    std::vector<qsizetype> cuts{0};
+    for (const qsizetype end : itemEnds)
+        if (end - cuts.back() >= stretch && end < xml.size())
+            cuts.push_back(end);
+    cuts.push_back(xml.size());
+    const qsizetype count = qsizetype(cuts.size()) - 1;
+    std::atomic<bool> failed{false};
+    QString reason;
+    std::mutex lock;
+    PoolWork::forChunks(count, 1, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to && !failed; ++i) {
+            QString why;
+            if (!stretchReadsBack(xml, cuts[size_t(i)], cuts[size_t(i + 1)], &why)) {
+                const std::lock_guard<std::mutex> guard(lock);
+                if (!failed.exchange(true))
+                    reason = why;
+            }
+        }
+    });
+    if (failed && error)
+        *error = reason;
+    return !failed;
 }
 
 QByteArray ProjectDocument::write(const QList<QGraphicsItem *> &items, const Canvas &canvas)
@@ -284,7 +329,7 @@ QByteArray ProjectDocument::write(const QList<QGraphicsItem *> &items, const Can
     return writer.finish();
 }
 
-QByteArray ProjectDocument::renamePaths(const QByteArray &xml, const QHash<QString, QString> &renamed)
+QByteArray ProjectDocument::renamePaths(const QByteArray &xml, const QHash<QString, QString> &renamed, QString *error)
 {
     if (renamed.isEmpty())
         return xml;
@@ -307,5 +352,9 @@ QByteArray ProjectDocument::renamePaths(const QByteArray &xml, const QHash<QStri
             writer.writeCurrentToken(in);
         }
     }
-    return in.hasError() ? xml : out;
+    if (!in.hasError() && !writer.hasError())
+        return out;
+    if (error)
+        *error = in.hasError() ? unreadable(in) : QStringLiteral("The project document could not be written again with its files' names.");
+    return {};
 }

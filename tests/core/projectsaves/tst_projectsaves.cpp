@@ -17,6 +17,8 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -131,6 +133,38 @@ private slots:
         QVERIFY2(m_view->lastError().contains(QStringLiteral("could not be written: object 1")), qPrintable(m_view->lastError()));
         QCOMPARE(readAll(path), before);
         QCOMPARE(m_view->getCurFile(), QFileInfo(path).canonicalFilePath());
+    }
+
+    // A large document is read back in stretches of whole items on several threads: a fault in
+    // any of them is found as a reading of the whole finds it.
+    void largeDocumentReadsBackInStretches_data()
+    {
+        QTest::addColumn<double>("at"); // where the broken item is, as a share of the items; < 0: none
+        QTest::newRow("whole") << -1.0;
+        QTest::newRow("first item") << 0.0;
+        QTest::newRow("middle") << 0.5;
+        QTest::newRow("last item") << 1.0;
+    }
+    void largeDocumentReadsBackInStretches()
+    {
+        QFETCH(double, at);
+        QThreadPool::globalInstance()->setMaxThreadCount(std::max(4, QThread::idealThreadCount()));
+        const QByteArray item = "\n    <rect x=\"1\" name=\"a&amp;b\"/>";
+        const qsizetype count = (12 << 20) / item.size();
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\">";
+        std::vector<qsizetype> ends;
+        for (qsizetype i = 0; i < count; ++i) {
+            xml += item;
+            ends.push_back(xml.size());
+        }
+        xml += "\n</canvas>\n";
+        if (at >= 0) {
+            const qsizetype broken = std::min(count - 1, qsizetype(at * double(count)));
+            xml.replace(ends[size_t(broken)] - 3, 1, "=");
+        }
+        QString error;
+        QCOMPARE(ProjectDocument::readsBack(xml, ends, &error), at < 0);
+        QCOMPARE(error.isEmpty(), at < 0);
     }
 
     // Characters XML 1.0 cannot hold come back from the file; values without them are written as
