@@ -18,6 +18,12 @@ LaserProgressDialog *show(Gravcore *lib, QWidget *parent, const char *objectName
 {
     auto *progress = new LaserProgressDialog(parent);
     progress->setObjectName(QLatin1String(objectName));
+    // An open replaces the canvas and takes no other input meanwhile; work done while a save
+    // writes its file is kept, unsaved, so the canvas stays open to it.
+    if (!cancellable) {
+        progress->setModal(false);
+        progress->setWindowModality(Qt::NonModal);
+    }
     progress->setPercent(0);
     progress->setMessage(title);
     progress->showDialog(title, cancellable);
