@@ -5,6 +5,7 @@
 
 #include "drawImgObj/GraphicsImgShape.h"
 #include "drawQRcodeObj/GraphicsQRcode.h"
+#include "drawTextObj/TextRuleEngine.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/ItemName.h"
 #include "drawscene/DrawScene.h"
@@ -193,6 +194,44 @@ private slots:
         QCOMPARE(documentIn(path).contains("name_esc=\"1\""), escaped);
         QVERIFY2(loaded(*m_view, path), qPrintable(m_view->lastError()));
         QCOMPARE(ItemName::of(topLevel(*m_scene).value(0)), name);
+    }
+
+    // A variable's texts (a text element's, a random list's) keep the characters XML cannot hold.
+    void variableTextsKeepEveryCharacter()
+    {
+        s_textRule rule;
+        const QString fixed = QStringLiteral("01") + QChar(0x1D) + QStringLiteral("17") + QChar(0x1B) + QStringLiteral("\\u0041");
+        const QString random = QStringLiteral("ab") + QChar(0x04);
+        rule.textList.append(QMap<int, QString>{{0, fixed}});
+        rule.randList.insert(3, random);
+        QByteArray xml;
+        {
+            QXmlStreamWriter out(&xml);
+            out.writeStartElement(QStringLiteral("rules"));
+            TextRuleEngine::writeLists(&out, rule, {QStringLiteral("textList"), QStringLiteral("randList")});
+            out.writeEndElement();
+            QVERIFY(!out.hasError());
+        }
+        s_textRule back;
+        QXmlStreamReader in(xml);
+        QVERIFY(in.readNextStartElement());
+        int netCount = 0;
+        while (in.readNextStartElement())
+            QVERIFY(TextRuleEngine::readList(&in, back, &netCount));
+        QVERIFY2(!in.hasError(), qPrintable(in.errorString()));
+        QCOMPARE(back.textList.value(0).value(0), fixed);
+        QCOMPARE(back.randList.value(3), random);
+    }
+
+    // Names as earlier builds wrote them, escapes and all, read as they stand.
+    void earlierNamesReadAsWritten()
+    {
+        const QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">"
+                                    "<rect x=\"1\" name=\"C:\\u001D\\\\x \\\"/></canvas>";
+        const QString path = m_dir.filePath(QStringLiteral("earlier.pty"));
+        QVERIFY(ProjectContainer::pack({{QStringLiteral("earlier.prj"), {}, document, true}}, path));
+        QVERIFY2(loaded(*m_view, path), qPrintable(m_view->lastError()));
+        QCOMPARE(ItemName::of(topLevel(*m_scene).value(0)), QStringLiteral("C:\\u001D\\\\x \\"));
     }
 
     // A Data Matrix whose content holds the GS1 group separator encodes the same data after a
