@@ -2,6 +2,7 @@
 #include "ImageBytes.h"
 #include "ProjectDocumentReader.h"
 #include "TestEnvironment.h"
+#include "ViewProjectWork.h"
 
 #include "drawImgObj/GraphicsImgShape.h"
 #include "drawQRcodeObj/GraphicsQRcode.h"
@@ -39,19 +40,6 @@ QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Starts a save or an open and waits for its outcome; the reason of a failure is in lastError.
-bool saved(DrawView &view, const QString &path)
-{
-    QSignalSpy done(&view, &DrawView::saveFinished);
-    return view.saveFile(path) && done.wait(60000) && done.first().first().toBool();
-}
-
-bool loaded(DrawView &view, const QString &path)
-{
-    QSignalSpy done(&view, &DrawView::loadFinished);
-    return view.loadFile(path) && done.wait(60000) && done.first().first().toBool();
 }
 
 QList<QGraphicsItem *> topLevel(QGraphicsScene &scene)
