@@ -271,7 +271,7 @@ QByteArray ProjectDocument::Writer::finish(QString *error, std::vector<qsizetype
 namespace {
 QString unreadable(const QXmlStreamReader &in)
 {
-    return QStringLiteral("The written project document does not read back (%1); the earlier file was kept.")
+    return QStringLiteral("The written project document does not read back (%1); nothing was written.")
         .arg(in.errorString());
 }
 
