@@ -132,8 +132,9 @@ QList<ProjectContainer::Entry> containerEntries(const QStringList &files)
 }
 
 void loadProject(QPromise<std::shared_ptr<LoadedProject>> &promise, const QString &fileName,
-                 ProjectLoader::Options options)
+                 ProjectLoader::Options options, const std::shared_ptr<std::atomic<bool>> &stop)
 {
+    options.stop = stop.get();
     auto loaded = std::make_shared<LoadedProject>();
     promise.setProgressRange(0, 100);
     QString error;
@@ -186,9 +187,7 @@ void loadProject(QPromise<std::shared_ptr<LoadedProject>> &promise, const QStrin
 CanvasDocument::CanvasDocument(DrawView *view) : m_view(view)
 {
     m_fence = new WorkFence([this] { settleSave(); }, this);
-    connect(&m_loadWatcher, &QFutureWatcherBase::progressValueChanged, this, &CanvasDocument::projectProgress);
     connect(&m_saveWatcher, &QFutureWatcherBase::progressValueChanged, this, &CanvasDocument::projectProgress);
-    connect(&m_loadWatcher, &QFutureWatcherBase::finished, this, &CanvasDocument::loadDone);
     // Slices of a load or save run from repeating timers: one fires once per pass of the event
     // loop, so input and paint get in between any two slices.
     m_joinTimer.setInterval(0);
@@ -201,21 +200,23 @@ CanvasDocument::CanvasDocument(DrawView *view) : m_view(view)
 
 CanvasDocument::~CanvasDocument()
 {
-    m_stopLoad = true;
+    *m_stopLoad = true;
     // A save still taking its document finishes it now, as long as the shapes are still there.
     if (scene())
         settleSave();
     SceneStructure::removeReader(this);
     m_fence->setMode(WorkFence::Mode::Off);
     m_saveWatcher.waitForFinished();
-    m_loadWatcher.waitForFinished();
     // The built shapes now belong to this thread: delete them here, not on the pool. Those that
     // joined the scene already are the scene's.
-    if (m_joining) {
+    if (m_joining)
         m_joining->discard();
-    } else if (m_loadWatcher.future().resultCount() > 0) {
-        if (const std::shared_ptr<LoadedProject> loaded = m_loadWatcher.future().result())
-            loaded->discard();
+    const QList<LoadWatcher *> reads = findChildren<LoadWatcher *>(Qt::FindDirectChildrenOnly);
+    for (LoadWatcher *read : reads) {
+        read->waitForFinished();
+        if (read->future().resultCount() > 0)
+            if (const std::shared_ptr<LoadedProject> loaded = read->future().result(); loaded != m_joining)
+                loaded->discard();
     }
 }
 
@@ -231,7 +232,7 @@ QString CanvasDocument::projectFolder() const
 
 void CanvasDocument::projectClosed()
 {
-    m_stopLoad = true;
+    *m_stopLoad = true;
     if (m_saving) {
         m_closedFolder = std::move(m_projectFolder);
         m_saveOfCurrentProject = false;
@@ -540,15 +541,21 @@ bool CanvasDocument::loadFile(const QString &fileName)
     ProjectLoader::Options options;
     options.maxGroupDepth = ProjectLoader::configuredMaxGroupDepth();
     options.target = m_view->thread();
-    options.stop = &m_stopLoad;
-    m_stopLoad = false;
+    m_stopLoad = std::make_shared<std::atomic<bool>>(false);
     m_loadCancelled = false;
     m_loading = true;
     m_fence->setMode(WorkFence::Mode::Hold);
     m_pendingFile = fileName;
     m_lastWarnings.clear();
     m_lastSkippedNote.clear();
-    m_loadWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), loadProject, fileName, options));
+    auto *watcher = new LoadWatcher(this);
+    m_loadWatcher = watcher;
+    connect(watcher, &QFutureWatcherBase::progressValueChanged, this, [this, watcher](int percent) {
+        if (watcher == m_loadWatcher)
+            emit projectProgress(percent);
+    });
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { loadDone(watcher); });
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), loadProject, fileName, options, m_stopLoad));
     return true;
 }
 
@@ -558,14 +565,41 @@ bool CanvasDocument::cancelLoad()
     if (!m_loading || (m_joining && m_joining->joining))
         return false;
     m_loadCancelled = true;
-    m_stopLoad = true;
+    *m_stopLoad = true;
+    // A reading on the pool stops at its next element and what it built goes once it ends; the
+    // open ends now, in a turn of its own. A project reading has handed over ends in joinStep.
+    if (m_loadWatcher) {
+        m_loadWatcher = nullptr;
+        QMetaObject::invokeMethod(this, [this] { loadFailed(QStringLiteral("The load was stopped.")); }, Qt::QueuedConnection);
+    }
     return true;
 }
 
-void CanvasDocument::loadDone()
+void CanvasDocument::loadDone(LoadWatcher *watcher)
 {
-    m_joining = m_loadWatcher.future().result();
+    watcher->deleteLater();
+    const std::shared_ptr<LoadedProject> loaded = watcher->future().result();
+    if (watcher != m_loadWatcher) {
+        // The reading of a cancelled open: its shapes are this thread's now.
+        loaded->discard();
+        return;
+    }
+    m_loadWatcher = nullptr;
+    m_joining = loaded;
     joinStep();
+}
+
+void CanvasDocument::loadFailed(const QString &error)
+{
+    m_joinTimer.stop();
+    m_view->viewport()->setUpdatesEnabled(true);
+    m_loading = false;
+    m_fence->setMode(WorkFence::Mode::Off);
+    m_lastError = error;
+    qWarning().noquote() << kSource << "CanvasDocument::loadFile:" << m_pendingFile << error;
+    if (!m_stopLoad->load() && m_warnOnFailure)
+        warn(m_view, error);
+    emit loadFinished(false, error);
 }
 
 // Large projects join in slices between which the event loop runs: first the groups are built
@@ -582,7 +616,7 @@ void CanvasDocument::joinStep()
     ProjectLoader::Result &result = loaded->result;
     auto *drawScene = qobject_cast<DrawScene *>(scene());
     // Once every item has joined the project is opened: only telling of it is left.
-    if ((m_stopLoad && !loaded->allJoined) || !drawScene) {
+    if ((m_stopLoad->load() && !loaded->allJoined) || !drawScene) {
         result.ok = false;
         result.error = QStringLiteral("The load was stopped.");
     }
@@ -592,18 +626,10 @@ void CanvasDocument::joinStep()
         && !ProjectLoader::assembleStep(result, drawScene, &loaded->assembled, deadline))
         result.ok = false;
     if (!result.ok) {
-        m_joinTimer.stop();
-        m_view->viewport()->setUpdatesEnabled(true);
         m_joining.reset();
-        m_loading = false;
-        m_fence->setMode(WorkFence::Mode::Off);
         const QString error = result.error;
         loaded->discard();
-        m_lastError = error;
-        qWarning().noquote() << kSource << "CanvasDocument::loadFile:" << fileName << error;
-        if (!m_stopLoad && m_warnOnFailure)
-            warn(m_view, error);
-        emit loadFinished(false, error);
+        loadFailed(error);
         return;
     }
     if (!result.nodes.isEmpty()) {

@@ -80,7 +80,9 @@ signals:
 private:
     QGraphicsScene *scene() const;
     void replaceItems(const QList<QGraphicsItem *> &items);
-    void loadDone();
+    using LoadWatcher = QFutureWatcher<std::shared_ptr<LoadedProject>>;
+    void loadDone(LoadWatcher *watcher);
+    void loadFailed(const QString &error);
     void joinStep();
     void clearForLoad();
     void saveDone(const QString &fileName, const QString &error);
@@ -106,14 +108,17 @@ private:
     int m_savedIndex = -1; // the stack's index when the running save took its document
     quint64 m_savedEdits = 0; // the view's edit count then
     QString m_pendingFile; // of the running save or load
-    std::atomic<bool> m_stopLoad{false};
+    // Set to stop the running open; each open has its own, which its reading keeps.
+    std::shared_ptr<std::atomic<bool>> m_stopLoad = std::make_shared<std::atomic<bool>>(false);
     bool m_loadCancelled = false; // the operator stopped the last open
     std::unique_ptr<QTemporaryDir> m_projectFolder;
     // A running save may still be packing files of a project that was closed meanwhile: its
     // folder goes when the save ends, and the save no longer names the current project.
     std::unique_ptr<QTemporaryDir> m_closedFolder;
     bool m_saveOfCurrentProject = false;
-    QFutureWatcher<std::shared_ptr<LoadedProject>> m_loadWatcher;
+    // The running open's reading on the pool, until it has read the project; a cancelled open's
+    // reading goes on to its next element with a watcher of its own, which discards what it built.
+    LoadWatcher *m_loadWatcher = nullptr;
     std::shared_ptr<LoadedProject> m_joining; // read project whose items are joining the scene
     QFutureWatcher<QString> m_saveWatcher;
     std::shared_ptr<SaveSnapshot> m_snapshot; // document of the running save, while it is taken
