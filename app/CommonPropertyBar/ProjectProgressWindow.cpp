@@ -7,11 +7,6 @@
 #include <QPushButton>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ProjectProgressWindow", text);
-}
-
 template<typename Finished>
 LaserProgressDialog *show(Gravcore *lib, QWidget *parent, const char *objectName, const QString &title,
                           bool cancellable, Finished finished)
@@ -38,14 +33,18 @@ LaserProgressDialog *show(Gravcore *lib, QWidget *parent, const char *objectName
 
 LaserProgressDialog *ProjectProgressWindow::showForOpen(Gravcore *lib, QWidget *parent)
 {
-    LaserProgressDialog *progress = show(lib, parent, "openProgress", tr("正在打开工程"), true, &Gravcore::projectOpened);
+    LaserProgressDialog *progress = show(lib, parent, "openProgress",
+                                         QCoreApplication::translate("ProjectProgressWindow", "正在打开工程"), true,
+                                         &Gravcore::projectOpened);
     // Input is held while a project opens; this window takes it (Gravcore::cancelOpenProject).
     progress->setProperty("takesInputWhileHeld", true);
     QObject::connect(progress, &LaserProgressDialog::cancelRequested, progress, [progress, lib] {
         if (!progress->cancelButton()->isEnabled())
             return;
         progress->cancelButton()->setEnabled(false);
-        const QString state = lib->cancelOpenProject() ? tr("正在取消打开工程") : tr("即将完成，无法取消");
+        const QString state = lib->cancelOpenProject()
+                                  ? QCoreApplication::translate("ProjectProgressWindow", "正在取消打开工程")
+                                  : QCoreApplication::translate("ProjectProgressWindow", "即将完成，无法取消");
         progress->setProgressTitle(state);
         progress->setMessage(state);
     });
@@ -54,5 +53,6 @@ LaserProgressDialog *ProjectProgressWindow::showForOpen(Gravcore *lib, QWidget *
 
 LaserProgressDialog *ProjectProgressWindow::showForSave(Gravcore *lib, QWidget *parent)
 {
-    return show(lib, parent, "saveProgress", tr("正在保存工程"), false, &Gravcore::projectSaved);
+    return show(lib, parent, "saveProgress", QCoreApplication::translate("ProjectProgressWindow", "正在保存工程"), false,
+                &Gravcore::projectSaved);
 }

@@ -133,6 +133,7 @@ bool Gravcore::isProjectBusy() const
 
 bool Gravcore::openProject(const QString &path)
 {
+    d->openCancelled = false;
     if (!d->view || !d->scene) {
         d->projectError = QStringLiteral("There is no canvas to open a project on.");
         return false;
@@ -157,12 +158,14 @@ bool Gravcore::openProject(const QString &path)
 
 bool Gravcore::cancelOpenProject()
 {
-    return d->view && d->view->cancelLoad();
+    const bool taken = d->view && d->view->cancelLoad();
+    d->openCancelled = d->openCancelled || taken;
+    return taken;
 }
 
 bool Gravcore::lastOpenCancelled() const
 {
-    return d->view && d->view->lastLoadCancelled();
+    return d->openCancelled;
 }
 
 bool Gravcore::saveProject(const QString &path, const QList<QGraphicsItem *> &items)
