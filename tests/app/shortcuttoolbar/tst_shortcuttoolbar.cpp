@@ -710,6 +710,11 @@ void TestShortcutToolbar::openCanBeCancelledLeavingTheProjectThatWasOpen()
     QCOMPARE(m_core->getProjectFile(), QFileInfo(previous).canonicalFilePath());
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('|'))));
     QTRY_VERIFY(!m_bar->window()->findChild<LaserProgressDialog *>(QStringLiteral("openProgress")));
+    // The next open asked for is not taken for a cancelled one, whether it starts or not.
+    QSignalSpy next(m_core, &Gravcore::projectOpened);
+    if (m_core->openProject(previous))
+        QVERIFY(next.wait(10000));
+    QVERIFY(!m_core->lastOpenCancelled());
 }
 
 void TestShortcutToolbar::scalingSetsFontsIconsAndLimits_data()
