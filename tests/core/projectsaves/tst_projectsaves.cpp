@@ -6,6 +6,7 @@
 
 #include "drawImgObj/GraphicsImgShape.h"
 #include "drawQRcodeObj/GraphicsQRcode.h"
+#include "drawTextObj/GraphicsTextItem.h"
 #include "drawTextObj/TextRuleEngine.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/ItemName.h"
@@ -182,6 +183,23 @@ private slots:
         QCOMPARE(documentIn(path).contains("name_esc=\"1\""), escaped);
         QVERIFY2(loaded(*m_view, path), qPrintable(m_view->lastError()));
         QCOMPARE(ItemName::of(topLevel(*m_scene).value(0)), name);
+    }
+
+    // A text shape's text keeps them too.
+    void textShapeKeepsEveryCharacter()
+    {
+        s_textParam p;
+        p.text = QStringLiteral("A") + QChar(0x1D) + QStringLiteral("B") + QChar(0x1B) + QStringLiteral("\\u0043");
+        p.type = 1;
+        p.size = 80;
+        p.fontpath = QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/ttffont/DejaVuSans.ttf");
+        m_scene->addItem(new GraphicsTextItem(p));
+        const QString path = m_dir.filePath(QStringLiteral("text.pty"));
+        QVERIFY2(saved(*m_view, path), qPrintable(m_view->lastError()));
+        QVERIFY2(loaded(*m_view, path), qPrintable(m_view->lastError()));
+        auto *text = dynamic_cast<GraphicsTextItem *>(topLevel(*m_scene).value(0));
+        QVERIFY(text);
+        QCOMPARE(text->getPTextParam()->text, p.text);
     }
 
     // A variable's texts (a text element's, a random list's) keep the characters XML cannot hold.
