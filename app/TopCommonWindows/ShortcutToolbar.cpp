@@ -2,7 +2,6 @@
 #include "DocumentsFolder.h"
 
 #include "CommonPropertyBar/CustMenu.h"
-#include "CommonPropertyBar/LaserProgressDialog.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "CommonPropertyBar/ProjectProgressWindow.h"
 #include "ConfigSettings.h"
@@ -740,7 +739,9 @@ void ShortcutToolbar::showOpenProgress(Gravcore *lib)
 
 void ShortcutToolbar::handleProjectOpened(bool success)
 {
-    if (auto *lib = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore"))); !success && lib && lib->lastOpenCancelled())
+    // Cancelled by the operator: the project that was open stays, with nothing to tell.
+    const auto *core = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")));
+    if (!success && core && core->lastOpenCancelled())
         return;
     if (success) {
         qDebug() << "工程打开成功";
