@@ -80,7 +80,8 @@ public:
     // The name given to a shape or group in the object list; it stays with the object through
     // undo and redo and is saved with it. Empty for other items.
     static QString itemName(const QGraphicsItem *item);
-    void setItemName(QGraphicsItem *item, const QString &name);
+    // A name longer than 1,024 UTF-16 units is cut at a character boundary: true when it was.
+    bool setItemName(QGraphicsItem *item, const QString &name);
     QList<QMap<QGraphicsItem *, s_itemPropety>> allGraphicsItems() const;
     // The items of allGraphicsItems, bottom first, without building their records.
     QList<QGraphicsItem *> topLevelObjects() const;
@@ -270,6 +271,14 @@ public:
     // project leaves the canvas, the history, the current file and the modified state as they were.
     void newProject();
     bool openProject(const QString &path);
+    // Stops the running open before it replaces the canvas: true when projectOpened(false)
+    // follows and the project that was open stays as it was (canvas, history, current file,
+    // modified state); false when no open runs or its shapes are already joining the canvas.
+    bool cancelOpenProject();
+    // While a project opens the operator's input is held, but a window whose property
+    // "takesInputWhileHeld" is true takes it (the open's progress window, with its Cancel).
+    // The last open ended because cancelOpenProject stopped it.
+    bool lastOpenCancelled() const;
     bool saveProject(const QString &path, const QList<QGraphicsItem *> &items);
     QString lastProjectError() const;
     // What the last opened project could not restore (a packed vector file or drawing missing or
@@ -387,6 +396,8 @@ signals:
     void genPDataFailed(const QString &reason);
     void projectProgress(int percent);
     void projectOpened(bool ok, const QString &reason);
+    // A save that succeeded gives as reason what the operator is to be told of it (files an
+    // opened project did not hold, left out again), or nothing.
     void projectSaved(bool ok, const QString &reason);
     // Progress of importVectorFile and addDxfToScene, 0 to 100.
     void importProgress(int percent);

@@ -15,6 +15,7 @@
 #include <QDropEvent>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -634,8 +635,16 @@ void CustomListWidget::RenameObj()
             return;
         for (int i = 0; i < count(); ++i)
             if (item(i) == target) {
-                target->setData(NameRole, text);
-                m_gravcore->setItemName(objectOf(target), text);
+                QGraphicsItem *object = objectOf(target);
+                const bool shortened = m_gravcore->setItemName(object, text);
+                target->setData(NameRole, Gravcore::itemName(object));
+                if (shortened) {
+                    auto *box = new QMessageBox(QMessageBox::Information, tr("设置对象名称"),
+                                                tr("The name was too long and was shortened to its first 1024 characters."),
+                                                QMessageBox::Ok, this);
+                    box->setAttribute(Qt::WA_DeleteOnClose);
+                    box->open();
+                }
                 return;
             }
     });

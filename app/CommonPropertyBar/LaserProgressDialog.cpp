@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 LaserProgressDialog::LaserProgressDialog(QWidget *parent)
     : QDialog(parent)
 {
@@ -33,7 +35,8 @@ LaserProgressDialog::LaserProgressDialog(QWidget *parent)
     m_cancelBtn->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: white; color: black; border: 1px solid #158cc5; border-radius: 3px; }"
         "QPushButton:hover { border: none; background-color: #158cc5; color: white; }"
-        "QPushButton:pressed { border: none; background-color: #106c96; color: white; }"));
+        "QPushButton:pressed { border: none; background-color: #106c96; color: white; }"
+        "QPushButton:disabled { border: 1px solid #c0c0c0; background-color: white; color: #a0a0a0; }"));
 
     m_progressBar = new QProgressBar(this);
     m_progressBar->setRange(0, 0);
@@ -73,9 +76,29 @@ void LaserProgressDialog::setProgressTitle(const QString &title)
     setWindowTitle(title);
 }
 
+void LaserProgressDialog::setMessage(const QString &text)
+{
+    m_messageLabel->setText(text);
+    // Wider than the usual 300 pixels where a language's text needs it, about the same centre.
+    layout()->activate();
+    const int before = width();
+    setFixedWidth(std::max(300, layout()->minimumSize().width()));
+    if (isVisible() && width() != before)
+        move(x() - (width() - before) / 2, y());
+}
+
 void LaserProgressDialog::setProgressText(const QString &text)
 {
     m_percentLabel->setText(text);
+}
+
+void LaserProgressDialog::setPercent(int percent)
+{
+    percent = std::clamp(percent, 0, 100);
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setValue(percent);
+    m_progressBar->setTextVisible(false); // the percentage stands beside it
+    m_percentLabel->setText(QString::number(percent) + QLatin1Char('%'));
 }
 
 void LaserProgressDialog::setCancelButtonVisible(bool visible)
@@ -96,4 +119,10 @@ bool LaserProgressDialog::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void LaserProgressDialog::reject()
+{
+    // Escape asks as a close request does; the window stays until its owner hides it.
+    emit cancelRequested();
 }

@@ -3,6 +3,8 @@
 #include "FileSuffix.h"
 
 #include "CommonPropertyBar/CustomListWidget.h"
+#include "CommonPropertyBar/LaserProgressDialog.h"
+#include "CommonPropertyBar/ProjectProgressWindow.h"
 #include "CommonPropertyBar/ObjListRows.h"
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
@@ -778,6 +780,9 @@ void ObjListWidget::saveTo(const QString &path, bool rememberName)
         return;
     const QList<QGraphicsItem *> items = getListItmes();
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/ColourConfig"));
+    // The save takes a while on a large project: its progress is shown as an open's, and the
+    // window goes before the outcome is told.
+    LaserProgressDialog *progress = ProjectProgressWindow::showForSave(m_gravcore, window());
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(m_gravcore, &Gravcore::projectSaved, this,
                           [this, connection, path, rememberName](bool ok, const QString &reason) {
@@ -785,6 +790,12 @@ void ObjListWidget::saveTo(const QString &path, bool rememberName)
                               if (!ok) {
                                   reportSaveFailure(tr("无法写入文件：\n%1\n\n原因：%2").arg(path, reason));
                                   return;
+                              }
+                              // Saved, with a word for the operator (files the project did not hold).
+                              if (!reason.isEmpty()) {
+                                  auto *box = new QMessageBox(QMessageBox::Warning, tr("保存工程"), reason, QMessageBox::Ok, this);
+                                  box->setAttribute(Qt::WA_DeleteOnClose);
+                                  box->open();
                               }
                               emit sendProjectName(path);
                               if (!rememberName)
@@ -795,6 +806,7 @@ void ObjListWidget::saveTo(const QString &path, bool rememberName)
                               }
                           });
     if (!m_gravcore->saveProject(path, items)) {
+        delete progress;
         disconnect(*connection);
         reportSaveFailure(tr("无法写入文件：\n%1\n\n原因：%2").arg(path, m_gravcore->lastProjectError()));
     }
@@ -858,6 +870,6 @@ void ObjListWidget::onItemName(const QString &Name)
     for (int r = 0; r < m_listWidget->count(); ++r) {
         QListWidgetItem *row = m_listWidget->item(r);
         if (objectOf(row) == sel.firstKey())
-            row->setData(NameRole, Name);
+            row->setData(NameRole, Gravcore::itemName(sel.firstKey()));
     }
 }

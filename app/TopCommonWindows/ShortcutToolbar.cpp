@@ -2,8 +2,8 @@
 #include "DocumentsFolder.h"
 
 #include "CommonPropertyBar/CustMenu.h"
-#include "CommonPropertyBar/LaserProgressDialog.h"
 #include "CommonPropertyBar/ObjListWidget.h"
+#include "CommonPropertyBar/ProjectProgressWindow.h"
 #include "ConfigSettings.h"
 #include "Gravcore.h"
 #include "ScreenScaleManager.h"
@@ -686,6 +686,9 @@ void ShortcutToolbar::openPro()
         loop.exec();
     }
     disconnect(connection);
+    // Cancelled by the operator: the project that was open stays, with nothing to tell.
+    if (started && !ok && m_lib->lastOpenCancelled())
+        return;
     if (!started) {
         // Refused before reading anything (an import or a save runs): the file is not at fault.
         QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("ShortcutToolbar", "工程打开失败"),
@@ -735,22 +738,17 @@ void ShortcutToolbar::performOpenProject(const QString &path)
 
 void ShortcutToolbar::showOpenProgress(Gravcore *lib)
 {
-    // A large project takes a while to read: the operator sees how far it is, and the window
-    // takes no clicks meanwhile instead of losing them.
-    auto *progress = new LaserProgressDialog(window());
-    progress->setObjectName(QStringLiteral("openProgress"));
-    progress->showDialog(tr("正在打开工程"), false);
-    progress->setProgressText(QStringLiteral("0%"));
-    connect(lib, &Gravcore::projectProgress, progress,
-            [progress](int percent) { progress->setProgressText(QString::number(percent) + QLatin1Char('%')); });
-    connect(lib, &Gravcore::projectOpened, progress, [progress](bool, const QString &) {
-        progress->hideDialog();
-        progress->deleteLater();
-    });
+    // A large project takes a while to read: the operator sees how far it is and may cancel, and
+    // the window takes no clicks meanwhile instead of losing them.
+    ProjectProgressWindow::showForOpen(lib, window());
 }
 
 void ShortcutToolbar::handleProjectOpened(bool success)
 {
+    // Cancelled by the operator: the project that was open stays, with nothing to tell.
+    const auto *core = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")));
+    if (!success && core && core->lastOpenCancelled())
+        return;
     if (success) {
         qDebug() << "工程打开成功";
         auto *lib = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")));

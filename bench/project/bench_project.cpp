@@ -7,6 +7,7 @@
 // Then nested groups built as a load builds them (createGroup, one level at a time, outside the
 // scene) next to one flat group of as many shapes: build, add to the scene, select, paint, delete.
 //   bench_project [runs, default 3] [sizes ...]
+//   bench_project --cancel project.pty [percents ...]   an open cancelled at each percent
 #include "Gravcore.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawscene/DrawScene.h"
@@ -172,6 +173,55 @@ int measure(const QString &path, int runs)
     return 0;
 }
 
+// Opens the project and cancels the open once its progress reaches each of the given percents
+// (one open each): the whole open's time beside the time from the cancel to its end, and whether
+// the canvas kept its one square. The GUI thread's longest stall from the cancel on is printed too.
+int measureCancel(const QString &path, const QList<int> &percents)
+{
+    Gravcore core;
+    QGraphicsView *view = core.CreateGraphicsView();
+    core.addScenePathItem(shapePath(3, 0), true);
+    QElapsedTimer t;
+    t.start();
+    if (!finished(core, core.openProject(path), &Gravcore::projectOpened))
+        return 1;
+    const double whole = t.nsecsElapsed() / 1e6;
+    const qsizetype shapes = core.getGraphicsItems().size();
+    core.newProject();
+    core.addScenePathItem(shapePath(3, 0), true);
+    std::printf("open of %lld shapes: %.0f ms\n", static_cast<long long>(shapes), whole);
+    for (const int percent : percents) {
+        double asked = -1, longest = 0;
+        bool taken = false;
+        QElapsedTimer sinceTick;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            longest = std::max(longest, sinceTick.nsecsElapsed() / 1e6);
+            sinceTick.restart();
+        });
+        const QMetaObject::Connection watch = QObject::connect(&core, &Gravcore::projectProgress, [&](int at) {
+            if (asked >= 0 || at < percent)
+                return;
+            asked = t.nsecsElapsed() / 1e6;
+            taken = core.cancelOpenProject();
+            ticker.start(0);
+            sinceTick.start();
+        });
+        t.restart();
+        finished(core, core.openProject(path), &Gravcore::projectOpened);
+        const double end = t.nsecsElapsed() / 1e6;
+        ticker.stop();
+        QObject::disconnect(watch);
+        std::printf("cancel at %d%%: asked at %.0f ms, %s, ended %.0f ms later, longest stall since %.0f ms, canvas %lld shape(s)\n",
+                    percent, asked, taken ? "taken" : "refused", end - asked, longest,
+                    static_cast<long long>(core.getGraphicsItems().size()));
+        if (!taken)
+            core.newProject(), core.addScenePathItem(shapePath(3, 0), true);
+    }
+    delete view;
+    return 0;
+}
+
 // Least-squares slope of log(value) over log(size).
 double exponent(const QList<double> &sizes, const QList<double> &values)
 {
@@ -283,6 +333,12 @@ int main(int argc, char *argv[])
         return writeSample(args.at(2).toInt(), args.at(3));
     if (args.size() == 5 && args.at(1) == QLatin1String("--measure"))
         return measure(args.at(2), std::max(1, args.at(3).toInt()));
+    if (args.size() >= 3 && args.at(1) == QLatin1String("--cancel")) {
+        QList<int> percents;
+        for (qsizetype i = 3; i < args.size(); ++i)
+            percents.append(args.at(i).toInt());
+        return measureCancel(args.at(2), percents.isEmpty() ? QList<int>{1, 30, 60, 79} : percents);
+    }
 
     const int runs = args.size() > 1 ? std::max(1, args.at(1).toInt()) : 3;
     QList<int> counts;

@@ -2,6 +2,7 @@
 
 #include "drawBarcodeObj/CodeShapeSupport.h"
 #include "drawobj/GraphicsBaseShape.h"
+#include "project/StoredText.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -14,7 +15,7 @@ namespace CodeShapeSupport {
 template<class Record>
 void writeLeadAttributes(QXmlStreamWriter *xml, const Record &p)
 {
-    xml->writeAttribute(QStringLiteral("text"), p.text);
+    StoredText::write(xml, QStringLiteral("text"), p.text);
     xml->writeAttribute(QStringLiteral("type"), QString::number(p.type));
 }
 

@@ -1,6 +1,7 @@
 #include "drawBarcodeObj/CodeShapeSupport.h"
 
 #include "drawobj/GraphicsBaseShape.h"
+#include "project/StoredText.h"
 #include "services/CommonApi.h"
 
 #include <QPainter>
@@ -611,7 +612,7 @@ bool flag(const QXmlStreamReader *xml, const char *name)
 
 QString text(const QXmlStreamReader *xml, const char *name)
 {
-    return xml->attributes().value(QLatin1String(name)).toString();
+    return StoredText::read(xml->attributes(), QString::fromLatin1(name));
 }
 
 void readRulesAndCaption(QXmlStreamReader *xml, s_textRule &rule, s_textAdditional &c, int *netCount)

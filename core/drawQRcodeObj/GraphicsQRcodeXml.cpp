@@ -11,7 +11,7 @@ void GraphicsQRcode::writeParam(QXmlStreamWriter *xml) const
     xml->writeAttribute(QStringLiteral("level"), QString::number(p.level));
     writeSizeAttributes(xml, p);
     xml->writeAttribute(QStringLiteral("bGS1"), xmlFlag(p.bGS1));
-    xml->writeAttribute(QStringLiteral("header"), p.header);
+    StoredText::write(xml, QStringLiteral("header"), p.header);
     writeRulesAndCaption(xml, p.textRule, p.textParam);
 }
 

@@ -1,4 +1,5 @@
 #include "drawTextObj/GraphicsTextItem.h"
+#include "project/StoredText.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -32,7 +33,7 @@ bool GraphicsTextItem::saveToXml(QXmlStreamWriter *xml)
     saveTransAttributes(xml);
 
     writeChildBlocks(xml, [&] {
-        xml->writeAttribute(QStringLiteral("text"), p.text);
+        StoredText::write(xml, QStringLiteral("text"), p.text);
         xml->writeAttribute(QStringLiteral("type"), QString::number(p.type));
         xml->writeAttribute(QStringLiteral("size"), QString::number(p.size));
         xml->writeAttribute(QStringLiteral("width"), xmlReal(p.width));
@@ -69,7 +70,7 @@ void GraphicsTextItem::readParam(QXmlStreamReader *xml)
     const auto text = [&a](const char *name) { return a.value(QLatin1String(name)).toString(); };
     const int maxInt = std::numeric_limits<int>::max();
     const int minInt = std::numeric_limits<int>::min();
-    p.text = text("text");
+    p.text = StoredText::read(a, QStringLiteral("text"));
     p.type = readInt(xml, QStringLiteral("type"), minInt, maxInt);
     p.size = readInt(xml, QStringLiteral("size"), -kMaxTextSize, kMaxTextSize);
     p.width = readReal(xml, QStringLiteral("width"), 0, kMaxCoord);

@@ -1,5 +1,6 @@
 #include "drawTextObj/TextRuleEngine.h"
 
+#include "project/StoredText.h"
 #include "services/CommonApi.h"
 
 #include <QDebug>
@@ -71,7 +72,11 @@ public:
         m_count = a.size();
     }
     qsizetype count() const { return m_count; }
-    QString text(const QString &name) const { return m_values.value(name); }
+    QString text(const QString &name) const
+    {
+        const QString value = m_values.value(name);
+        return m_values.value(StoredText::flagName(name)) == QLatin1String("1") ? StoredText::unescaped(value) : value;
+    }
     qint32 integer(const QString &name) const
     {
         bool ok = false;
@@ -437,7 +442,7 @@ void TextRuleEngine::writeLists(QXmlStreamWriter *xml, const s_textRule &rule, c
         xml->writeAttribute(QStringLiteral("len"), QString::number(len));
     };
     const auto attr = [xml](const char *name, int i, const QString &value) {
-        xml->writeAttribute(numbered(name, i), value);
+        StoredText::write(xml, numbered(name, i), value);
     };
     const auto num = [](qint64 v) { return QString::number(v); };
     const auto writeFile = [&](const s_fileRead &f, int i, bool custom) {

@@ -2,6 +2,7 @@
 
 #include "drawobj/GraphicsItem.h"
 #include "drawobj/GraphicsItemGroup.h"
+#include "project/StoredText.h"
 
 #include <QXmlStreamAttributes>
 #include <QXmlStreamWriter>
@@ -10,6 +11,18 @@ namespace {
 constexpr char kItemNameProperty[] = "listName";
 // Longer texts are cut on reading: a name is a label, not a store.
 constexpr qsizetype kLongestItemName = 1024;
+
+// The name cut to its first kLongestItemName UTF-16 units, one fewer where that would split a
+// surrogate pair: half a character cannot be stored.
+QString cutName(const QString &name)
+{
+    if (name.size() <= kLongestItemName)
+        return name;
+    qsizetype end = kLongestItemName;
+    if (name.at(end - 1).isHighSurrogate() && name.at(end).isLowSurrogate())
+        --end;
+    return name.left(end);
+}
 
 const QObject *nameHolderOf(const QGraphicsItem *item)
 {
@@ -29,10 +42,14 @@ QString ItemName::of(const QGraphicsItem *item)
     return object ? object->property(kItemNameProperty).toString() : QString();
 }
 
-void ItemName::set(QGraphicsItem *item, const QString &name)
+bool ItemName::set(QGraphicsItem *item, const QString &name)
 {
-    if (auto *object = const_cast<QObject *>(nameHolderOf(item)))
-        object->setProperty(kItemNameProperty, name.isEmpty() ? QVariant() : QVariant(name.left(kLongestItemName)));
+    auto *object = const_cast<QObject *>(nameHolderOf(item));
+    if (!object)
+        return false;
+    const QString kept = cutName(name);
+    object->setProperty(kItemNameProperty, kept.isEmpty() ? QVariant() : QVariant(kept));
+    return kept.size() < name.size();
 }
 
 void ItemName::write(QXmlStreamWriter *xml, const QObject *object)
@@ -41,13 +58,13 @@ void ItemName::write(QXmlStreamWriter *xml, const QObject *object)
         return;
     const QString name = object->property(kItemNameProperty).toString();
     if (!name.isEmpty())
-        xml->writeAttribute(QStringLiteral("name"), name);
+        StoredText::write(xml, QStringLiteral("name"), name);
 }
 
 void ItemName::read(QObject *object, const QXmlStreamAttributes &attributes)
 {
     if (!object)
         return;
-    const QString name = attributes.value(QLatin1String("name")).toString().left(kLongestItemName);
+    const QString name = cutName(StoredText::read(attributes, QStringLiteral("name")));
     object->setProperty(kItemNameProperty, name.isEmpty() ? QVariant() : QVariant(name));
 }

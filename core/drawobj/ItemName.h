@@ -13,7 +13,8 @@ class QXmlStreamWriter;
 namespace ItemName {
 // The name of a shape or group; empty for any other item.
 QString of(const QGraphicsItem *item);
-void set(QGraphicsItem *item, const QString &name);
+// Names are cut to 1,024 UTF-16 units, never inside a character; true when this one was.
+bool set(QGraphicsItem *item, const QString &name);
 void write(QXmlStreamWriter *xml, const QObject *object);
 void read(QObject *object, const QXmlStreamAttributes &attributes);
 } // namespace ItemName

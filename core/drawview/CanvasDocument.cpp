@@ -13,6 +13,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPromise>
@@ -180,8 +181,9 @@ void readProject(QPromise<std::shared_ptr<LoadedProject>> &promise, const QStrin
 }
 
 void loadProject(QPromise<std::shared_ptr<LoadedProject>> &promise, const QString &fileName,
-                 ProjectLoader::Options options)
+                 ProjectLoader::Options options, const std::shared_ptr<std::atomic<bool>> &stop)
 {
+    options.stop = stop.get();
     auto loaded = std::make_shared<LoadedProject>();
     try {
         readProject(promise, fileName, std::move(options), loaded);
@@ -202,9 +204,7 @@ void loadProject(QPromise<std::shared_ptr<LoadedProject>> &promise, const QStrin
 CanvasDocument::CanvasDocument(DrawView *view) : m_view(view)
 {
     m_fence = new WorkFence([this] { settleSave(); }, this);
-    connect(&m_loadWatcher, &QFutureWatcherBase::progressValueChanged, this, &CanvasDocument::projectProgress);
     connect(&m_saveWatcher, &QFutureWatcherBase::progressValueChanged, this, &CanvasDocument::projectProgress);
-    connect(&m_loadWatcher, &QFutureWatcherBase::finished, this, &CanvasDocument::loadDone);
     // Slices of a load or save run from repeating timers: one fires once per pass of the event
     // loop, so input and paint get in between any two slices.
     m_joinTimer.setInterval(0);
@@ -217,21 +217,23 @@ CanvasDocument::CanvasDocument(DrawView *view) : m_view(view)
 
 CanvasDocument::~CanvasDocument()
 {
-    m_stopLoad = true;
+    *m_stopLoad = true;
     // A save still taking its document finishes it now, as long as the shapes are still there.
     if (scene())
         settleSave();
     SceneStructure::removeReader(this);
     m_fence->setMode(WorkFence::Mode::Off);
     m_saveWatcher.waitForFinished();
-    m_loadWatcher.waitForFinished();
     // The built shapes now belong to this thread: delete them here, not on the pool. Those that
     // joined the scene already are the scene's.
-    if (m_joining) {
+    if (m_joining)
         m_joining->discard();
-    } else if (m_loadWatcher.future().resultCount() > 0) {
-        if (const std::shared_ptr<LoadedProject> loaded = m_loadWatcher.future().result())
-            loaded->discard();
+    const QList<LoadWatcher *> reads = findChildren<LoadWatcher *>(Qt::FindDirectChildrenOnly);
+    for (LoadWatcher *read : reads) {
+        read->waitForFinished();
+        if (read->future().resultCount() > 0)
+            if (const std::shared_ptr<LoadedProject> loaded = read->future().result(); loaded != m_joining)
+                loaded->discard();
     }
 }
 
@@ -247,7 +249,7 @@ QString CanvasDocument::projectFolder() const
 
 void CanvasDocument::projectClosed()
 {
-    m_stopLoad = true;
+    *m_stopLoad = true;
     if (m_saving) {
         m_closedFolder = std::move(m_projectFolder);
         m_saveOfCurrentProject = false;
@@ -439,7 +441,31 @@ void CanvasDocument::startPacking()
     // shapes are pointed at those names, so that each gets its own file back. Renamed files are
     // named under the shared folder, as they always were: a load only looks at the bare name.
     const QString folder = ProjectContainer::workingFolder();
-    const QStringList &files = snapshot->files;
+    // A file the opened project named but did not hold was never unpacked: its shapes are saved as
+    // they were read, naming it, and the operator is told once which files the project lacks.
+    QStringList files;
+    QStringList missing;
+    const QString unpacked = m_projectFolder ? QDir(m_projectFolder->path()).absolutePath() + QLatin1Char('/') : QString();
+    for (const QString &file : std::as_const(snapshot->files)) {
+        if (!unpacked.isEmpty() && QFileInfo(file).absoluteFilePath().startsWith(unpacked) && !QFileInfo::exists(file)) {
+            if (!missing.contains(QFileInfo(file).fileName()))
+                missing.append(QFileInfo(file).fileName());
+        } else {
+            files.append(file);
+        }
+    }
+    m_saveNote.clear();
+    QStringList untold;
+    for (const QString &name : std::as_const(missing))
+        if (!std::exchange(m_toldMissing[name], true))
+            untold.append(name);
+    if (!untold.isEmpty()) {
+        m_saveNote = DrawView::tr("The project was saved without these files, which it did not hold when it was opened; "
+                        "their objects are kept as they were read:\n%1")
+                         .arg(untold.join(QLatin1Char('\n')));
+        qWarning().noquote() << kSource << "CanvasDocument::saveFile:" << m_pendingFile << "saved without"
+                             << untold.join(QLatin1String(", "));
+    }
     const QStringList names = ProjectContainer::uniqueEntryNames(files);
     QHash<QString, QString> renamed;
     QList<ProjectContainer::Entry> entries;
@@ -455,24 +481,35 @@ void CanvasDocument::startPacking()
     }
     ProjectContainer::Entry document;
     document.name = snapshot->documentName;
-    document.data = snapshot->writer->finish();
+    QString writeError;
+    std::vector<qsizetype> itemEnds;
+    document.data = snapshot->writer->finish(&writeError, &itemEnds);
     document.fromData = true;
     entries.append(document);
     m_saveWatcher.setFuture(QtConcurrent::run(
         QThreadPool::globalInstance(),
         [](QPromise<QString> &promise, QList<ProjectContainer::Entry> entries, const QHash<QString, QString> &renamed,
-           const QString &path) {
+           const QString &path, const QString &writeError, const std::vector<qsizetype> &itemEnds) {
             promise.setProgressRange(0, 100);
+            // The earlier file is replaced only by a document that was written whole and reads
+            // back: renaming paths reads it whole, otherwise it is read here.
+            QString error = writeError;
             ProjectContainer::Entry &document = entries.last();
-            document.data = ProjectDocument::renamePaths(document.data, renamed);
-            QString error;
+            if (error.isEmpty() && !renamed.isEmpty())
+                document.data = ProjectDocument::renamePaths(document.data, renamed, &error);
+            else if (error.isEmpty())
+                ProjectDocument::readsBack(document.data, itemEnds, &error);
+            if (!error.isEmpty()) {
+                promise.addResult(error);
+                return;
+            }
             const bool ok = ProjectContainer::pack(entries, path, &error, [&promise](qint64 done, qint64 total) {
                 if (total > 0)
                     promise.setProgressValue(SnapshotShare + int((99 - SnapshotShare) * done / total));
             });
             promise.addResult(ok ? QString() : (error.isEmpty() ? QStringLiteral("The project was not saved.") : error));
         },
-        std::move(entries), renamed, m_pendingFile));
+        std::move(entries), renamed, m_pendingFile, writeError, std::move(itemEnds)));
 }
 
 void CanvasDocument::saveDone(const QString &fileName, const QString &error)
@@ -490,7 +527,7 @@ void CanvasDocument::saveDone(const QString &fileName, const QString &error)
         return;
     }
     if (!m_saveOfCurrentProject) {
-        emit saveFinished(true, QString());
+        emit saveFinished(true, m_saveNote);
         return;
     }
     m_view->setCurrentFile(fileName);
@@ -504,7 +541,7 @@ void CanvasDocument::saveDone(const QString &fileName, const QString &error)
     // Edits outside the history made while it was written are not in it either.
     m_view->markSaved(m_savedEdits);
     emit projectProgress(100);
-    emit saveFinished(true, QString());
+    emit saveFinished(true, m_saveNote);
     // Embedded in a window, the view is not closed: its owner asked and goes on from saveFinished.
     if (closing && m_view->isWindow())
         m_view->close();
@@ -521,21 +558,65 @@ bool CanvasDocument::loadFile(const QString &fileName)
     ProjectLoader::Options options;
     options.maxGroupDepth = ProjectLoader::configuredMaxGroupDepth();
     options.target = m_view->thread();
-    options.stop = &m_stopLoad;
-    m_stopLoad = false;
+    m_stopLoad = std::make_shared<std::atomic<bool>>(false);
+    m_loadCancelled = false;
     m_loading = true;
     m_fence->setMode(WorkFence::Mode::Hold);
     m_pendingFile = fileName;
     m_lastWarnings.clear();
     m_lastSkippedNote.clear();
-    m_loadWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), loadProject, fileName, options));
+    auto *watcher = new LoadWatcher(this);
+    m_loadWatcher = watcher;
+    connect(watcher, &QFutureWatcherBase::progressValueChanged, this, [this, watcher](int percent) {
+        if (watcher == m_loadWatcher)
+            emit projectProgress(percent);
+    });
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { loadDone(watcher); });
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), loadProject, fileName, options, m_stopLoad));
     return true;
 }
 
-void CanvasDocument::loadDone()
+bool CanvasDocument::cancelLoad()
 {
-    m_joining = m_loadWatcher.future().result();
+    // Once the old items have gone, the new project is joined whole.
+    if (!m_loading || (m_joining && m_joining->joining))
+        return false;
+    m_loadCancelled = true;
+    *m_stopLoad = true;
+    // A reading on the pool stops at its next element and what it built goes once it ends; the
+    // open ends now, in a turn of its own. A project reading has handed over ends in joinStep.
+    if (m_loadWatcher) {
+        m_loadWatcher = nullptr;
+        QMetaObject::invokeMethod(this, [this] { loadFailed(QStringLiteral("The load was stopped.")); }, Qt::QueuedConnection);
+    }
+    return true;
+}
+
+void CanvasDocument::loadDone(LoadWatcher *watcher)
+{
+    watcher->deleteLater();
+    const std::shared_ptr<LoadedProject> loaded = watcher->future().result();
+    if (watcher != m_loadWatcher) {
+        // The reading of a cancelled open: its shapes are this thread's now.
+        loaded->discard();
+        return;
+    }
+    m_loadWatcher = nullptr;
+    m_joining = loaded;
     joinStep();
+}
+
+void CanvasDocument::loadFailed(const QString &error)
+{
+    m_joinTimer.stop();
+    m_view->viewport()->setUpdatesEnabled(true);
+    m_loading = false;
+    m_fence->setMode(WorkFence::Mode::Off);
+    m_lastError = error;
+    qWarning().noquote() << kSource << "CanvasDocument::loadFile:" << m_pendingFile << error;
+    if (!m_stopLoad->load() && m_warnOnFailure)
+        warn(m_view, error);
+    emit loadFinished(false, error);
 }
 
 // Large projects join in slices between which the event loop runs: first the groups are built
@@ -552,7 +633,7 @@ void CanvasDocument::joinStep()
     ProjectLoader::Result &result = loaded->result;
     auto *drawScene = qobject_cast<DrawScene *>(scene());
     // Once every item has joined the project is opened: only telling of it is left.
-    if ((m_stopLoad && !loaded->allJoined) || !drawScene) {
+    if ((m_stopLoad->load() && !loaded->allJoined) || !drawScene) {
         result.ok = false;
         result.error = QStringLiteral("The load was stopped.");
     }
@@ -562,18 +643,10 @@ void CanvasDocument::joinStep()
         && !ProjectLoader::assembleStep(result, drawScene, &loaded->assembled, deadline))
         result.ok = false;
     if (!result.ok) {
-        m_joinTimer.stop();
-        m_view->viewport()->setUpdatesEnabled(true);
         m_joining.reset();
-        m_loading = false;
-        m_fence->setMode(WorkFence::Mode::Off);
         const QString error = result.error;
         loaded->discard();
-        m_lastError = error;
-        qWarning().noquote() << kSource << "CanvasDocument::loadFile:" << fileName << error;
-        if (!m_stopLoad && m_warnOnFailure)
-            warn(m_view, error);
-        emit loadFinished(false, error);
+        loadFailed(error);
         return;
     }
     if (!result.nodes.isEmpty()) {
@@ -590,6 +663,7 @@ void CanvasDocument::joinStep()
         m_view->viewport()->setUpdatesEnabled(false);
         // The earlier project's files go only now that no shape points at them.
         m_projectFolder = std::move(loaded->folder);
+        m_toldMissing.clear();
     }
     const QList<QGraphicsItem *> &items = result.items;
     const bool large = items.size() >= kLargeProject;

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QFutureWatcher>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -42,6 +43,8 @@ public:
 
     bool saveFile(const QString &fileName);
     bool loadFile(const QString &fileName);
+    bool cancelLoad();
+    bool lastLoadCancelled() const { return m_loadCancelled; }
     bool isBusy() const { return m_loading || m_saving; }
     Work work() const;
     // Takes the rest of a running save's document now; nothing when none is being taken.
@@ -60,6 +63,9 @@ public:
     QString lastError() const { return m_lastError; }
     QStringList lastWarnings() const { return m_lastWarnings; }
     QString lastSkippedNote() const { return m_lastSkippedNote; }
+    // What the operator is told of the last save that succeeded (files it had to leave out);
+    // empty when nothing. It is also the reason saveFinished gives.
+    QString lastSaveNote() const { return m_saveNote; }
     QString projectFolder() const;
 
     // How long the GUI thread builds, adds or writes shapes before it runs its event loop again;
@@ -74,7 +80,9 @@ signals:
 private:
     QGraphicsScene *scene() const;
     void replaceItems(const QList<QGraphicsItem *> &items);
-    void loadDone();
+    using LoadWatcher = QFutureWatcher<std::shared_ptr<LoadedProject>>;
+    void loadDone(LoadWatcher *watcher);
+    void loadFailed(const QString &error);
     void joinStep();
     void clearForLoad();
     void saveDone(const QString &fileName, const QString &error);
@@ -90,6 +98,8 @@ private:
     QList<QGraphicsItem *> m_resultItems;
     QString m_lastError;
     QStringList m_lastWarnings;
+    QString m_saveNote;
+    QHash<QString, bool> m_toldMissing; // files of the open project told missing by a save
     QString m_lastSkippedNote;
     bool m_loading = false;
     bool m_saving = false;
@@ -98,13 +108,17 @@ private:
     int m_savedIndex = -1; // the stack's index when the running save took its document
     quint64 m_savedEdits = 0; // the view's edit count then
     QString m_pendingFile; // of the running save or load
-    std::atomic<bool> m_stopLoad{false};
+    // Set to stop the running open; each open has its own, which its reading keeps.
+    std::shared_ptr<std::atomic<bool>> m_stopLoad = std::make_shared<std::atomic<bool>>(false);
+    bool m_loadCancelled = false; // the operator stopped the last open
     std::unique_ptr<QTemporaryDir> m_projectFolder;
     // A running save may still be packing files of a project that was closed meanwhile: its
     // folder goes when the save ends, and the save no longer names the current project.
     std::unique_ptr<QTemporaryDir> m_closedFolder;
     bool m_saveOfCurrentProject = false;
-    QFutureWatcher<std::shared_ptr<LoadedProject>> m_loadWatcher;
+    // The running open's reading on the pool, until it has read the project; a cancelled open's
+    // reading goes on to its next element with a watcher of its own, which discards what it built.
+    LoadWatcher *m_loadWatcher = nullptr;
     std::shared_ptr<LoadedProject> m_joining; // read project whose items are joining the scene
     QFutureWatcher<QString> m_saveWatcher;
     std::shared_ptr<SaveSnapshot> m_snapshot; // document of the running save, while it is taken

@@ -86,6 +86,11 @@ public:
     // then join the scene in slices with the event loop running between them (projectProgress
     // goes on), and the current file and modified state change when all have joined.
     bool loadFile(const QString &fileName) { return m_document->loadFile(fileName); }
+    // Stops the open under way before it touches the canvas: true when it will end with
+    // loadFinished(false) and the project that was open stays as it was; false when no open runs
+    // or it is already replacing the canvas (it then finishes).
+    bool cancelLoad() { return m_document->cancelLoad(); }
+    bool lastLoadCancelled() const { return m_document->lastLoadCancelled(); }
     bool isBusy() const { return m_document->isBusy(); }
     // The project work under way. While a project opens (read on the pool, then joined in slices)
     // the canvas is about to be replaced: the operator's input is held, and jobs and imports must
@@ -121,6 +126,7 @@ public:
     // For the operator: the kinds and counts of elements the last successful load left out, what
     // its budget kept without content and the first of its warnings, in one text; empty when none was.
     QString lastSkippedNote() const { return m_document->lastSkippedNote(); }
+    QString lastSaveNote() const { return m_document->lastSaveNote(); }
     // Folder the open project's files were unpacked into; empty when none was opened.
     QString projectFolder() const { return m_document->projectFolder(); }
     // The project document the calls above hand their work to.

@@ -88,8 +88,10 @@ bool WorkFence::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     if (m_mode == Mode::Hold) {
         // A message shown meanwhile (a refused job, a link error) can be read and answered: a
-        // message box changes nothing on the canvas.
-        if (qobject_cast<QMessageBox *>(windowOf(watched)))
+        // message box changes nothing on the canvas. Nor does a window that says so, as the
+        // open's progress window with its Cancel.
+        QWidget *window = windowOf(watched);
+        if (qobject_cast<QMessageBox *>(window) || (window && window->property(kPassedWindow).toBool()))
             return QObject::eventFilter(watched, event);
         event->ignore();
         return true;

@@ -15,6 +15,8 @@ class WorkFence : public QObject
 {
 public:
     enum class Mode { Off, Hold, Settle };
+    // A window whose property of this name is true takes input even while it is held.
+    static constexpr char kPassedWindow[] = "takesInputWhileHeld";
 
     explicit WorkFence(std::function<void()> settle, QObject *parent = nullptr);
     ~WorkFence() override;

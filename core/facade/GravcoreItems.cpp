@@ -222,10 +222,10 @@ QString Gravcore::itemName(const QGraphicsItem *item)
     return ItemName::of(item);
 }
 
-void Gravcore::setItemName(QGraphicsItem *item, const QString &name)
+bool Gravcore::setItemName(QGraphicsItem *item, const QString &name)
 {
     d->edited(item);
-    ItemName::set(item, name);
+    return ItemName::set(item, name);
 }
 
 QMap<QGraphicsItem *, s_itemPropety> Gravcore::selectedItems() const

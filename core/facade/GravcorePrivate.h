@@ -163,6 +163,7 @@ struct GravcorePrivate
     QFuture<void> task;
     QList<std::function<void()>> deferredWrites;
     bool loadingProject = false;
+    bool openCancelled = false; // the last open was stopped by cancelOpenProject
     bool projectWatched = false;
     QString projectError;
     QString importError;

@@ -133,6 +133,7 @@ bool Gravcore::isProjectBusy() const
 
 bool Gravcore::openProject(const QString &path)
 {
+    d->openCancelled = false;
     if (!d->view || !d->scene) {
         d->projectError = QStringLiteral("There is no canvas to open a project on.");
         return false;
@@ -153,6 +154,18 @@ bool Gravcore::openProject(const QString &path)
     // The shapes are built from library-wide values meanwhile: changes to those wait.
     d->loadingProject = true;
     return true;
+}
+
+bool Gravcore::cancelOpenProject()
+{
+    const bool taken = d->view && d->view->cancelLoad();
+    d->openCancelled = d->openCancelled || taken;
+    return taken;
+}
+
+bool Gravcore::lastOpenCancelled() const
+{
+    return d->openCancelled;
 }
 
 bool Gravcore::saveProject(const QString &path, const QList<QGraphicsItem *> &items)

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -199,10 +200,17 @@ ProjectDocument::Writer::Writer(const Canvas &canvas) : m_xml(std::make_unique<Q
 
 ProjectDocument::Writer::~Writer() = default;
 
+void ProjectDocument::Writer::noteFault()
+{
+    if (!m_faultAt && m_xml->hasError())
+        m_faultAt = std::max<qsizetype>(1, m_items);
+}
+
 void ProjectDocument::Writer::add(QGraphicsItem *item)
 {
     if (!item || !m_xml)
         return;
+    ++m_items;
     if (item->type() == GraphicsItemGroup::Type) {
         if (auto *group = dynamic_cast<GraphicsItemGroup *>(item))
             group->saveToXml(m_xml.get());
@@ -210,34 +218,107 @@ void ProjectDocument::Writer::add(QGraphicsItem *item)
         if (auto *shape = dynamic_cast<GraphicsItem *>(item))
             shape->saveToXml(m_xml.get());
     }
+    noteFault();
+    m_itemEnds.push_back(m_out.size());
 }
 
 void ProjectDocument::Writer::beginGroup(GraphicsItemGroup *group)
 {
-    if (group && m_xml)
-        group->saveStartToXml(m_xml.get());
+    if (!group || !m_xml)
+        return;
+    ++m_items;
+    group->saveStartToXml(m_xml.get());
+    noteFault();
 }
 
 void ProjectDocument::Writer::addMember(QGraphicsItem *member)
 {
-    if (member && m_xml)
-        GraphicsItemGroup::saveMemberToXml(member, m_xml.get());
+    if (!member || !m_xml)
+        return;
+    GraphicsItemGroup::saveMemberToXml(member, m_xml.get());
+    noteFault();
 }
 
 void ProjectDocument::Writer::endGroup()
 {
-    if (m_xml)
-        m_xml->writeEndElement();
+    if (!m_xml)
+        return;
+    m_xml->writeEndElement();
+    m_itemEnds.push_back(m_out.size());
 }
 
-QByteArray ProjectDocument::Writer::finish()
+QByteArray ProjectDocument::Writer::finish(QString *error, std::vector<qsizetype> *itemEnds)
 {
     if (!m_xml)
         return {};
     m_xml->writeEndElement();
     m_xml->writeEndDocument();
+    const bool failed = m_xml->hasError();
     m_xml.reset();
-    return std::exchange(m_out, QByteArray());
+    QByteArray out = std::exchange(m_out, QByteArray());
+    if (itemEnds)
+        *itemEnds = std::exchange(m_itemEnds, {});
+    if (!failed)
+        return out;
+    const QString reason = m_faultAt
+                               ? QStringLiteral("object %1 on the canvas holds text that a project file cannot store").arg(m_faultAt)
+                               : QStringLiteral("the canvas holds text that a project file cannot store");
+    if (error)
+        *error = QStringLiteral("The project document could not be written: %1.").arg(reason);
+    return {};
+}
+
+namespace {
+QString unreadable(const QXmlStreamReader &in)
+{
+    return QStringLiteral("The written project document does not read back (%1); nothing was written.")
+        .arg(in.errorString());
+}
+
+// One stretch of the document read as XML of its own: the first keeps the prolog and opens the
+// canvas, the last closes it, those between hold whole items.
+bool stretchReadsBack(const QByteArray &xml, qsizetype from, qsizetype to, QString *error)
+{
+    QXmlStreamReader in;
+    if (from > 0)
+        in.addData(QByteArrayLiteral("<canvas>"));
+    in.addData(QByteArray::fromRawData(xml.constData() + from, to - from));
+    if (to < xml.size())
+        in.addData(QByteArrayLiteral("</canvas>"));
+    while (!in.atEnd())
+        in.readNext();
+    if (in.hasError() && error)
+        *error = unreadable(in);
+    return !in.hasError();
+}
+} // namespace
+
+bool ProjectDocument::readsBack(const QByteArray &xml, const std::vector<qsizetype> &itemEnds, QString *error)
+{
+    // Stretches of about this many bytes, cut after whole top-level items.
+    constexpr qsizetype stretch = 4 << 20;
+    std::vector<qsizetype> cuts{0};
+    for (const qsizetype end : itemEnds)
+        if (end - cuts.back() >= stretch && end < xml.size())
+            cuts.push_back(end);
+    cuts.push_back(xml.size());
+    const qsizetype count = qsizetype(cuts.size()) - 1;
+    std::atomic<bool> failed{false};
+    QString reason;
+    std::mutex lock;
+    PoolWork::forChunks(count, 1, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to && !failed; ++i) {
+            QString why;
+            if (!stretchReadsBack(xml, cuts[size_t(i)], cuts[size_t(i + 1)], &why)) {
+                const std::lock_guard<std::mutex> guard(lock);
+                if (!failed.exchange(true))
+                    reason = why;
+            }
+        }
+    });
+    if (failed && error)
+        *error = reason;
+    return !failed;
 }
 
 QByteArray ProjectDocument::write(const QList<QGraphicsItem *> &items, const Canvas &canvas)
@@ -248,7 +329,7 @@ QByteArray ProjectDocument::write(const QList<QGraphicsItem *> &items, const Can
     return writer.finish();
 }
 
-QByteArray ProjectDocument::renamePaths(const QByteArray &xml, const QHash<QString, QString> &renamed)
+QByteArray ProjectDocument::renamePaths(const QByteArray &xml, const QHash<QString, QString> &renamed, QString *error)
 {
     if (renamed.isEmpty())
         return xml;
@@ -271,5 +352,9 @@ QByteArray ProjectDocument::renamePaths(const QByteArray &xml, const QHash<QStri
             writer.writeCurrentToken(in);
         }
     }
-    return in.hasError() ? xml : out;
+    if (!in.hasError() && !writer.hasError())
+        return out;
+    if (error)
+        *error = in.hasError() ? unreadable(in) : QStringLiteral("The project document could not be written again with its files' names.");
+    return {};
 }

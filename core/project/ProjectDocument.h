@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class GraphicsItemGroup;
 class QGraphicsItem;
@@ -52,13 +53,25 @@ public:
         void beginGroup(GraphicsItemGroup *group);
         void addMember(QGraphicsItem *member);
         void endGroup();
-        // Closes the document and hands its text over; the writer is spent then.
-        QByteArray finish();
+        // Closes the document and hands its text over; the writer is spent then. Nothing, with
+        // the reason in error, when the writer could not write all of it (a text it cannot hold).
+        // itemEnds, when given, gets the length the text had after each top-level item.
+        QByteArray finish(QString *error = nullptr, std::vector<qsizetype> *itemEnds = nullptr);
 
     private:
+        void noteFault();
+
         QByteArray m_out;
         std::unique_ptr<QXmlStreamWriter> m_xml; // writes into m_out
+        qsizetype m_items = 0;   // top-level items added so far
+        qsizetype m_faultAt = 0; // the first item whose writing failed, counted from 1
+        std::vector<qsizetype> m_itemEnds;
     };
-    // Replaces attribute values equal to a key of renamed (a full path) by its value.
-    static QByteArray renamePaths(const QByteArray &xml, const QHash<QString, QString> &renamed);
+    // Whether a written document reads back whole as XML; the reader's reason otherwise. Given
+    // the ends of its top-level items (Writer::finish), a large one is read in stretches of whole
+    // items at once on the free pool threads.
+    static bool readsBack(const QByteArray &xml, const std::vector<qsizetype> &itemEnds, QString *error);
+    // Replaces attribute values equal to a key of renamed (a full path) by its value. Reading the
+    // document whole, it tells whether it reads back: nothing, with the reason in error, if not.
+    static QByteArray renamePaths(const QByteArray &xml, const QHash<QString, QString> &renamed, QString *error = nullptr);
 };

@@ -114,6 +114,8 @@ void GraphicsPLTShape::setFromVectorFile(const VectorFileResult &result)
         report(result.status, result.error);
         return;
     }
+    if (!result.languages.isEmpty())
+        m_languages = result.languages;
     if (setOutlineFromYUp(result.yUp))
         report(SourceStatus::Ok, QString());
 }
@@ -125,6 +127,7 @@ QGraphicsItem *GraphicsPLTShape::duplicate() const
     copy->m_kind = m_kind;
     copy->m_commandList = m_commandList;
     copy->m_missingFromProject = m_missingFromProject;
+    copy->m_languages = m_languages;
     copy->m_polygonList = m_polygonList;
     copy->m_status = m_status;
     copy->setProperty("round", property("round"));
@@ -201,6 +204,8 @@ void GraphicsPLTShape::writeParam(QXmlStreamWriter *xml) const
     xml->writeAttribute(QStringLiteral("svgPath"), m_filePath);
     if (!m_filePath.isEmpty())
         writeReading(xml);
+    if (!m_languages.isEmpty() && VectorFileReader::isSvgFile(m_filePath))
+        xml->writeAttribute(QStringLiteral("languages"), m_languages.join(QLatin1Char(',')));
     xml->writeStartElement(QStringLiteral("data"));
     xml->writeAttribute(QStringLiteral("path"), m_commandList.join(QLatin1Char('@')));
     xml->writeEndElement();
@@ -217,6 +222,7 @@ void GraphicsPLTShape::readParam(QXmlStreamReader *xml)
     m_height = readReal(xml, QStringLiteral("height"), 0, c);
     m_filePath = xml->attributes().value(QLatin1String("svgPath")).toString();
     readReading(xml);
+    m_languages = xml->attributes().value(QLatin1String("languages")).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
 
     // Every step stays inside "param": readNextStartElement stops at its end tag.
     if (!xml->readNextStartElement())
@@ -267,8 +273,10 @@ void GraphicsPLTShape::setFilePTextParam()
         // The shapes of one open that name one file share one read of it.
         const QString path = m_filePath;
         const int reading = m_reading;
-        setFromVectorFile(*readOnce<VectorFileResult>(QStringLiteral("vector\n%1\n%2").arg(reading).arg(path),
-                                                      [path, reading] { return VectorFileReader::read(path, {}, reading); }));
+        const QStringList languages = m_languages;
+        setFromVectorFile(*readOnce<VectorFileResult>(
+            QStringLiteral("vector\n%1\n%2\n%3").arg(reading).arg(languages.join(QLatin1Char(','))).arg(path),
+            [path, reading, languages] { return VectorFileReader::read(path, {}, reading, languages); }));
         return;
     }
     if (!m_filePath.isEmpty()) {

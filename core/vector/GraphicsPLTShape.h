@@ -62,6 +62,10 @@ private:
 
     QStringList m_commandList;
     bool m_missingFromProject = false; // loaded without its packed file: nothing to pack
+    // The language tags an SVG's switches chose their children by when it was imported: kept
+    // with the shape, so that it reads the same outline again whatever the interface language.
+    // Empty for an element saved without them, read under the interface's and keeping those.
+    QStringList m_languages;
     QList<QPolygonF> m_polygonList;
     SourceStatus m_status = SourceStatus::Empty;
 };

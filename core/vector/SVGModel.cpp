@@ -171,7 +171,8 @@ bool SVGModel::loadText(const QByteArray &utf8)
     // Rewriting through the XML reader costs as much as the parse; it is needed only for nested
     // svg elements and for style text in CDATA sections.
     QByteArray buffer = needsFlattening(utf8) ? flattenNestedSVGs(QString::fromUtf8(utf8)).toUtf8() : utf8;
-    m_image = svgParseContent(buffer.data(), "px", 96.0f, m_unusedContent);
+    const QByteArray languages = m_languages.join(QLatin1Char(',')).toUtf8();
+    m_image = svgParseContent(buffer.data(), "px", 96.0f, m_unusedContent, m_languages.isEmpty() ? nullptr : languages.constData());
     return m_image != nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPolygonF>
 #include <QString>
+#include <QStringList>
 
 struct SvgImage;
 
@@ -34,6 +35,9 @@ public:
     // Whether the content of symbols and every child of a switch are drawn where they stand (the
     // unitless reading), for texts loaded after it is set.
     void setUnusedContentDrawn(bool on) { m_unusedContent = on; }
+    // The language tags a switch chooses its child by, for texts loaded after it is set; empty:
+    // the interface's.
+    void setLanguages(const QStringList &languages) { m_languages = languages; }
 
     // Sampled points one file may give: a few megabytes of path text sample to gigabytes.
     static constexpr qsizetype kMaxPoints = 8000000;
@@ -43,5 +47,6 @@ public:
 private:
     SvgImage *m_image = nullptr;
     bool m_unusedContent = false;
+    QStringList m_languages;
     mutable QString m_errorString;
 };

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cctype>
@@ -2223,15 +2224,17 @@ SvgImage *svgParse(char *input, const char *units, float dpi)
     return svgParseContent(input, units, dpi, false);
 }
 
-SvgImage *svgParseContent(char *input, const char *units, float dpi, bool unusedContent)
+SvgImage *svgParseContent(char *input, const char *units, float dpi, bool unusedContent, const char *languages)
 {
     auto *p = new (std::nothrow) Parser;
     if (!p)
         return nullptr;
     p->unusedContent = unusedContent;
     try {
-        for (const QString &language : QLocale().uiLanguages())
-            p->languages.push_back(language.toLower().toStdString());
+        const QStringList tags = languages ? QString::fromUtf8(languages).split(QLatin1Char(','), Qt::SkipEmptyParts)
+                                           : QLocale().uiLanguages();
+        for (const QString &language : tags)
+            p->languages.push_back(language.trimmed().toLower().toStdString());
     } catch (const std::bad_alloc &) {
     }
     p->image = new (std::nothrow) SvgImage;

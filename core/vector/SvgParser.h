@@ -83,6 +83,8 @@ SvgImage *svgParse(char *input, const char *units, float dpi);
 // The same; unusedContent: the content of symbols (which only a use draws, and use is not read)
 // and every child of a switch are drawn where they stand, as the unitless reading drew them.
 // Otherwise a switch draws its first child whose conditions hold (requiredExtensions never does,
-// systemLanguage where one of its languages is the user's).
-SvgImage *svgParseContent(char *input, const char *units, float dpi, bool unusedContent);
+// systemLanguage where one of its languages is the user's). languages, when given, are the user's
+// language tags, comma-separated ("de-de,de"); otherwise the interface's.
+SvgImage *svgParseContent(char *input, const char *units, float dpi, bool unusedContent,
+                          const char *languages = nullptr);
 void svgImageFree(SvgImage *image);

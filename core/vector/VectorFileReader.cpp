@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTransform>
 
 #include <cmath>
@@ -55,7 +56,16 @@ bool VectorFileReader::isUsableOutline(const QRectF &r)
     return r.width() > 0 || r.height() > 0;
 }
 
-VectorFileResult VectorFileReader::read(const QString &path, const std::function<void(int)> &progress, int reading)
+QStringList VectorFileReader::interfaceLanguages()
+{
+    QStringList tags = QLocale().uiLanguages();
+    for (QString &tag : tags)
+        tag = tag.toLower();
+    return tags;
+}
+
+VectorFileResult VectorFileReader::read(const QString &path, const std::function<void(int)> &progress, int reading,
+                                        const QStringList &languages)
 {
     if (!QFileInfo::exists(path))
         return failed(VectorSourceStatus::FileMissing, QCoreApplication::translate("GraphicsPLTShape", "The vector file %1 does not exist").arg(path));
@@ -70,17 +80,20 @@ VectorFileResult VectorFileReader::read(const QString &path, const std::function
     file.close();
     if (progress)
         progress(20);
-    return readData(path, bytes, progress, reading);
+    return readData(path, bytes, progress, reading, languages);
 }
 
 VectorFileResult VectorFileReader::readData(const QString &name, const QByteArray &bytes,
-                                            const std::function<void(int)> &progress, int reading)
+                                            const std::function<void(int)> &progress, int reading,
+                                            const QStringList &languages)
 {
     VectorFileResult result;
     QPainterPath source;
     if (isSvgFile(name)) {
         SVGModel model;
         model.setUnusedContentDrawn(reading < SourceReading::kBoundedTexts);
+        result.languages = languages.isEmpty() ? interfaceLanguages() : languages;
+        model.setLanguages(result.languages);
         // Line ends as a text-mode read would give them.
         QByteArray text = bytes;
         text.replace("\r\n", "\n");

@@ -4,6 +4,7 @@
 
 #include <QPainterPath>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -17,6 +18,7 @@ struct VectorFileResult
     QString error;      // why there is no outline
     QPainterPath yUp;   // scene units, y up
     int dropped = 0;    // outlines left out as not finite, empty or too far out
+    QStringList languages; // SVG: the language tags its switches chose by
 };
 
 // Reads vector files for the vector-file shape. Shares no state: any thread may read.
@@ -31,13 +33,16 @@ constexpr double kMaxSourceCoordinate = 1e6;
 // The suffix of the lower-cased name contains "svg" or "ai" (a containment test, as always).
 bool isVectorFile(const QString &name);
 bool isSvgFile(const QString &name);
+// The interface's language tags, lower case, most wanted first.
+QStringList interfaceLanguages();
 // progress, when given, hears the share done in percent (read, outlines, path built); reading
-// is the reading of SourceReading the file is read under.
+// is the reading of SourceReading the file is read under; an SVG switch chooses by languages, or
+// by the interface's when none are given.
 VectorFileResult read(const QString &path, const std::function<void(int)> &progress = {},
-                      int reading = SourceReading::kCurrent);
+                      int reading = SourceReading::kCurrent, const QStringList &languages = {});
 // The same from bytes already read; name decides the kind and appears in messages.
 VectorFileResult readData(const QString &name, const QByteArray &bytes, const std::function<void(int)> &progress = {},
-                          int reading = SourceReading::kCurrent);
+                          int reading = SourceReading::kCurrent, const QStringList &languages = {});
 // An outline worth keeping: finite, not empty in both directions, within the coordinate bound.
 bool isUsableOutline(const QPainterPath &path);
 bool isUsableOutline(const QRectF &bounds);

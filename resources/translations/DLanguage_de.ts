@@ -572,6 +572,12 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>其他元素：%1 个</source>
         <translation>Weitere Elemente: %1</translation>
     </message>
+    <message>
+        <source>The project was saved without these files, which it did not hold when it was opened; their objects are kept as they were read:
+%1</source>
+        <translation>Das Projekt wurde ohne diese Dateien gespeichert, die es beim Öffnen nicht enthielt; ihre Objekte bleiben, wie sie gelesen wurden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Embosa</name>

@@ -572,6 +572,12 @@ Do you want to save your changes?</translation>
         <source>其他元素：%1 个</source>
         <translation>Other elements: %1</translation>
     </message>
+    <message>
+        <source>The project was saved without these files, which it did not hold when it was opened; their objects are kept as they were read:
+%1</source>
+        <translation>The project was saved without these files, which it did not hold when it was opened; their objects are kept as they were read:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Embosa</name>

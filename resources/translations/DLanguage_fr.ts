@@ -572,6 +572,12 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>其他元素：%1 个</source>
         <translation>Autres éléments : %1</translation>
     </message>
+    <message>
+        <source>The project was saved without these files, which it did not hold when it was opened; their objects are kept as they were read:
+%1</source>
+        <translation>Le projet a été enregistré sans ces fichiers, qu'il ne contenait pas à son ouverture ; leurs objets sont conservés tels qu'ils ont été lus :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Embosa</name>

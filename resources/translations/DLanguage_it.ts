@@ -572,6 +572,12 @@ Salvare le modifiche?</translation>
         <source>其他元素：%1 个</source>
         <translation>Altri elementi: %1</translation>
     </message>
+    <message>
+        <source>The project was saved without these files, which it did not hold when it was opened; their objects are kept as they were read:
+%1</source>
+        <translation>Il progetto è stato salvato senza questi file, che non conteneva quando è stato aperto; i loro oggetti restano come sono stati letti:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Embosa</name>

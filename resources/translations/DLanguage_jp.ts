@@ -572,6 +572,12 @@ Do you want to save your changes?</source>
         <source>其他元素：%1 个</source>
         <translation>その他の要素：%1 個</translation>
     </message>
+    <message>
+        <source>The project was saved without these files, which it did not hold when it was opened; their objects are kept as they were read:
+%1</source>
+        <translation>開いたときにプロジェクトに含まれていなかった次のファイルを除いて保存しました。これらのオブジェクトは読み込んだときのまま残ります:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Embosa</name>

@@ -572,6 +572,12 @@ Deseja salvar as alterações?</translation>
         <source>其他元素：%1 个</source>
         <translation>Outros elementos: %1</translation>
     </message>
+    <message>
+        <source>The project was saved without these files, which it did not hold when it was opened; their objects are kept as they were read:
+%1</source>
+        <translation>O projeto foi salvo sem estes arquivos, que ele não continha quando foi aberto; os seus objetos ficam como foram lidos:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Embosa</name>

@@ -729,6 +729,10 @@ Grund: %2</translation>
         <source>对象名称</source>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>The name was too long and was shortened to its first 1024 characters.</source>
+        <translation>Der Name war zu lang und wurde auf seine ersten 1024 Zeichen gekürzt.</translation>
+    </message>
 </context>
 <context>
     <name>CuttingLayerWidget</name>
@@ -3969,6 +3973,10 @@ Davon wurden %1 lokale Ebenen gleichen Namens überschrieben; die alte Konfigura
 %1
 
 Grund: %2</translation>
+    </message>
+    <message>
+        <source>保存工程</source>
+        <translation>Projekt speichern</translation>
     </message>
 </context>
 <context>
@@ -7605,6 +7613,25 @@ Standard: %3</translation>
     <message>
         <source>关闭</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectProgressWindow</name>
+    <message>
+        <source>正在打开工程</source>
+        <translation>Projekt wird geöffnet</translation>
+    </message>
+    <message>
+        <source>正在取消打开工程</source>
+        <translation>Öffnen wird abgebrochen</translation>
+    </message>
+    <message>
+        <source>即将完成，无法取消</source>
+        <translation>Fast fertig, nicht mehr abbrechbar</translation>
+    </message>
+    <message>
+        <source>正在保存工程</source>
+        <translation>Projekt wird gespeichert</translation>
     </message>
 </context>
 </TS>

@@ -729,6 +729,10 @@ Reason: %2</translation>
         <source>对象名称</source>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>The name was too long and was shortened to its first 1024 characters.</source>
+        <translation>The name was too long and was shortened to its first 1024 characters.</translation>
+    </message>
 </context>
 <context>
     <name>CuttingLayerWidget</name>
@@ -3969,6 +3973,10 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
 %1
 
 Reason: %2</translation>
+    </message>
+    <message>
+        <source>保存工程</source>
+        <translation>Save project</translation>
     </message>
 </context>
 <context>
@@ -7605,6 +7613,25 @@ Default: %3</translation>
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectProgressWindow</name>
+    <message>
+        <source>正在打开工程</source>
+        <translation>Opening the project</translation>
+    </message>
+    <message>
+        <source>正在取消打开工程</source>
+        <translation>Cancelling the opening</translation>
+    </message>
+    <message>
+        <source>即将完成，无法取消</source>
+        <translation>Almost done, it can no longer be cancelled</translation>
+    </message>
+    <message>
+        <source>正在保存工程</source>
+        <translation>Saving the project</translation>
     </message>
 </context>
 </TS>

@@ -729,6 +729,10 @@ Motivo: %2</translation>
         <source>对象名称</source>
         <translation>Nombre</translation>
     </message>
+    <message>
+        <source>The name was too long and was shortened to its first 1024 characters.</source>
+        <translation>El nombre era demasiado largo y se ha acortado a sus primeros 1024 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>CuttingLayerWidget</name>
@@ -3969,6 +3973,10 @@ De ellas, se sobrescribieron %1 capas locales con el mismo nombre; la configurac
 %1
 
 Motivo: %2</translation>
+    </message>
+    <message>
+        <source>保存工程</source>
+        <translation>Guardar proyecto</translation>
     </message>
 </context>
 <context>
@@ -7605,6 +7613,25 @@ Predeterminado: %3</translation>
     <message>
         <source>关闭</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectProgressWindow</name>
+    <message>
+        <source>正在打开工程</source>
+        <translation>Abriendo el proyecto</translation>
+    </message>
+    <message>
+        <source>正在取消打开工程</source>
+        <translation>Cancelando la apertura</translation>
+    </message>
+    <message>
+        <source>即将完成，无法取消</source>
+        <translation>Casi listo, ya no se puede cancelar</translation>
+    </message>
+    <message>
+        <source>正在保存工程</source>
+        <translation>Guardando el proyecto</translation>
     </message>
 </context>
 </TS>

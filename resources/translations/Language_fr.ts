@@ -729,6 +729,10 @@ Raison : %2</translation>
         <source>对象名称</source>
         <translation>Nom</translation>
     </message>
+    <message>
+        <source>The name was too long and was shortened to its first 1024 characters.</source>
+        <translation>Le nom était trop long et a été raccourci à ses 1024 premiers caractères.</translation>
+    </message>
 </context>
 <context>
     <name>CuttingLayerWidget</name>
@@ -3969,6 +3973,10 @@ Parmi elles, %1 calques locaux de même nom ont été écrasés ; l&apos;ancienn
 %1
 
 Raison : %2</translation>
+    </message>
+    <message>
+        <source>保存工程</source>
+        <translation>Enregistrer le projet</translation>
     </message>
 </context>
 <context>
@@ -7605,6 +7613,25 @@ Par défaut : %3</translation>
     <message>
         <source>关闭</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectProgressWindow</name>
+    <message>
+        <source>正在打开工程</source>
+        <translation>Ouverture du projet</translation>
+    </message>
+    <message>
+        <source>正在取消打开工程</source>
+        <translation>Annulation de l'ouverture</translation>
+    </message>
+    <message>
+        <source>即将完成，无法取消</source>
+        <translation>Presque terminé, plus d'annulation possible</translation>
+    </message>
+    <message>
+        <source>正在保存工程</source>
+        <translation>Enregistrement du projet</translation>
     </message>
 </context>
 </TS>

@@ -729,6 +729,10 @@ Motivo: %2</translation>
         <source>对象名称</source>
         <translation>Nome</translation>
     </message>
+    <message>
+        <source>The name was too long and was shortened to its first 1024 characters.</source>
+        <translation>Il nome era troppo lungo ed è stato accorciato ai primi 1024 caratteri.</translation>
+    </message>
 </context>
 <context>
     <name>CuttingLayerWidget</name>
@@ -3969,6 +3973,10 @@ Di queste, %1 livelli locali con lo stesso nome sono stati sovrascritti; la conf
 %1
 
 Motivo: %2</translation>
+    </message>
+    <message>
+        <source>保存工程</source>
+        <translation>Salva progetto</translation>
     </message>
 </context>
 <context>
@@ -7605,6 +7613,25 @@ Predefinito: %3</translation>
     <message>
         <source>关闭</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectProgressWindow</name>
+    <message>
+        <source>正在打开工程</source>
+        <translation>Apertura del progetto</translation>
+    </message>
+    <message>
+        <source>正在取消打开工程</source>
+        <translation>Annullamento dell'apertura</translation>
+    </message>
+    <message>
+        <source>即将完成，无法取消</source>
+        <translation>Quasi finito, non si può più annullare</translation>
+    </message>
+    <message>
+        <source>正在保存工程</source>
+        <translation>Salvataggio del progetto</translation>
     </message>
 </context>
 </TS>

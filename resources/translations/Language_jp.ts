@@ -729,6 +729,10 @@
         <source>对象名称</source>
         <translation>名前</translation>
     </message>
+    <message>
+        <source>The name was too long and was shortened to its first 1024 characters.</source>
+        <translation>名前が長すぎるため、先頭の 1024 文字に短縮しました。</translation>
+    </message>
 </context>
 <context>
     <name>CuttingLayerWidget</name>
@@ -3969,6 +3973,10 @@
 %1
 
 理由：%2</translation>
+    </message>
+    <message>
+        <source>保存工程</source>
+        <translation>プロジェクトの保存</translation>
     </message>
 </context>
 <context>
@@ -7605,6 +7613,25 @@
     <message>
         <source>关闭</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectProgressWindow</name>
+    <message>
+        <source>正在打开工程</source>
+        <translation>プロジェクトを開いています</translation>
+    </message>
+    <message>
+        <source>正在取消打开工程</source>
+        <translation>プロジェクトを開く操作を取り消しています</translation>
+    </message>
+    <message>
+        <source>即将完成，无法取消</source>
+        <translation>まもなく完了するため取り消せません</translation>
+    </message>
+    <message>
+        <source>正在保存工程</source>
+        <translation>プロジェクトを保存しています</translation>
     </message>
 </context>
 </TS>

@@ -729,6 +729,10 @@ Motivo: %2</translation>
         <source>对象名称</source>
         <translation>Nome</translation>
     </message>
+    <message>
+        <source>The name was too long and was shortened to its first 1024 characters.</source>
+        <translation>O nome era longo demais e foi encurtado para os seus primeiros 1024 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>CuttingLayerWidget</name>
@@ -3969,6 +3973,10 @@ Destas, %1 camadas locais com o mesmo nome foram sobrescritas; a configuração 
 %1
 
 Motivo: %2</translation>
+    </message>
+    <message>
+        <source>保存工程</source>
+        <translation>Salvar projeto</translation>
     </message>
 </context>
 <context>
@@ -7605,6 +7613,25 @@ Padrão: %3</translation>
     <message>
         <source>关闭</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectProgressWindow</name>
+    <message>
+        <source>正在打开工程</source>
+        <translation>Abrindo o projeto</translation>
+    </message>
+    <message>
+        <source>正在取消打开工程</source>
+        <translation>Cancelando a abertura</translation>
+    </message>
+    <message>
+        <source>即将完成，无法取消</source>
+        <translation>Quase pronto, já não pode ser cancelado</translation>
+    </message>
+    <message>
+        <source>正在保存工程</source>
+        <translation>Salvando o projeto</translation>
     </message>
 </context>
 </TS>

@@ -3,8 +3,10 @@
 #include "BoardSimulator.h"
 #include "CommonApi.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
+#include "CommonPropertyBar/LaserProgressDialog.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
+#include "CommonPropertyBar/ProjectProgressWindow.h"
 #include "Device/ComNetwork.h"
 #include "Gravcore.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
@@ -135,6 +137,27 @@ bool projectDialog(PageRun &run)
         return run.fail(QStringLiteral("no file dialog opened"));
     return failure.isEmpty() || run.fail(failure);
 }
+
+// openprogress, saveprogress
+bool projectProgress(PageRun &run)
+{
+    // The window of a project's open (with Cancel) or save, its bar at 42 percent.
+    auto *lib = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")));
+    if (!lib)
+        return run.fail(QStringLiteral("no facade"));
+    LaserProgressDialog *progress = run.name == QLatin1String("openprogress") ? ProjectProgressWindow::showForOpen(lib, &run.window)
+                                                                              : ProjectProgressWindow::showForSave(lib, &run.window);
+    emit lib->projectProgress(42);
+    run.shot = run.take(progress);
+    if (run.name == QLatin1String("openprogress")) {
+        // Cancel asked once the canvas is being replaced (here no open runs): refused, and said so.
+        emit progress->cancelRequested();
+        PageRun::settle(300);
+        run.save(run.grab(progress), QStringLiteral("-late"));
+    }
+    delete progress;
+    return true;
+}
 } // namespace
 
 QList<PageEntry> ModePages::pages()
@@ -142,5 +165,7 @@ QList<PageEntry> ModePages::pages()
     return {{QStringLiteral("markbatch"), markBatch},
             {QStringLiteral("propbarcodetext"), codeWithText},
             {QStringLiteral("saveas"), projectDialog},
-            {QStringLiteral("openproject"), projectDialog}};
+            {QStringLiteral("openproject"), projectDialog},
+            {QStringLiteral("openprogress"), projectProgress},
+            {QStringLiteral("saveprogress"), projectProgress}};
 }

@@ -72,7 +72,8 @@ const QStringList kPageOrder{
     QStringLiteral("markcamera"), QStringLiteral("visionconfig"), QStringLiteral("powermap"),
     QStringLiteral("pulsemap"), QStringLiteral("wifi"), QStringLiteral("fieldcorrection"),
     QStringLiteral("inner3d-service"), QStringLiteral("fontcanvas"), QStringLiteral("textfonts"),
-    QStringLiteral("textshxfonts"), QStringLiteral("saveas"), QStringLiteral("openproject")};
+    QStringLiteral("textshxfonts"), QStringLiteral("saveas"), QStringLiteral("openproject"),
+    QStringLiteral("openprogress"), QStringLiteral("saveprogress")};
 
 // The windows with their builders, in that order.
 const QList<PageEntry> kPages = [] {

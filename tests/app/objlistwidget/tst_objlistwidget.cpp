@@ -1,6 +1,7 @@
 #include "BoardSimulator.h"
 #include "CommonApi.h"
 #include "CommonPropertyBar/CustomListWidget.h"
+#include "CommonPropertyBar/LaserProgressDialog.h"
 #include "CommonPropertyBar/LayerFile.h"
 #include "CommonPropertyBar/ObjListRows.h"
 #include "CommonPropertyBar/ObjListWidget.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -157,6 +159,8 @@ private slots:
     void largeEditsGoOnOverTurnsAndTheRowsFollow_data();
     void largeEditsGoOnOverTurnsAndTheRowsFollow();
     void renameStoresTheNameInTheRow();
+    void renameTooLongIsCutWholeAndTold();
+    void saveShowsItsProgressUntilItEnds();
     void namesAndPlacesSurviveAnUndoneDelete();
     void namesAreSavedWithTheirObjects();
     // layer files
@@ -1483,6 +1487,52 @@ void TestObjListWidget::renameStoresTheNameInTheRow()
     QVERIFY(list()->item(0)->data(NameRole).toString().isEmpty());
     m_panel->onItemName(QStringLiteral("板"));
     QCOMPARE(list()->item(1)->data(NameRole).toString(), QStringLiteral("板"));
+}
+
+// A name past 1,024 UTF-16 units is cut before the character that straddles the cut, and the
+// operator is told.
+void TestObjListWidget::renameTooLongIsCutWholeAndTold()
+{
+    build({1});
+    clickRow(0);
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, list()->visualItemRect(list()->item(0)).center());
+    auto dialogs = list()->findChildren<GeneralSettingWidget *>();
+    QVERIFY(!dialogs.isEmpty());
+    auto *edit = dialogs.last()->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    const QString kept(1023, QLatin1Char('n'));
+    edit->setText(kept + QStringLiteral("\U0001F600 more"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(list()->item(0)->data(NameRole).toString(), kept);
+    QCOMPARE(Gravcore::itemName(objectOf(list()->item(0))), kept);
+    const auto boxes = list()->findChildren<QMessageBox *>();
+    QVERIFY(!boxes.isEmpty());
+    QVERIFY2(boxes.last()->text().contains(QStringLiteral("1024")), qPrintable(boxes.last()->text()));
+    boxes.last()->done(QMessageBox::Ok);
+}
+
+// A save of a large project held the window with nothing shown: it shows its progress, the bar
+// following the percentage, and leaves the canvas to the operator.
+void TestObjListWidget::saveShowsItsProgressUntilItEnds()
+{
+    build({1, 1, 1});
+    const QString path = TestEnvironment::root() + QStringLiteral("/progress.pty");
+    QStringList seen;
+    connect(m_core, &Gravcore::projectProgress, this, [&] {
+        auto *window = m_panel->window()->findChild<LaserProgressDialog *>(QStringLiteral("saveProgress"));
+        seen << (window && window->isVisible() && !window->isModal() && window->progressBar()->maximum() == 100
+                         && window->progressText() == QString::number(window->progressBar()->value()) + QLatin1Char('%')
+                     ? QStringLiteral("shown")
+                     : QStringLiteral("none"));
+    });
+    QSignalSpy saved(m_core, &Gravcore::projectSaved);
+    m_panel->onFSaveProject(path);
+    QVERIFY(saved.size() == 1 || saved.wait(60000));
+    disconnect(m_core, &Gravcore::projectProgress, this, nullptr);
+    QVERIFY(saved.first().at(0).toBool());
+    QVERIFY(!seen.isEmpty());
+    QVERIFY2(!seen.contains(QStringLiteral("none")), qPrintable(seen.join(QLatin1Char(' '))));
+    QTRY_VERIFY(!m_panel->window()->findChild<LaserProgressDialog *>(QStringLiteral("saveProgress")));
 }
 
 // Any undo rebuilt the rows without their names, and an undone delete on a canvas that had never

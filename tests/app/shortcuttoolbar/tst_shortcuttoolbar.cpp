@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include "CommonPropertyBar/LaserProgressDialog.h"
+#include <QProgressBar>
+#include <QPushButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -64,6 +66,8 @@ private slots:
     void openReportsEachFailureAndAnnouncesSuccess_data();
     void openReportsEachFailureAndAnnouncesSuccess();
     void openShowsItsProgressUntilTheProjectIsThere();
+    void openCanBeCancelledLeavingTheProjectThatWasOpen_data();
+    void openCanBeCancelledLeavingTheProjectThatWasOpen();
     void scalingSetsFontsIconsAndLimits_data();
     void scalingSetsFontsIconsAndLimits();
     void narrowScreenKeepsLabelsWhole_data();
@@ -625,6 +629,92 @@ void TestShortcutToolbar::openShowsItsProgressUntilTheProjectIsThere()
     QVERIFY(!seen.isEmpty());
     QVERIFY2(!seen.contains(QStringLiteral("none")), qPrintable(seen.join(QLatin1Char(' '))));
     QTRY_VERIFY(!m_bar->window()->findChild<LaserProgressDialog *>(QStringLiteral("openProgress")));
+}
+
+void TestShortcutToolbar::openCanBeCancelledLeavingTheProjectThatWasOpen_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("Cancel") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("title bar's close") << 2;
+}
+
+// An open could not be stopped: its window had no Cancel and ignored Escape and its close button,
+// and its bar was a marquee beside the percentage.
+void TestShortcutToolbar::openCanBeCancelledLeavingTheProjectThatWasOpen()
+{
+    QFETCH(int, how);
+    const QString previous = TestEnvironment::root() + QStringLiteral("/previous.pty");
+    {
+        QSignalSpy done(m_core, &Gravcore::projectSaved);
+        QVERIFY(m_core->saveProject(previous, {polygon(0, 0, 5), polygon(10, 0, 5)}));
+        QVERIFY(done.wait(10000));
+        QSignalSpy opened(m_core, &Gravcore::projectOpened);
+        QVERIFY(m_core->openProject(previous));
+        QVERIFY(opened.wait(10000));
+    }
+    const QList<QGraphicsItem *> before = m_core->getGraphicsItems();
+    QCOMPARE(before.size(), 2);
+    const QString large = TestEnvironment::root() + QStringLiteral("/large.pty");
+    const QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">"
+                                + QByteArray("<rect x=\"1\"/>").repeated(5000) + "</canvas>";
+    {
+        // The container by its byte layout: one entry, the document.
+        QFile f(large);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QDataStream out(&f);
+        out << qint32(1) << qint32(9);
+        out.writeRawData("large.prj", 9);
+        out << qint32(document.size());
+        out.writeRawData(document.constData(), int(document.size()));
+    }
+    m_bar->setProjectChooser([&](QWidget *, const QString &, const QString &, const QString &) { return large; });
+
+    QStringList boxes;
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    answer.start();
+    bool asked = false;
+    bool followed = false;
+    connect(m_core, &Gravcore::projectProgress, this, [&] {
+        auto *dialog = m_bar->window()->findChild<LaserProgressDialog *>(QStringLiteral("openProgress"));
+        if (asked || !dialog)
+            return;
+        asked = true;
+        QProgressBar *bar = dialog->progressBar();
+        followed = dialog->cancelButton()->isVisible() && bar->maximum() == 100
+                   && dialog->progressText() == QString::number(bar->value()) + QLatin1Char('%');
+        if (how == 0)
+            QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        else if (how == 1)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->close();
+    });
+    QSignalSpy opened(m_core, &Gravcore::projectOpened);
+    m_bar->OpenBtn->click();
+    QVERIFY(opened.count() == 1 || opened.wait(20000));
+    answer.stop();
+    disconnect(m_core, &Gravcore::projectProgress, this, nullptr);
+    QVERIFY(asked);
+    QVERIFY(followed);
+    QCOMPARE(opened.first().first().toBool(), false);
+    QVERIFY(m_core->lastOpenCancelled());
+    QCOMPARE(m_core->getGraphicsItems(), before);
+    QCOMPARE(m_core->getProjectFile(), QFileInfo(previous).canonicalFilePath());
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('|'))));
+    QTRY_VERIFY(!m_bar->window()->findChild<LaserProgressDialog *>(QStringLiteral("openProgress")));
+    // The next open asked for is not taken for a cancelled one, whether it starts or not.
+    QSignalSpy next(m_core, &Gravcore::projectOpened);
+    if (m_core->openProject(previous))
+        QVERIFY(next.wait(10000));
+    QVERIFY(!m_core->lastOpenCancelled());
 }
 
 void TestShortcutToolbar::scalingSetsFontsIconsAndLimits_data()

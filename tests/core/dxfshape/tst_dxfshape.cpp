@@ -4,6 +4,7 @@
 #include "DrawingImport.h"
 #include "GenerationFixtures.h"
 #include "StoredElement.h"
+#include "ViewProjectWork.h"
 #include "Gravcore.h"
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
@@ -50,18 +51,6 @@ bool load(GraphicsItem *item, const QString &xml)
     QXmlStreamReader r(xml);
     r.readNextStartElement();
     return item->loadFromXml(&r);
-}
-
-bool saved(DrawView &view, const QString &path)
-{
-    QSignalSpy done(&view, &DrawView::saveFinished);
-    return view.saveFile(path) && done.wait(60000) && done.first().first().toBool();
-}
-
-bool loaded(DrawView &view, const QString &path)
-{
-    QSignalSpy done(&view, &DrawView::loadFinished);
-    return view.loadFile(path) && done.wait(60000) && done.first().first().toBool();
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)

@@ -2,6 +2,7 @@
 #include "BusyPool.h"
 #include "ProjectDocumentReader.h"
 #include "TestEnvironment.h"
+#include "ViewProjectWork.h"
 
 #include "Gravcore.h"
 #include "drawLineObj/GraphicsLineItem.h"
@@ -75,23 +76,6 @@ void writeFile(const QString &path, const QByteArray &content)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(content), content.size());
-}
-
-// Starts a save or a load and waits for its outcome; the reason of a failure is in lastError.
-bool saved(DrawView &view, const QString &path)
-{
-    QSignalSpy done(&view, &DrawView::saveFinished);
-    if (!view.saveFile(path))
-        return false;
-    return done.wait(60000) && done.first().first().toBool();
-}
-
-bool loaded(DrawView &view, const QString &path)
-{
-    QSignalSpy done(&view, &DrawView::loadFinished);
-    if (!view.loadFile(path))
-        return false;
-    return done.wait(60000) && done.first().first().toBool();
 }
 
 // Groups nested depth levels deep around one rectangle.
