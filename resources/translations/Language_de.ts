@@ -5962,6 +5962,14 @@ Stellen Sie sicher, dass es eine gültige .pty-Projektdatei ist.</translation>
         <source>无法打开工程文件</source>
         <translation>Projektdatei kann nicht geöffnet werden</translation>
     </message>
+    <message>
+        <source>工程无法打开：
+
+%1</source>
+        <translation>Das Projekt kann nicht geöffnet werden:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>

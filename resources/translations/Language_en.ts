@@ -5962,6 +5962,14 @@ Reason: %2</translation>
 
 Make sure it is a valid .pty project file.</translation>
     </message>
+    <message>
+        <source>工程无法打开：
+
+%1</source>
+        <translation>The project cannot be opened:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>

@@ -5962,6 +5962,14 @@ Asegúrese de que sea un archivo de proyecto .pty válido.</translation>
         <source>无法打开工程文件</source>
         <translation>No se puede abrir el archivo de proyecto</translation>
     </message>
+    <message>
+        <source>工程无法打开：
+
+%1</source>
+        <translation>No se puede abrir el proyecto:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>

@@ -5962,6 +5962,14 @@ Assurez-vous qu&apos;il s&apos;agit d&apos;un fichier projet .pty valide.</trans
         <source>无法打开工程文件</source>
         <translation>Impossible d&apos;ouvrir le fichier projet</translation>
     </message>
+    <message>
+        <source>工程无法打开：
+
+%1</source>
+        <translation>Impossible d&apos;ouvrir le projet :
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>

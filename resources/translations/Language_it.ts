@@ -5962,6 +5962,14 @@ Assicurarsi che sia un file di progetto .pty valido.</translation>
         <source>无法打开工程文件</source>
         <translation>Impossibile aprire il file di progetto</translation>
     </message>
+    <message>
+        <source>工程无法打开：
+
+%1</source>
+        <translation>Impossibile aprire il progetto:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>

@@ -5962,6 +5962,14 @@
         <source>无法打开工程文件</source>
         <translation>プロジェクトファイルを開けません</translation>
     </message>
+    <message>
+        <source>工程无法打开：
+
+%1</source>
+        <translation>プロジェクトを開けません:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>

@@ -5962,6 +5962,14 @@ Verifique se é um arquivo de projeto .pty válido.</translation>
         <source>无法打开工程文件</source>
         <translation>Não é possível abrir o arquivo de projeto</translation>
     </message>
+    <message>
+        <source>工程无法打开：
+
+%1</source>
+        <translation>Não é possível abrir o projeto:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>StelvinWidget</name>
