@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GravcoreExport.h"
+
 #include <QObject>
 
 #include <functional>
@@ -11,7 +13,7 @@ class QEvent;
 // the canvas is about to be replaced). Settled: the first input runs the work to its end before it
 // goes on (a save taking its document, which must be the canvas as it stood when the save began);
 // a key's release, whose press came before the work, lets it go on.
-class WorkFence : public QObject
+class GRAVCORE_EXPORT WorkFence : public QObject
 {
 public:
     enum class Mode { Off, Hold, Settle };

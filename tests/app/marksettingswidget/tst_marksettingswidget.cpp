@@ -16,6 +16,7 @@
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
+#include "TopCommonWindows/MarkColoursWidget.h"
 #include "TestEnvironment.h"
 #include "Translations.h"
 
@@ -27,7 +28,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -110,6 +113,7 @@ private slots:
     void jobHoldsTheShapesTheRulesPick_data();
     void jobHoldsTheShapesTheRulesPick();
     void shapesGoneBeforeTheMarkStageAreDropped();
+    void shapeDeletedWhileColourImageIsPreparedIsNotMarked();
     void circlePreviewReachesTheBoard();
     void heldPreviewRepeatsOnlyWhileNoJobIsPending_data();
     void heldPreviewRepeatsOnlyWhileNoJobIsPending();
@@ -1052,6 +1056,52 @@ void TestMarkSettingsWidget::shapesGoneBeforeTheMarkStageAreDropped()
     QTRY_VERIFY(events({"done:"}).contains("done:7"));
     QTest::qWait(500);
     QCOMPARE(events({"frame:", "done:", "cmd:$SM"}), (QList<QByteArray>{"frame:7", "done:7"}));
+}
+
+// The start waited for a colour image's regions in an event loop of its own and then marked the
+// shapes gathered before it, a shape deleted meanwhile too.
+void TestMarkSettingsWidget::shapeDeletedWhileColourImageIsPreparedIsNotMarked()
+{
+    BoxAnswerer boxes;
+    connectBoard(QStringLiteral("KQ-D"));
+    autoSend = false;
+    MarkColoursWidget colours;
+    ServiceManage::Register(&colours, QStringLiteral("MarkColoursWidget"));
+    const auto unregister = qScopeGuard([&colours] { ServiceManage::Delete(QStringLiteral("MarkColoursWidget"), &colours); });
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(QRect(20, 20, 40, 30), QColor(220, 30, 30));
+    const QString file = TestEnvironment::root() + QStringLiteral("/regions.png");
+    QVERIFY(picture.save(file));
+    const Items squares{addSquare(), addSquare()};
+    QList<int> sides; // of each square alone
+    for (QGraphicsItem *s : squares) {
+        QSignalSpy done(m_core, &Gravcore::genMDataFinish);
+        m_core->genMarkData(s_genDataParam{0, 66, 1}, {s}, false);
+        QTRY_COMPARE(done.size(), 1);
+        const QList<int> edges = edgeLengths(m_core->markResult);
+        QCOMPARE(edges.size(), 4);
+        sides << edges.first();
+        QTRY_COMPARE_WITH_TIMEOUT(m_board->transfersReceived(), int(sides.size()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_net->transfer() || m_net->transfer()->isIdle(), 20000);
+    }
+    QVERIFY(m_core->addCImgToScene(file));
+    m_core->setSelected(nullptr, false);
+    refreshList();
+
+    // Deleted once the start waits for the image's regions.
+    QTimer::singleShot(0, this, [&] {
+        QVERIFY(colours.isRegaining());
+        m_core->removeSceneItem(squares[1]);
+        refreshList();
+    });
+    m_panel->genWorkData();
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 3, 30000);
+    const QList<int> edges = edgeLengths(m_board->lastTransfer());
+    QCOMPARE(edges.count(sides[0]), 4);
+    QCOMPARE(edges.count(sides[1]), 0);
+    QVERIFY(edges.size() > 4); // the image's regions
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
 }
 
 void TestMarkSettingsWidget::circlePreviewReachesTheBoard()
