@@ -265,6 +265,7 @@ void StelvinWidget::connectPanels()
     connect(m_objPrivatePropertyBar, &ObjPrivatePropertyBar::sendUpdatePosition, m_objectPropertyWidget,
             &ObjectPropertyWidget::updateObjPostion);
     connect(bar, &ShortcutToolbar::sendnewProject, mark, &MarkSettingsWidget::onNewWidget);
+    connect(bar, &ShortcutToolbar::sendnewProject, dev, &ConnectDevicesWidget::clearRefusal);
     connect(bar, &ShortcutToolbar::sendnewProject, this, &StelvinWidget::onHidePrivateProperty);
     connect(bar, &ShortcutToolbar::sendopenProject, mark, &MarkSettingsWidget::onOpenProject);
     connect(m_drawToolBar, &DrawToolBar::addObjSignal, list, &ObjListWidget::InsertCustemItem);

@@ -672,6 +672,10 @@ Grund: %2</translation>
         <source>状态：未连接</source>
         <translation>Status: nicht verbunden</translation>
     </message>
+    <message>
+        <source>任务被拒绝：%1</source>
+        <translation>Auftrag abgelehnt: %1</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionFiles</name>

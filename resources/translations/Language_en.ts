@@ -672,6 +672,10 @@ Reason: %2</translation>
         <source>批量打标</source>
         <translation>Batch</translation>
     </message>
+    <message>
+        <source>任务被拒绝：%1</source>
+        <translation>Job refused: %1</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionFiles</name>

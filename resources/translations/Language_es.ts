@@ -672,6 +672,10 @@ Motivo: %2</translation>
         <source>状态：未连接</source>
         <translation>Estado: no conectado</translation>
     </message>
+    <message>
+        <source>任务被拒绝：%1</source>
+        <translation>Trabajo rechazado: %1</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionFiles</name>

@@ -672,6 +672,10 @@ Raison : %2</translation>
         <source>状态：未连接</source>
         <translation>État : non connecté</translation>
     </message>
+    <message>
+        <source>任务被拒绝：%1</source>
+        <translation>Tâche refusée : %1</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionFiles</name>

@@ -672,6 +672,10 @@ Motivo: %2</translation>
         <source>状态：未连接</source>
         <translation>Stato: non connesso</translation>
     </message>
+    <message>
+        <source>任务被拒绝：%1</source>
+        <translation>Lavoro rifiutato: %1</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionFiles</name>

@@ -672,6 +672,10 @@
         <source>状态：未连接</source>
         <translation>状態: 未接続</translation>
     </message>
+    <message>
+        <source>任务被拒绝：%1</source>
+        <translation>ジョブは拒否されました: %1</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionFiles</name>

@@ -672,6 +672,10 @@ Motivo: %2</translation>
         <source>状态：未连接</source>
         <translation>Estado: não conectado</translation>
     </message>
+    <message>
+        <source>任务被拒绝：%1</source>
+        <translation>Trabalho recusado: %1</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionFiles</name>
