@@ -185,7 +185,8 @@ void ConnectDevicesWidget::showRefusal(const QString &reason)
 {
     // One line however long the reason: the header keeps its height and the canvas its place.
     m_refusal = reason;
-    m_label->setToolTip(reason);
+    // As rich text the tip wraps at the screen's width instead of running off it.
+    m_label->setToolTip(QStringLiteral("<p>%1</p>").arg(reason.toHtmlEscaped()));
     m_nothingFoundShown = false;
     fitRefusal();
 }

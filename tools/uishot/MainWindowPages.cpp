@@ -28,6 +28,7 @@
 #include "TopCommonWindows/TopPropertyBar.h"
 #include "window/MainWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -561,6 +562,50 @@ bool projectSkipped(PageRun &run)
     return true;
 }
 
+// projectrefused
+bool projectRefused(PageRun &run)
+{
+    // A project one of whose rectangles asks for a maximum power of 900 %, opened as the open
+    // button does: the refusal with the reader's reason.
+    const QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">"
+                                "<rect/><rect POWER_MAX=\"900\"/></canvas>";
+    const auto be32 = [](qint32 v) {
+        const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(b, 4);
+    };
+    const QString path = run.profile.filePath(QStringLiteral("refused.pty"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return run.fail(QStringLiteral("cannot write %1").arg(path));
+    file.write(be32(1) + be32(11) + "refused.prj" + be32(qint32(document.size())) + document);
+    file.close();
+    auto *bar = run.window.findChild<ShortcutToolbar *>();
+    if (!bar)
+        return run.fail(QStringLiteral("no shortcut bar"));
+    bar->setProjectChooser([path](QWidget *, const QString &, const QString &, const QString &) { return path; });
+    run.window.show();
+    PageRun::settle(300);
+    bool seen = false;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, &run.window, [&run, &seen, &watch] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        watch.stop();
+        PageRun::settle(300);
+        box->move(run.window.mapToGlobal(run.window.rect().center()) - box->rect().center());
+        PageRun::settle(100);
+        run.shot = run.grab(box);
+        seen = true;
+        box->accept();
+    });
+    watch.start();
+    bar->openPro();
+    bar->setProjectChooser(nullptr);
+    return seen || run.fail(QStringLiteral("the open was not refused"));
+}
+
 // Starts a job from the mark panel and shoots the message box it answers with, centred on the
 // window; fails with `missing` when none comes.
 bool shotOfStartAnswer(PageRun &run, MarkSettingsWidget *mark, const QString &missing)
@@ -713,6 +758,7 @@ QList<PageEntry> MainWindowPages::pages()
         {QStringLiteral("main"), mainWindow},
         {QStringLiteral("tip"), tipDialog},
         {QStringLiteral("projectskipped"), projectSkipped},
+        {QStringLiteral("projectrefused"), projectRefused},
         {QStringLiteral("jobrefused"), jobRefused},
         {QStringLiteral("nothingtomark"), nothingToMark},
         {QStringLiteral("objlist"), objectList},

@@ -28,6 +28,12 @@
 #include <memory>
 
 namespace {
+// The header's tool tip of a refusal: the whole text, as rich text so that it wraps.
+QString tipOf(const QString &refusal)
+{
+    return QStringLiteral("<p>%1</p>").arg(refusal.toHtmlEscaped());
+}
+
 // Bound on waits for the board's answers over loopback: the wait ends with the event, the bound only
 // catches a board that never answers, so it leaves room for a loaded machine.
 constexpr int EventTimeoutMs = 60000;
@@ -1054,7 +1060,7 @@ void TestConnectDevicesWidget::oversizedUsbJobSaysWhyItIsNotSent()
     m_panel->m_pendingRequest = 2;
     emit m_core->genMDataFinish();
     QCOMPARE(m_panel->refusalShown(), why);
-    QCOMPARE(m_panel->connectionLine()->toolTip(), why);
+    QCOMPARE(m_panel->connectionLine()->toolTip(), tipOf(why));
     QCOMPARE(lost.size(), 0);
     QCOMPARE(progress.size(), 1);
     QCOMPARE(progress.first().first().toString(), why);
@@ -1328,7 +1334,7 @@ void TestConnectDevicesWidget::refusedJobSaysWhyOnTheStatusLine()
     QVERIFY(failed.wait(EventTimeoutMs));
     delete shape;
     QCOMPARE(m_panel->refusalShown(), failed.first().first().toString());
-    QCOMPARE(m_panel->connectionLine()->toolTip(), m_panel->refusalShown());
+    QCOMPARE(m_panel->connectionLine()->toolTip(), tipOf(m_panel->refusalShown()));
     QVERIFY(m_panel->refusalShown().contains(QStringLiteral("最小功率(%)")));
     QCOMPARE(m_board->transfersReceived(), 0);
 }
@@ -1369,7 +1375,7 @@ void TestConnectDevicesWidget::refusalTakesOneLineUntilTheNextJob()
     const QString reason = failed.first().first().toString() + QLatin1Char(' ') + failed.first().first().toString();
     emit m_core->genMDataFailed(reason); // twice as long: more than the line holds
     QCOMPARE(m_panel->refusalShown(), reason);
-    QCOMPARE(m_panel->connectionLine()->toolTip(), reason);
+    QCOMPARE(m_panel->connectionLine()->toolTip(), tipOf(reason));
     const QLabel *label = m_panel->connectionLine();
     QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
     QCOMPARE(m_panel->sizeHint().height(), height);

@@ -894,7 +894,8 @@ void TestStelvinWidget::jobRefusalKeepsTheCanvasInPlaceAndLeavesWithNew()
     emit w->gravcore()->genMDataFailed(reason);
     QCoreApplication::processEvents();
     QCOMPARE(w->view()->mapTo(w, QPoint(0, 0)).y(), canvasTop);
-    QCOMPARE(header->connectionLine()->toolTip(), reason);
+    QCOMPARE(header->refusalShown(), reason);
+    QVERIFY(header->connectionLine()->toolTip().contains(reason.toHtmlEscaped()));
 
     auto *newButton = w->findChild<QAbstractButton *>(QStringLiteral("NewBtn"));
     QVERIFY(newButton);
