@@ -414,10 +414,14 @@ QList<QGraphicsItem *> MarkSettingsWidget::dealColorImg(const QList<QGraphicsIte
         // No nested event loop: the start goes on once the shapes are there, and takes the canvas
         // as it is then. Input is held meanwhile, as while a project opens.
         m_colourPending = true;
-        if (!m_colourFence)
+        if (!m_colourFence) {
             m_colourFence = new WorkFence(nullptr, this);
+            m_colourFence->letThrough(m_progressDialog); // its Cancel ends the start
+        }
         m_colourFence->setMode(WorkFence::Mode::Hold);
         connect(colours, &MarkColoursWidget::regained, this, [this](QGraphicsItem *image, bool ok) {
+            if (!m_colourPending)
+                return; // cancelled meanwhile
             if (!ok) {
                 endColourStart();
                 m_progressDialog->hideDialog();
@@ -428,7 +432,7 @@ QList<QGraphicsItem *> MarkSettingsWidget::dealColorImg(const QList<QGraphicsIte
             m_colourReady.append(image);
             // Not from inside the change of the canvas that may have asked for the rebuild's end.
             QMetaObject::invokeMethod(this, [this] {
-                if (m_colourFence && m_colourFence->mode() == WorkFence::Mode::Hold)
+                if (m_colourPending)
                     genWorkData();
             }, Qt::QueuedConnection);
         }, Qt::SingleShotConnection);
@@ -552,6 +556,7 @@ void MarkSettingsWidget::onGenerationFailed(const QString &reason)
 
 void MarkSettingsWidget::onProgressCancelled()
 {
+    endColourStart(); // a start waiting for colour regions goes no further
     if (m_network)
         m_network->StopSendData();
     m_progressDialog->hideDialog();

@@ -88,8 +88,9 @@ bool WorkFence::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     if (m_mode == Mode::Hold) {
         // A message shown meanwhile (a refused job, a link error) can be read and answered: a
-        // message box changes nothing on the canvas.
-        if (qobject_cast<QMessageBox *>(windowOf(watched)))
+        // message box changes nothing on the canvas. Nor does the window let through.
+        QWidget *window = windowOf(watched);
+        if (qobject_cast<QMessageBox *>(window) || (window && window == m_through))
             return QObject::eventFilter(watched, event);
         event->ignore();
         return true;

@@ -3,6 +3,8 @@
 #include "GravcoreExport.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 
@@ -23,6 +25,8 @@ public:
 
     Mode mode() const { return m_mode; }
     void setMode(Mode mode);
+    // While held, input to this window still goes on (a progress window and its Cancel).
+    void letThrough(QWidget *window) { m_through = window; }
     // Mouse buttons, drags, keys, shortcuts, the wheel, drops, context menus, touch and tablet:
     // what can change the canvas or start work on it. Hovering is not.
     static bool isOperatorInput(const QEvent *event);
@@ -32,5 +36,6 @@ protected:
 
 private:
     std::function<void()> m_settle;
+    QPointer<QWidget> m_through;
     Mode m_mode = Mode::Off;
 };

@@ -114,6 +114,7 @@ private slots:
     void jobHoldsTheShapesTheRulesPick();
     void shapesGoneBeforeTheMarkStageAreDropped();
     void shapeDeletedWhileColourImageIsPreparedIsNotMarked();
+    void cancelWhileColourRegionsAreRebuiltAsksForNoJob();
     void circlePreviewReachesTheBoard();
     void heldPreviewRepeatsOnlyWhileNoJobIsPending_data();
     void heldPreviewRepeatsOnlyWhileNoJobIsPending();
@@ -1101,6 +1102,42 @@ void TestMarkSettingsWidget::shapeDeletedWhileColourImageIsPreparedIsNotMarked()
     QCOMPARE(edges.count(sides[0]), 4);
     QCOMPARE(edges.count(sides[1]), 0);
     QVERIFY(edges.size() > 4); // the image's regions
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
+}
+
+// The operator's input is held while the regions are rebuilt; the progress window's Cancel is not.
+void TestMarkSettingsWidget::cancelWhileColourRegionsAreRebuiltAsksForNoJob()
+{
+    BoxAnswerer boxes;
+    connectBoard(QStringLiteral("KQ-L"));
+    MarkColoursWidget colours;
+    ServiceManage::Register(&colours, QStringLiteral("MarkColoursWidget"));
+    const auto unregister = qScopeGuard([&colours] { ServiceManage::Delete(QStringLiteral("MarkColoursWidget"), &colours); });
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(QRect(20, 20, 40, 30), QColor(30, 60, 220));
+    const QString file = TestEnvironment::root() + QStringLiteral("/cancelled.png");
+    QVERIFY(picture.save(file));
+    QVERIFY(m_core->addCImgToScene(file));
+    m_core->setSelected(nullptr, false);
+    refreshList();
+    QSignalSpy requested(m_core, &Gravcore::jobRequested);
+    QSignalSpy regained(&colours, &MarkColoursWidget::regained);
+    m_panel->progressDialog()->showDialog(QStringLiteral("job"), true);
+    m_panel->genWorkData();
+    QVERIFY(colours.isRegaining());
+    QVERIFY(QGuiApplication::overrideCursor()); // held
+    QPushButton *cancel = nullptr;
+    for (QPushButton *b : m_panel->progressDialog()->findChildren<QPushButton *>())
+        if (b->isVisibleTo(m_panel->progressDialog()))
+            cancel = b;
+    QVERIFY(cancel);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QVERIFY(!m_panel->progressDialog()->isVisible());
+    QVERIFY(!QGuiApplication::overrideCursor()); // input goes on
+    QVERIFY(regained.size() == 1 || regained.wait(30000));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(requested.size(), 0);
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
 }
 
