@@ -386,7 +386,7 @@ private:
     int m_jobRequests = 0;  // job generations asked of the facade so far
     // A start waiting for colour images' region shapes: the operator's input is held meanwhile.
     bool m_colourPending = false;
-    QList<QGraphicsItem *> m_colourReady; // rebuilt for this start
+    QList<QPair<QPointer<QObject>, QGraphicsItem *>> m_colourReady; // rebuilt for this start, while alive
     WorkFence *m_colourFence = nullptr;
     void endColourStart();
     LaserProgressDialog *m_progressDialog = nullptr;

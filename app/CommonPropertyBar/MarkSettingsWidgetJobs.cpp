@@ -22,6 +22,8 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <algorithm>
+
 #define MSW_LOG QMessageLogger("CommonPropertyBar.cpp/MarkSettingsWidget.cpp", __LINE__, Q_FUNC_INFO)
 
 namespace {
@@ -402,7 +404,8 @@ QList<QGraphicsItem *> MarkSettingsWidget::dealColorImg(const QList<QGraphicsIte
             result.append(item);
             continue;
         }
-        if (colours && m_colourReady.contains(item)) {
+        const auto ready = [item](const QPair<QPointer<QObject>, QGraphicsItem *> &r) { return r.first && r.second == item; };
+        if (colours && std::any_of(m_colourReady.cbegin(), m_colourReady.cend(), ready)) {
             result.append(colours->getContourItems(item));
             continue;
         }
@@ -429,7 +432,8 @@ QList<QGraphicsItem *> MarkSettingsWidget::dealColorImg(const QList<QGraphicsIte
                 QMessageBox::warning(this, tr("提示"), tr("彩图轮廓生成失败，无法生成加工数据"), QMessageBox::Ok);
                 return;
             }
-            m_colourReady.append(image);
+            // By its object too: another image made at the address of one gone is not ready.
+            m_colourReady.append({QPointer<QObject>(dynamic_cast<QObject *>(image)), image});
             // Not from inside the change of the canvas that may have asked for the rebuild's end.
             QMetaObject::invokeMethod(this, [this] {
                 if (m_colourPending)

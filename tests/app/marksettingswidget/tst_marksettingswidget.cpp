@@ -113,6 +113,7 @@ private slots:
     void jobHoldsTheShapesTheRulesPick_data();
     void jobHoldsTheShapesTheRulesPick();
     void shapesGoneBeforeTheMarkStageAreDropped();
+    void shapeDeletedWhileColourImageIsPreparedIsNotMarked_data();
     void shapeDeletedWhileColourImageIsPreparedIsNotMarked();
     void cancelWhileColourRegionsAreRebuiltAsksForNoJob();
     void circlePreviewReachesTheBoard();
@@ -1060,9 +1061,17 @@ void TestMarkSettingsWidget::shapesGoneBeforeTheMarkStageAreDropped()
 }
 
 // The start waited for a colour image's regions in an event loop of its own and then marked the
-// shapes gathered before it, a shape deleted meanwhile too.
+// shapes gathered before it, a shape deleted meanwhile too, or shapes of a canvas cleared by New.
+void TestMarkSettingsWidget::shapeDeletedWhileColourImageIsPreparedIsNotMarked_data()
+{
+    QTest::addColumn<bool>("renew");
+    QTest::newRow("a shape deleted") << false;
+    QTest::newRow("the canvas made new") << true;
+}
+
 void TestMarkSettingsWidget::shapeDeletedWhileColourImageIsPreparedIsNotMarked()
 {
+    QFETCH(bool, renew);
     BoxAnswerer boxes;
     connectBoard(QStringLiteral("KQ-D"));
     autoSend = false;
@@ -1093,10 +1102,20 @@ void TestMarkSettingsWidget::shapeDeletedWhileColourImageIsPreparedIsNotMarked()
     // Deleted once the start waits for the image's regions.
     QTimer::singleShot(0, this, [&] {
         QVERIFY(colours.isRegaining());
-        m_core->removeSceneItem(squares[1]);
+        if (renew)
+            m_core->newProject();
+        else
+            m_core->removeSceneItem(squares[1]);
         refreshList();
     });
     m_panel->genWorkData();
+    if (renew) {
+        // The start goes on with the canvas as it is then: nothing to mark.
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 30000);
+        QCOMPARE(boxes.texts, QStringList(MarkSettingsWidget::tr("沒有对象进行加工")));
+        QCOMPARE(m_board->transfersReceived(), 2);
+        return;
+    }
     QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 3, 30000);
     const QList<int> edges = edgeLengths(m_board->lastTransfer());
     QCOMPARE(edges.count(sides[0]), 4);
