@@ -3,7 +3,6 @@
 #include "BoardSimulator.h"
 #include "CommonApi.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
-#include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "Device/ComNetwork.h"
 #include "DeviceInfo/AmplifyWidget.h"
 #include "DeviceInfo/AreaMirrorCorrect.h"
@@ -25,10 +24,6 @@
 #include "TopCommonWindows/HelpWidget.h"
 
 #include <QAction>
-#include <QPainterPath>
-#include <QTimer>
-#include <QMessageBox>
-#include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -325,61 +320,6 @@ bool connectPanel(PageRun &run)
     return true;
 }
 
-// refusedheader
-bool refusedHeader(PageRun &run)
-{
-    // The main window connected to a simulated board after the mark panel's start was refused (a
-    // square whose minimum power reads 900 %): the header with the refusal on one line; OUT-after
-    // the same header once the next start, of a square that can be marked, has gone to the board.
-    ConnectDevicesWidget *panel = run.window.connectDevicesWidget();
-    auto *net = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
-    BoardSimConfig config;
-    config.model = QStringLiteral("KQ-L"); // a static board: the start generates the job at once
-    BoardSimulator board(config);
-    if (!board.start())
-        return run.fail(QStringLiteral("cannot start the simulated board"));
-    net->setDataPort(board.dataPort());
-    net->setTelnetPort(board.telnetPort());
-    net->setDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), board.discoveryPort());
-    panel->methodCombo()->setCurrentIndex(1); // searches
-    PageRun::waitFor([&] { return panel->deviceCombo()->count() > 0; });
-    panel->connectButton()->click();
-    PageRun::waitFor([&] { return net->isConnectedTelnet() && !panel->stateLine()->text().isEmpty(); });
-    Gravcore *lib = run.window.gravcore();
-    QPainterPath square;
-    square.addRect(-600, -600, 1200, 1200);
-    QGraphicsItem *shape = lib->addScenePathItem(square, true);
-    lib->setSelected(nullptr, false);
-    lib->setSelected(shape, true);
-    MARK_PARAM p = lib->getBaseParam(shape);
-    const MARK_PARAM good = p;
-    p.powerMin = 900;
-    lib->setBaseParam(shape, p);
-    run.window.show();
-    PageRun::settle(300);
-    // The mark panel answers with a message box as well: it is read and closed.
-    QTimer answer;
-    answer.setInterval(50);
-    QObject::connect(&answer, &QTimer::timeout, &run.window, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            box->accept();
-    });
-    answer.start();
-    run.window.markSettingsWidget()->genWorkData();
-    PageRun::waitFor([&] { return !panel->refusalShown().isEmpty(); });
-    PageRun::settle(400);
-    if (panel->refusalShown().isEmpty())
-        return run.fail(QStringLiteral("the job was not refused"));
-    run.shot = run.grab(&run.window);
-    lib->setBaseParam(shape, good);
-    const int before = board.transfersReceived();
-    run.window.markSettingsWidget()->genWorkData();
-    PageRun::waitFor([&] { return board.transfersReceived() > before; });
-    PageRun::settle(400);
-    run.save(run.grab(&run.window), QStringLiteral("-after"));
-    return true;
-}
-
 // visionconfig
 bool visionConfig(PageRun &run)
 {
@@ -396,7 +336,6 @@ QList<PageEntry> DevicePages::pages()
     return {
         {QStringLiteral("about"), about},
         {QStringLiteral("connect"), connectPanel},
-        {QStringLiteral("refusedheader"), refusedHeader},
         {QStringLiteral("devicehub"), deviceHub},
         {QStringLiteral("gripper"), deviceHub},
         {QStringLiteral("amplify"), deviceHub},

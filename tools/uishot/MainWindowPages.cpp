@@ -45,6 +45,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 // The main window's mark panel on a "KQ-D" board with these device values over its map.
 MarkSettingsWidget *onBoard(PageRun &run, std::initializer_list<std::pair<const char *, int>> values)
@@ -562,6 +564,37 @@ bool projectSkipped(PageRun &run)
     return true;
 }
 
+// Runs start and shoots the message box it answers with, centred on the window; fails with
+// `missing` when none comes.
+bool shotOfAnswer(PageRun &run, const std::function<void()> &start, const QString &missing)
+{
+    bool seen = false;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, &run.window, [&run, &seen, &watch] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        watch.stop();
+        PageRun::settle(300);
+        box->move(run.window.mapToGlobal(run.window.rect().center()) - box->rect().center());
+        PageRun::settle(100);
+        run.shot = run.grab(box);
+        seen = true;
+        box->accept();
+    });
+    watch.start();
+    start();
+    PageRun::waitFor([&seen] { return seen; });
+    return seen || run.fail(missing);
+}
+
+// Starts a job from the mark panel and shoots the message box it answers with.
+bool shotOfStartAnswer(PageRun &run, MarkSettingsWidget *mark, const QString &missing)
+{
+    return shotOfAnswer(run, [mark] { mark->genWorkData(); }, missing);
+}
+
 // projectrefused
 bool projectRefused(PageRun &run)
 {
@@ -585,50 +618,9 @@ bool projectRefused(PageRun &run)
     bar->setProjectChooser([path](QWidget *, const QString &, const QString &, const QString &) { return path; });
     run.window.show();
     PageRun::settle(300);
-    bool seen = false;
-    QTimer watch;
-    watch.setInterval(50);
-    QObject::connect(&watch, &QTimer::timeout, &run.window, [&run, &seen, &watch] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        watch.stop();
-        PageRun::settle(300);
-        box->move(run.window.mapToGlobal(run.window.rect().center()) - box->rect().center());
-        PageRun::settle(100);
-        run.shot = run.grab(box);
-        seen = true;
-        box->accept();
-    });
-    watch.start();
-    bar->openPro();
+    const bool shot = shotOfAnswer(run, [bar] { bar->openPro(); }, QStringLiteral("the open was not refused"));
     bar->setProjectChooser(nullptr);
-    return seen || run.fail(QStringLiteral("the open was not refused"));
-}
-
-// Starts a job from the mark panel and shoots the message box it answers with, centred on the
-// window; fails with `missing` when none comes.
-bool shotOfStartAnswer(PageRun &run, MarkSettingsWidget *mark, const QString &missing)
-{
-    bool seen = false;
-    QTimer watch;
-    watch.setInterval(50);
-    QObject::connect(&watch, &QTimer::timeout, &run.window, [&run, &seen, &watch] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        watch.stop();
-        PageRun::settle(300);
-        box->move(run.window.mapToGlobal(run.window.rect().center()) - box->rect().center());
-        PageRun::settle(100);
-        run.shot = run.grab(box);
-        seen = true;
-        box->accept();
-    });
-    watch.start();
-    mark->genWorkData();
-    PageRun::waitFor([&seen] { return seen; });
-    return seen || run.fail(missing);
+    return shot;
 }
 
 // jobrefused

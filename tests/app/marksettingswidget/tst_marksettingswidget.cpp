@@ -132,6 +132,8 @@ private:
     void setCapabilities(int fun0, int fun2);
     void chooseMode(const QString &text);
     QGraphicsItem *addSquare();
+    // A colour image of one coloured region on white, nothing selected.
+    QGraphicsItem *addColourImage();
     void refreshList() { m_list->onOpenProject(); }
     QList<QByteArray> events(const QList<QByteArray> &prefixes) const;
 
@@ -299,6 +301,20 @@ QGraphicsItem *TestMarkSettingsWidget::addSquare()
     m_core->setSelected(nullptr, false);
     refreshList();
     return item;
+}
+
+QGraphicsItem *TestMarkSettingsWidget::addColourImage()
+{
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(QRect(20, 20, 40, 30), QColor(220, 30, 30));
+    const QString file = TestEnvironment::root() + QStringLiteral("/regions.png");
+    if (!picture.save(file))
+        return nullptr;
+    QGraphicsItem *image = m_core->addCImgToScene(file);
+    m_core->setSelected(nullptr, false);
+    refreshList();
+    return image;
 }
 
 // ---- form -------------------------------------------------------------------------------------------------
@@ -1078,11 +1094,6 @@ void TestMarkSettingsWidget::shapeDeletedWhileColourImageIsPreparedIsNotMarked()
     MarkColoursWidget colours;
     ServiceManage::Register(&colours, QStringLiteral("MarkColoursWidget"));
     const auto unregister = qScopeGuard([&colours] { ServiceManage::Delete(QStringLiteral("MarkColoursWidget"), &colours); });
-    QImage picture(120, 80, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter(&picture).fillRect(QRect(20, 20, 40, 30), QColor(220, 30, 30));
-    const QString file = TestEnvironment::root() + QStringLiteral("/regions.png");
-    QVERIFY(picture.save(file));
     const Items squares{addSquare(), addSquare()};
     QList<int> sides; // of each square alone
     for (QGraphicsItem *s : squares) {
@@ -1095,9 +1106,7 @@ void TestMarkSettingsWidget::shapeDeletedWhileColourImageIsPreparedIsNotMarked()
         QTRY_COMPARE_WITH_TIMEOUT(m_board->transfersReceived(), int(sides.size()), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!m_net->transfer() || m_net->transfer()->isIdle(), 20000);
     }
-    QVERIFY(m_core->addCImgToScene(file));
-    m_core->setSelected(nullptr, false);
-    refreshList();
+    QVERIFY(addColourImage());
 
     // Deleted once the start waits for the image's regions.
     QTimer::singleShot(0, this, [&] {
@@ -1132,14 +1141,7 @@ void TestMarkSettingsWidget::cancelWhileColourRegionsAreRebuiltAsksForNoJob()
     MarkColoursWidget colours;
     ServiceManage::Register(&colours, QStringLiteral("MarkColoursWidget"));
     const auto unregister = qScopeGuard([&colours] { ServiceManage::Delete(QStringLiteral("MarkColoursWidget"), &colours); });
-    QImage picture(120, 80, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter(&picture).fillRect(QRect(20, 20, 40, 30), QColor(30, 60, 220));
-    const QString file = TestEnvironment::root() + QStringLiteral("/cancelled.png");
-    QVERIFY(picture.save(file));
-    QVERIFY(m_core->addCImgToScene(file));
-    m_core->setSelected(nullptr, false);
-    refreshList();
+    QVERIFY(addColourImage());
     QSignalSpy requested(m_core, &Gravcore::jobRequested);
     QSignalSpy regained(&colours, &MarkColoursWidget::regained);
     m_panel->progressDialog()->showDialog(QStringLiteral("job"), true);
