@@ -515,6 +515,13 @@ bool quitMaterials(PageRun &run)
     return asked || run.fail(QStringLiteral("closing asked nothing"));
 }
 
+// A project container's numbers: 32 bits, big-endian.
+QByteArray be32(qint32 v)
+{
+    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(b, 4);
+}
+
 // projectskipped
 bool projectSkipped(PageRun &run)
 {
@@ -532,10 +539,6 @@ bool projectSkipped(PageRun &run)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
-    const auto be32 = [](qint32 v) {
-        const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-        return QByteArray(b, 4);
-    };
     const QString path = run.profile.filePath(QStringLiteral("skipped.pty"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -602,10 +605,6 @@ bool projectRefused(PageRun &run)
     // button does: the refusal with the reader's reason.
     const QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">"
                                 "<rect/><rect POWER_MAX=\"900\"/></canvas>";
-    const auto be32 = [](qint32 v) {
-        const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-        return QByteArray(b, 4);
-    };
     const QString path = run.profile.filePath(QStringLiteral("refused.pty"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
