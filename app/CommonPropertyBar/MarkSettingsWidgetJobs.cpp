@@ -295,9 +295,9 @@ void MarkSettingsWidget::genPreviewData()
 
 void MarkSettingsWidget::genWorkData()
 {
-    if (!m_lib)
+    // A start waiting for colour regions goes on by itself once they are there.
+    if (!m_lib || m_colourPending)
         return;
-    m_colourPending = false;
     // The start's progress dialog must not outlive a start that generates nothing; a start waiting
     // for colour images goes on later.
     const auto hideIfNothingStarted = qScopeGuard([this, before = m_jobRequests] {
@@ -436,8 +436,9 @@ QList<QGraphicsItem *> MarkSettingsWidget::dealColorImg(const QList<QGraphicsIte
             m_colourReady.append({QPointer<QObject>(dynamic_cast<QObject *>(image)), image});
             // Not from inside the change of the canvas that may have asked for the rebuild's end.
             QMetaObject::invokeMethod(this, [this] {
-                if (m_colourPending)
-                    genWorkData();
+                if (!std::exchange(m_colourPending, false))
+                    return; // cancelled meanwhile
+                genWorkData();
             }, Qt::QueuedConnection);
         }, Qt::SingleShotConnection);
         colours->setOriginalItem(item);

@@ -1117,7 +1117,9 @@ void TestMarkSettingsWidget::shapeDeletedWhileColourImageIsPreparedIsNotMarked()
             m_core->removeSceneItem(squares[1]);
         refreshList();
     });
+    QSignalSpy requested(m_core, &Gravcore::jobRequested);
     m_panel->genWorkData();
+    m_panel->genWorkData(); // asked again meanwhile: the same start goes on
     if (renew) {
         // The start goes on with the canvas as it is then: nothing to mark.
         QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 30000);
@@ -1126,6 +1128,7 @@ void TestMarkSettingsWidget::shapeDeletedWhileColourImageIsPreparedIsNotMarked()
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 3, 30000);
+    QCOMPARE(requested.size(), 1);
     const QList<int> edges = edgeLengths(m_board->lastTransfer());
     QCOMPARE(edges.count(sides[0]), 4);
     QCOMPARE(edges.count(sides[1]), 0);
