@@ -275,6 +275,7 @@ void StelvinWidget::connectPanels()
                     Qt::QueuedConnection);
     }
     connect(bar, &ShortcutToolbar::sendnewProject, mark, &MarkSettingsWidget::onNewWidget);
+    connect(bar, &ShortcutToolbar::sendnewProject, dev, &ConnectDevicesWidget::clearRefusal);
     connect(bar, &ShortcutToolbar::sendnewProject, this, &StelvinWidget::onHidePrivateProperty);
     connect(bar, &ShortcutToolbar::sendopenProject, mark, &MarkSettingsWidget::onOpenProject);
     connect(m_drawToolBar, &DrawToolBar::addObjSignal, list, &ObjListWidget::InsertCustemItem);

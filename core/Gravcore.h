@@ -386,6 +386,8 @@ public:
 signals:
     void itemSelected();
     void itemAdded(QGraphicsItem *item);
+    // A mark or preview job was asked for (before it is checked or made).
+    void jobRequested();
     void genMDataProgress(int percent);
     // Finish follows only a generation that produced its buffer; a refused job (a shape that cannot
     // be marked as drawn, a job too large for its head) reports Failed with a reason to show.

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -74,6 +75,11 @@ ConnectDevicesWidget::ConnectDevicesWidget(QWidget *parent)
         connect(m_gravcore, &Gravcore::genMDataFinish, this, &ConnectDevicesWidget::onMarkDataFinish);
         connect(m_gravcore, &Gravcore::genMDataFailed, this, &ConnectDevicesWidget::onGenerationFailed);
         connect(m_gravcore, &Gravcore::genPDataFailed, this, &ConnectDevicesWidget::onGenerationFailed);
+        connect(m_gravcore, &Gravcore::jobRequested, this, &ConnectDevicesWidget::clearRefusal);
+        connect(m_gravcore, &Gravcore::projectOpened, this, [this](bool ok, const QString &) {
+            if (ok)
+                clearRefusal();
+        });
     }
 
     ScreenScaleManager::instance()->registerWidget(this);
@@ -109,11 +115,13 @@ void ConnectDevicesWidget::buildForm()
     auto *first = new QHBoxLayout;
     first->setObjectName(QStringLiteral("horizontalLayout_3"));
     m_label = new QLabel(tr("未连接设备"), m_groupBox);
+    m_lineText = m_label->text();
     m_label->setObjectName(QStringLiteral("label"));
     m_label->setMinimumSize(341, 16);
     m_label->setMaximumSize(16677215, 16677215);
     // A failure names its channel and port: on two lines where one is too short.
     m_label->setWordWrap(true);
+    m_label->installEventFilter(this);
     m_statusLabel = new QLabel(m_groupBox);
     m_statusLabel->setObjectName(QStringLiteral("StatusLabel"));
     m_statusLabel->setMinimumSize(131, 20);
@@ -166,8 +174,44 @@ void ConnectDevicesWidget::buildForm()
 
 void ConnectDevicesWidget::setLine(const QString &text)
 {
+    m_lineText = text;
+    m_refusal.clear();
+    m_label->setToolTip(QString());
     m_label->setText(text);
     m_nothingFoundShown = false;
+}
+
+void ConnectDevicesWidget::showRefusal(const QString &reason)
+{
+    // One line however long the reason: the header keeps its height and the canvas its place.
+    m_refusal = reason;
+    // As rich text the tip wraps at the screen's width instead of running off it.
+    m_label->setToolTip(QStringLiteral("<p>%1</p>").arg(reason.toHtmlEscaped()));
+    m_nothingFoundShown = false;
+    fitRefusal();
+}
+
+void ConnectDevicesWidget::fitRefusal()
+{
+    if (m_refusal.isEmpty())
+        return;
+    QString line = tr("任务被拒绝：%1").arg(m_refusal);
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    m_label->setText(m_label->fontMetrics().elidedText(line, Qt::ElideRight, m_label->contentsRect().width()));
+}
+
+void ConnectDevicesWidget::clearRefusal()
+{
+    if (m_refusal.isEmpty())
+        return;
+    setLine(m_lineText);
+}
+
+bool ConnectDevicesWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_label && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        fitRefusal();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool ConnectDevicesWidget::modelHas(const char *family) const

@@ -106,6 +106,8 @@ public:
 
     // Controls, for the main window's tools and the tests.
     QLabel *connectionLine() const { return m_label; }
+    // The whole refusal of a job the header shows (on one line, its tool tip the whole), or empty.
+    QString refusalShown() const { return m_refusal; }
     QLabel *stateLine() const { return m_statusLabel; }
     QComboBox *methodCombo() const { return m_methodCombo; }
     QComboBox *deviceCombo() const { return m_devicesCombo; }
@@ -144,6 +146,9 @@ signals:
     void sendMPreviewInterrupt();
 
 public slots:
+    // A job's refusal leaves the header: a project made new or opened, the next job asked for or
+    // running on the board.
+    void clearRefusal();
     void onResetTimingTime();
     void checkAndReconnect();
     void on_ConnectionMethodCB_currentIndexChanged(int index);
@@ -203,6 +208,9 @@ private:
     void onDisplayTurnedOn();
 
     void setLine(const QString &text);
+    void showRefusal(const QString &reason);
+    void fitRefusal();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     bool modelHas(const char *family) const;
     MarkTipDialog *tipDialog() const;
 
@@ -210,6 +218,8 @@ private:
     QGroupBox *m_groupBox = nullptr;
     QLabel *m_label = nullptr;
     bool m_nothingFoundShown = false; // the line says that the last search found no board
+    QString m_lineText; // the line as set, shown again once a refusal leaves
+    QString m_refusal;  // a job's refusal shown over the line
     QLabel *m_statusLabel = nullptr;
     QLabel *m_methodLabel = nullptr;
     QComboBox *m_methodCombo = nullptr;

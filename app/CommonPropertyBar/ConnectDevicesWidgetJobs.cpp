@@ -81,7 +81,7 @@ void ConnectDevicesWidget::onGenerationFailed(const QString &reason)
     // Also for the jobs no panel waits on (the board's keys, the calibration marks): the operator
     // learns why nothing was sent.
     if (!reason.isEmpty())
-        setLine(reason);
+        showRefusal(reason);
 }
 
 void ConnectDevicesWidget::onMarkDataFinish()
@@ -167,7 +167,7 @@ ConnectDevicesWidget::SendResult ConnectDevicesWidget::sendMarkNow()
         const int n = std::max(passCount(), 0);
         if (const QString why = Gravcore::passRefusal(n); !why.isEmpty()) {
             CDW_LOG.warning() << "repeated job refused:" << why;
-            setLine(why);
+            showRefusal(why);
             emit sendProgressDialogSignal(why);
             return SendResult::Refused;
         }
@@ -175,7 +175,7 @@ ConnectDevicesWidget::SendResult ConnectDevicesWidget::sendMarkNow()
         if (total > std::numeric_limits<uint32_t>::max()) {
             CDW_LOG.warning() << "repeated job of" << total << "bytes refused: the frame total is 32 bits";
             const QString why = tr("数据过大，请减少标刻次数");
-            setLine(why);
+            showRefusal(why);
             emit sendProgressDialogSignal(why);
             return SendResult::Refused;
         }

@@ -152,6 +152,9 @@ void ConnectDevicesWidget::updateStatus()
         text = tr("状态：走边框");
     } else if (status == QLatin1String("Run")) {
         text = tr("状态：加工中");
+        // A job has begun on the board: a refusal from before it no longer applies.
+        if (m_statusLabel->text() != text)
+            clearRefusal();
     } else if (status == QLatin1String("Hold")) {
         text = tr("状态：暂停");
     } else if (status == QLatin1String("Alarm")) {

@@ -33,6 +33,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class WorkFence;
 class QSlider;
 class QVBoxLayout;
 class PluseFrequencyMap;
@@ -147,6 +148,9 @@ public:
     void EnableControl();
     void PopupMarkTipWidget();
     void PopupPreviewWidget();
+    // The job's shapes with each colour image replaced by its region shapes. A colour image not yet
+    // rebuilt for this start is rebuilt off the GUI thread: the list is then empty and
+    // m_colourPending set, and the start runs again from the canvas as it is once that is done.
     QList<QGraphicsItem *> dealColorImg(const QList<QGraphicsItem *> &list);
     void SetListItemMarkParam(const QList<QGraphicsItem *> &list, double freq, double pulse);
 
@@ -380,5 +384,10 @@ private:
     // are theirs to report.
     bool m_awaitingGeneration = false;
     int m_jobRequests = 0;  // job generations asked of the facade so far
+    // A start waiting for colour images' region shapes: the operator's input is held meanwhile.
+    bool m_colourPending = false;
+    QList<QPair<QPointer<QObject>, QGraphicsItem *>> m_colourReady; // rebuilt for this start, while alive
+    WorkFence *m_colourFence = nullptr;
+    void endColourStart();
     LaserProgressDialog *m_progressDialog = nullptr;
 };

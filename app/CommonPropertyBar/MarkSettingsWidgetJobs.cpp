@@ -15,6 +15,7 @@
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "TopCommonWindows/MarkColoursWidget.h"
+#include "drawview/WorkFence.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,6 +23,8 @@
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QTimer>
+
+#include <algorithm>
 
 #define MSW_LOG QMessageLogger("CommonPropertyBar.cpp/MarkSettingsWidget.cpp", __LINE__, Q_FUNC_INFO)
 
@@ -299,10 +302,15 @@ void MarkSettingsWidget::genPreviewData()
 
 void MarkSettingsWidget::genWorkData()
 {
-    if (!m_lib)
+    // A start waiting for colour regions goes on by itself once they are there.
+    if (!m_lib || m_colourPending)
         return;
-    // The start's progress dialog must not outlive a start that generates nothing.
+    // The start's progress dialog must not outlive a start that generates nothing; a start waiting
+    // for colour images goes on later.
     const auto hideIfNothingStarted = qScopeGuard([this, before = m_jobRequests] {
+        if (m_colourPending)
+            return;
+        endColourStart();
         if (m_jobRequests == before)
             m_progressDialog->hideDialog();
     });
@@ -335,6 +343,8 @@ void MarkSettingsWidget::genWorkData()
             return;
         SetListItemMarkParam(all, freq, pulse);
         const QList<QGraphicsItem *> job = jobOf(all);
+        if (m_colourPending)
+            return;
         if (!job.isEmpty() || all.isEmpty()) // empty from items: a colour image failed
             generateJob(r, job);
         return;
@@ -344,6 +354,8 @@ void MarkSettingsWidget::genWorkData()
     const bool plainGroup = first.objType == kGroupKind && !first.keep;
     if (m_selectivedFlag) {
         const QList<QGraphicsItem *> items = dealColorImg(list->getSelectedItem());
+        if (m_colourPending)
+            return;
         if (plainGroup) {
             MSW_LOG.debug() << "grouplist大小" << items.size();
             if (items.isEmpty())
@@ -364,6 +376,8 @@ void MarkSettingsWidget::genWorkData()
 
     const QList<QGraphicsItem *> rows = list->getAllItems();
     const QList<QGraphicsItem *> all = jobOf(rows);
+    if (m_colourPending)
+        return;
     if (!printable(all)) {
         MSW_LOG.debug() << "无有效参数";
         return;
@@ -373,6 +387,8 @@ void MarkSettingsWidget::genWorkData()
         QList<QGraphicsItem *> fresh = colourImages ? list->getAllItems() : rows;
         SetListItemMarkParam(fresh, freq, pulse);
         const QList<QGraphicsItem *> job = jobOf(fresh);
+        if (m_colourPending)
+            return;
         if (!job.isEmpty() || fresh.isEmpty()) // empty from items: a colour image failed
             generateJob(r, job);
         return;
@@ -395,16 +411,56 @@ QList<QGraphicsItem *> MarkSettingsWidget::dealColorImg(const QList<QGraphicsIte
             result.append(item);
             continue;
         }
-        if (colours)
-            colours->setOriginalItem(item);
-        if (!colours || !colours->RegainItem(item)) {
+        const auto ready = [item](const QPair<QPointer<QObject>, QGraphicsItem *> &r) { return r.first && r.second == item; };
+        if (colours && std::any_of(m_colourReady.cbegin(), m_colourReady.cend(), ready)) {
+            result.append(colours->getContourItems(item));
+            continue;
+        }
+        if (!colours) {
             MSW_LOG.warning() << "colour image: region shapes could not be rebuilt";
             QMessageBox::warning(this, tr("提示"), tr("彩图轮廓生成失败，无法生成加工数据"), QMessageBox::Ok);
             return {};
         }
-        result.append(colours->getContourItems(item));
+        // No nested event loop: the start goes on once the shapes are there, and takes the canvas
+        // as it is then. Input is held meanwhile, as while a project opens.
+        m_colourPending = true;
+        if (!m_colourFence) {
+            m_colourFence = new WorkFence(nullptr, this);
+            m_colourFence->letThrough(m_progressDialog); // its Cancel ends the start
+        }
+        m_colourFence->setMode(WorkFence::Mode::Hold);
+        connect(colours, &MarkColoursWidget::regained, this, [this](QGraphicsItem *image, bool ok) {
+            if (!m_colourPending)
+                return; // cancelled meanwhile
+            if (!ok) {
+                endColourStart();
+                m_progressDialog->hideDialog();
+                MSW_LOG.warning() << "colour image: region shapes could not be rebuilt";
+                QMessageBox::warning(this, tr("提示"), tr("彩图轮廓生成失败，无法生成加工数据"), QMessageBox::Ok);
+                return;
+            }
+            // By its object too: another image made at the address of one gone is not ready.
+            m_colourReady.append({QPointer<QObject>(dynamic_cast<QObject *>(image)), image});
+            // Not from inside the change of the canvas that may have asked for the rebuild's end.
+            QMetaObject::invokeMethod(this, [this] {
+                if (!std::exchange(m_colourPending, false))
+                    return; // cancelled meanwhile
+                genWorkData();
+            }, Qt::QueuedConnection);
+        }, Qt::SingleShotConnection);
+        colours->setOriginalItem(item);
+        colours->regainItem(item);
+        return {};
     }
     return result;
+}
+
+void MarkSettingsWidget::endColourStart()
+{
+    m_colourPending = false;
+    m_colourReady.clear();
+    if (m_colourFence)
+        m_colourFence->setMode(WorkFence::Mode::Off);
 }
 
 void MarkSettingsWidget::SetListItemMarkParam(const QList<QGraphicsItem *> &list, double freq, double pulse)
@@ -512,6 +568,7 @@ void MarkSettingsWidget::onGenerationFailed(const QString &reason)
 
 void MarkSettingsWidget::onProgressCancelled()
 {
+    endColourStart(); // a start waiting for colour regions goes no further
     if (m_network)
         m_network->StopSendData();
     m_progressDialog->hideDialog();

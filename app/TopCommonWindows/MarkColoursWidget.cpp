@@ -20,7 +20,6 @@
 #include <QDebug>
 #include <QDeadlineTimer>
 #include <QDialog>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QGraphicsPathItem>
 #include <QGraphicsPixmapItem>
@@ -527,6 +526,8 @@ void MarkColoursWidget::requestExtraction(QGraphicsItem *item, bool silent)
     const double angle = m_rotateAngle;
     const double chosenBlend = m_blendingDegree;
     const QPointer<MarkColoursWidget> self(this);
+    const auto slot = std::make_shared<Extraction>();
+    m_extracted = slot;
     // The worker reads only its copies and the facade's thread-safe colour-image calls; the result
     // goes back through the application object, so a dialog gone meanwhile is never touched.
     m_worker = QtConcurrent::run([=]() {
@@ -558,6 +559,7 @@ void MarkColoursWidget::requestExtraction(QGraphicsItem *item, bool silent)
             }
         for (int k : ColourRegions::readingOrder(centres))
             r.groups.push_back(std::move(groups[source[k]]));
+        *slot = r; // read by a settle only once this worker has ended
         QMetaObject::invokeMethod(
             qApp, [self, r]() {
                 if (self)
@@ -582,18 +584,16 @@ void MarkColoursWidget::releaseWorker()
     if (m_worker.isRunning())
         m_detachedWorkers.append(m_worker);
     m_worker = QFuture<void>();
-    if (m_silentLoop) {
-        m_silentFailed = true;
-        m_silentLoop->quit();
-    }
+    endRegain(false);
 }
 
 void MarkColoursWidget::onExtractionDone(const Extraction &result)
 {
-    if (result.request != m_request) {
+    if (result.request != m_request || result.request == m_doneRequest) {
         qDebug() << "丢弃过期的轮廓提取结果" << result.request;
         return;
     }
+    m_doneRequest = result.request;
     const bool silent = m_silentMode;
     if (!silent)
         resetContours();
@@ -629,8 +629,7 @@ void MarkColoursWidget::onExtractionDone(const Extraction &result)
         // A job must not mark a region whose entry is gone with default parameters.
         rematchLostEntries(nullptr);
         rebuildShapes(false);
-        m_silentMode = false;
-        emit silentRegenerationFinished();
+        endRegain(true);
         return;
     }
     m_blendChangedShown = result.blendChanged;
@@ -1044,42 +1043,75 @@ void MarkColoursWidget::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-bool MarkColoursWidget::RegainItem(QGraphicsItem *colourImage)
+void MarkColoursWidget::regainItem(QGraphicsItem *colourImage)
 {
     Gravcore *lib = facade();
-    if (!colourImage || !lib || m_silentLoop)
-        return false;
+    if (m_regaining)
+        endRegain(false);
+    if (!colourImage || !lib) {
+        emit regained(colourImage, false);
+        return;
+    }
     m_originalItem = colourImage;
     m_originalImage = lib->getCQImage(colourImage);
     m_rotateAngle = lib->getItemPropety(colourImage).rotate;
     ++m_colourRun;
     resetContours();
-
-    QEventLoop loop;
-    bool finished = false;
-    const auto done = connect(this, &MarkColoursWidget::silentRegenerationFinished, &loop, [&]() {
-        finished = true;
-        loop.quit();
-    });
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    m_silentFailed = false;
-    m_silentLoop = &loop;
+    m_regaining = true;
+    m_regainDeadline = QDeadlineTimer(m_regainTimeoutMs, Qt::PreciseTimer);
+    if (!m_regainTimer) {
+        m_regainTimer = new QTimer(this);
+        m_regainTimer->setSingleShot(true);
+        connect(m_regainTimer, &QTimer::timeout, this, [this] { endRegain(false); });
+    }
+    m_regainTimer->start(m_regainTimeoutMs);
     requestExtraction(colourImage, true);
-    timeout.start(m_regainTimeoutMs);
-    loop.exec();
-    m_silentLoop = nullptr;
-    disconnect(done);
+    // The worker reads the image: no item changes, moves or goes before it has ended.
+    Gravcore::addSceneReader(this, [this] { settleRegain(); });
+}
+
+void MarkColoursWidget::settleRegain()
+{
+    if (!m_regaining)
+        return;
+    Gravcore::removeSceneReader(this);
+    while (m_worker.isRunning() && !m_regainDeadline.hasExpired())
+        QThread::msleep(2);
+    if (m_worker.isRunning() || !m_extracted) {
+        endRegain(false);
+        return;
+    }
+    const std::shared_ptr<const Extraction> result = m_extracted; // endRegain lets go of it
+    onExtractionDone(*result);
+}
+
+void MarkColoursWidget::endRegain(bool ok)
+{
+    if (!std::exchange(m_regaining, false))
+        return;
+    Gravcore::removeSceneReader(this);
+    if (m_regainTimer)
+        m_regainTimer->stop();
     m_silentMode = false;
-    if (!finished || m_silentFailed) {
+    m_extracted.reset();
+    if (!ok) {
         ++m_request; // a late result must not rebuild anything
         m_isExtracting = false;
-        qWarning() << "静默重新生成轮廓失败" << (finished ? "已释放" : "超时");
-        return false;
+        qWarning() << "静默重新生成轮廓失败";
     }
-    qDebug() << "静默重新生成轮廓完成，已解除阻塞";
-    return true;
+    emit regained(m_originalItem, ok);
+}
+
+bool MarkColoursWidget::RegainItem(QGraphicsItem *colourImage)
+{
+    if (!colourImage || !facade() || m_regaining)
+        return false;
+    bool ok = false;
+    const auto done = connect(this, &MarkColoursWidget::regained, this, [&ok](QGraphicsItem *, bool success) { ok = success; });
+    regainItem(colourImage);
+    settleRegain();
+    disconnect(done);
+    return ok;
 }
 
 QList<QGraphicsItem *> MarkColoursWidget::getContourItems(QGraphicsItem *colourImage) const

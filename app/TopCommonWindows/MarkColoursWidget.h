@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QFutureWatcher>
 #include <QHash>
 #include <QImage>
@@ -10,13 +11,14 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 #include "TopCommonWindows/ColourRegions.h"
 #include "TopCommonWindows/ColourTable.h"
 
 class QDialog;
-class QEventLoop;
+class QTimer;
 class QGraphicsItem;
 class QGraphicsPathItem;
 class QGraphicsPixmapItem;
@@ -41,8 +43,14 @@ public:
     double blendingDegree() const { return m_blendingDegree; }
     void showOriginalImage(const QImage &image);
 
-    // Rebuilds the region shapes of a colour image from its stored colour numbers, waiting for the
-    // extraction. False for a null shape, a time-out or a release while waiting.
+    // Rebuilds the region shapes of a colour image from its stored colour numbers, the extraction
+    // off the GUI thread; regained follows (false: no shape, a time-out, a release meanwhile). Until
+    // then a change of the canvas first waits for the extraction, which reads the image.
+    void regainItem(QGraphicsItem *colourImage);
+    bool isRegaining() const { return m_regaining; }
+    // The running rebuild's end now: waits for its extraction (no longer than its time-out).
+    void settleRegain();
+    // regainItem and settleRegain: true once the shapes are rebuilt.
     bool RegainItem(QGraphicsItem *colourImage);
     // The region shapes of the last OK or rebuild of that image; the dialog owns them.
     QList<QGraphicsItem *> getContourItems(QGraphicsItem *colourImage) const;
@@ -99,7 +107,7 @@ public slots:
     void on_checkBox_deleteContour_stateChanged(int state);
 
 signals:
-    void silentRegenerationFinished();
+    void regained(QGraphicsItem *colourImage, bool ok);
     void contoursShown(); // the extraction result is on screen
     void colouringFinished();
 
@@ -125,6 +133,7 @@ private:
     void requestExtraction(QGraphicsItem *item, bool silent);
     void releaseWorker();
     void onExtractionDone(const Extraction &result);
+    void endRegain(bool ok);
     void showContours();
     void showContourSlice(quint64 run);
     void finishShowContours();
@@ -179,8 +188,11 @@ private:
     bool m_blendChangedShown = false;
     bool m_keptStoredNumbers = false;
     bool m_silentMode = false;
-    bool m_silentFailed = false;
-    QEventLoop *m_silentLoop = nullptr;
+    bool m_regaining = false;
+    QDeadlineTimer m_regainDeadline;
+    QTimer *m_regainTimer = nullptr;
+    std::shared_ptr<const Extraction> m_extracted; // the newest request's result once its worker is done
+    quint64 m_doneRequest = 0; // taken already: its queued copy is dropped
     int m_regainTimeoutMs = 60000;
     QFutureWatcher<QPair<int, int>> m_colourWatcher;
 

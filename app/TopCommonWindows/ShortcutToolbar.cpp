@@ -674,9 +674,11 @@ void ShortcutToolbar::openPro()
     // The facade loads off the GUI thread; the outcome arrives by projectOpened.
     bool ok = false;
     bool finished = false;
+    QString reason;
     QEventLoop loop;
-    const auto connection = connect(m_lib, &Gravcore::projectOpened, &loop, [&](bool success, const QString &) {
+    const auto connection = connect(m_lib, &Gravcore::projectOpened, &loop, [&](bool success, const QString &why) {
         ok = success;
+        reason = why;
         finished = true;
         loop.quit();
     });
@@ -697,8 +699,12 @@ void ShortcutToolbar::openPro()
         return;
     }
     if (!ok) {
-        QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ShortcutToolbar", "工程打开失败"),
-                        QCoreApplication::translate("ShortcutToolbar", "工程文件格式错误或内容损坏。\n\n请确保这是一个有效的 .pty 工程文件。"), QMessageBox::Ok);
+        // The reader's reason names what to mend (an element, its attribute and its range).
+        const QString text = reason.isEmpty()
+            ? QCoreApplication::translate("ShortcutToolbar", "工程文件格式错误或内容损坏。\n\n请确保这是一个有效的 .pty 工程文件。")
+            : QCoreApplication::translate("ShortcutToolbar", "工程无法打开：\n\n%1").arg(reason);
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ShortcutToolbar", "工程打开失败"), text,
+                        QMessageBox::Ok);
         box.exec();
         return;
     }
@@ -758,7 +764,10 @@ void ShortcutToolbar::handleProjectOpened(bool success)
         else
             QMessageBox::warning(this, tr("成功"), note, QMessageBox::Ok);
     } else {
-        QMessageBox::warning(this, tr("错误"), tr("无法打开工程文件"));
+        auto *lib = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")));
+        const QString reason = lib ? lib->lastProjectError() : QString();
+        QMessageBox::warning(this, tr("错误"),
+                             reason.isEmpty() ? tr("无法打开工程文件") : tr("工程无法打开：\n\n%1").arg(reason));
     }
 }
 

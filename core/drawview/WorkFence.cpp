@@ -88,10 +88,11 @@ bool WorkFence::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     if (m_mode == Mode::Hold) {
         // A message shown meanwhile (a refused job, a link error) can be read and answered: a
-        // message box changes nothing on the canvas. Nor does a window that says so, as the
-        // open's progress window with its Cancel.
+        // message box changes nothing on the canvas. Nor does a window that says so (the open's
+        // progress window with its Cancel) or the window let through.
         QWidget *window = windowOf(watched);
-        if (qobject_cast<QMessageBox *>(window) || (window && window->property(kPassedWindow).toBool()))
+        if (qobject_cast<QMessageBox *>(window)
+            || (window && (window == m_through || window->property(kPassedWindow).toBool())))
             return QObject::eventFilter(watched, event);
         event->ignore();
         return true;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "GravcoreExport.h"
+
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 
@@ -11,7 +15,7 @@ class QEvent;
 // the canvas is about to be replaced). Settled: the first input runs the work to its end before it
 // goes on (a save taking its document, which must be the canvas as it stood when the save began);
 // a key's release, whose press came before the work, lets it go on.
-class WorkFence : public QObject
+class GRAVCORE_EXPORT WorkFence : public QObject
 {
 public:
     enum class Mode { Off, Hold, Settle };
@@ -23,6 +27,8 @@ public:
 
     Mode mode() const { return m_mode; }
     void setMode(Mode mode);
+    // While held, input to this window still goes on (a progress window and its Cancel).
+    void letThrough(QWidget *window) { m_through = window; }
     // Mouse buttons, drags, keys, shortcuts, the wheel, drops, context menus, touch and tablet:
     // what can change the canvas or start work on it. Hovering is not.
     static bool isOperatorInput(const QEvent *event);
@@ -32,5 +38,6 @@ protected:
 
 private:
     std::function<void()> m_settle;
+    QPointer<QWidget> m_through;
     Mode m_mode = Mode::Off;
 };

@@ -63,21 +63,25 @@ int generatorMode(int planeType)
 
 void Gravcore::genMarkData(s_genDataParam param, QList<QGraphicsItem *> items, bool onlyGiven)
 {
+    emit jobRequested();
     d->request(GravcorePrivate::JobKind::MarkData, param, items, !onlyGiven, false);
 }
 
 void Gravcore::genMarkProject(s_genDataParam param, QList<QGraphicsItem *> items, bool onlyGiven)
 {
+    emit jobRequested();
     d->request(GravcorePrivate::JobKind::MarkProject, param, items, !onlyGiven, false);
 }
 
 void Gravcore::genPreviewData(s_genDataParam param, QList<QGraphicsItem *> items, bool outline)
 {
+    emit jobRequested();
     d->request(GravcorePrivate::JobKind::PreviewData, param, items, true, outline);
 }
 
 void Gravcore::genPreviewProject(s_genDataParam param, QList<QGraphicsItem *> items, bool outline)
 {
+    emit jobRequested();
     d->request(GravcorePrivate::JobKind::PreviewProject, param, items, true, outline);
 }
 

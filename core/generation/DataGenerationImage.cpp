@@ -4,6 +4,8 @@
 #include "fill/ScanLineHatcher.h"
 #include "generation/DeviceWords.h"
 #include "generation/JobGate.h"
+#include "image/ImageDecodeLimit.h"
+#include "image/QImageAPI.h"
 #include "services/CommonApi.h"
 
 #include <QDebug>
@@ -188,15 +190,46 @@ bool DataGeneration::genImageData(const ShapeSnapshot &shape, QList<quint64> &wo
     if (ip.bLamination && ip.imgMode == 0)
         return genImageLayers(shape, words, segments, head, range, fieldSize, keepAxes, mirrorX, mirrorY, time);
 
+    const int mode = ip.imgMode;
+    const bool dotted = mode == 1 || mode == 3 || mode == 4 || mode == 5;
+    // Every mode but grey and black-and-white makes the dot grid: its size is known from the
+    // picture's, before anything is built.
+    if (mode != 0 && mode != 2 && !shape.image.isNull()) {
+        const QSize jobSize = QImage::trueMatrix(shape.imageFrame, shape.image.width(), shape.image.height())
+                                  .mapRect(shape.image.rect())
+                                  .size();
+        const QSizeF grid = QImageAPI::mosaicGrid(jobSize, mp.dpi);
+        const double bytes = QImageAPI::mosaicBytes(grid);
+        if (bytes > double(ImageDecodeLimit::bytes())) {
+            constexpr double MiB = 1024.0 * 1024.0;
+            fail(tr("%1的分辨率(DPI)为 %2：点阵将有 %3 x %4 点，生成需要约 %5 MB内存，超出上限 %6 MB，"
+                    "无法加工，请降低分辨率或缩小图片")
+                     .arg(JobGate::shapeName(-1, shape), QString::number(mp.dpi, 'g', 10),
+                          QString::number(grid.width(), 'f', 0), QString::number(grid.height(), 'f', 0),
+                          QString::number(std::ceil(bytes / MiB), 'f', 0),
+                          QString::number(std::floor(double(ImageDecodeLimit::bytes()) / MiB), 'f', 0)));
+            return false;
+        }
+    }
+
     DotData dots;
     QImage job = GraphicsImgShape::jobImage(shape.image, shape.imageFrame, ip, mp, dots);
     if (job.isNull() || job.width() < 1 || job.height() < 1) {
+        if (!shape.image.isNull()) {
+            fail(tr("%1的图片未能生成加工数据，无法加工").arg(JobGate::shapeName(-1, shape)));
+            return false;
+        }
         qWarning() << kSource << "genImageData: the bitmap has no picture, nothing to mark";
         emit updateProgress(100);
         return true;
     }
+    if (dotted && !(dots.second.first > 0 && dots.second.second > 0)) {
+        // The grid could not be made (out of memory, none at this resolution): never an empty job.
+        fail(tr("%1在分辨率 %2 DPI 下的点阵未能生成，无法加工")
+                 .arg(JobGate::shapeName(-1, shape), QString::number(mp.dpi, 'g', 10)));
+        return false;
+    }
     const int W = job.width(), H = job.height();
-    const int mode = ip.imgMode;
     // The grey modes read the samples straight from the job image: an 8-bit palette picture
     // through its table, 32-bit pictures as they are; other formats are converted once.
     if (mode == 0 || mode == 2) {

@@ -97,9 +97,15 @@ public:
 
     // Dot data of a job image at dpi (1270 job pixels per inch). Modes 0 and 2 leave the dot data
     // untouched; 1, 3, 4, 5 dither the grid (Atkinson, Floyd-Steinberg, Stucki, Jarvis) at the
-    // threshold; any other mode uses the undithered grid. Returns a copy of the job image.
+    // threshold; any other mode uses the undithered grid. Returns a copy of the job image. A grid
+    // that cannot be made (none at this dpi, above the decode limit by mosaicBytes, out of memory)
+    // leaves no dots and a pitch of 0.
     static QImage createMosaicDPI(const QImage &image, int dpi, int mode, bool unused, DotData &data,
                                   int threshold);
+    // The dot grid createMosaicDPI makes of a job image of this size at dpi, worked out from the
+    // sizes alone (may lie far beyond int), and the bytes making it holds at its peak.
+    static QSizeF mosaicGrid(const QSize &image, double dpi);
+    static double mosaicBytes(const QSizeF &grid);
     // Error diffusion in place on the image's HSV value; white where value >= threshold.
     static void atkinsonDithering(QImage &image, int threshold);
     static void jarvisDithering(QImage &image, int threshold);

@@ -283,6 +283,22 @@ DotData mapToOriginalSize(const DotRows &rows, int fullWidth, int fullHeight, in
     return data;
 }
 
+QSizeF QImageAPI::mosaicGrid(const QSize &image, double dpi)
+{
+    if (!(dpi > 0) || !std::isfinite(dpi) || image.isEmpty())
+        return QSizeF();
+    const double cell = 1270.0 / dpi;
+    return QSizeF(std::trunc(image.width() / cell), std::trunc(image.height() / cell));
+}
+
+double QImageAPI::mosaicBytes(const QSizeF &grid)
+{
+    // At the peak the grey grid (a byte a dot) and two lists of its dots are held: as found and
+    // as mapped back to the picture, or the mapped ones and the generator's copy of them by lines.
+    constexpr double kBytesPerDot = 1.0 + 2.0 * sizeof(DotRow::value_type);
+    return qMax(0.0, grid.width()) * qMax(0.0, grid.height()) * kBytesPerDot;
+}
+
 QImage QImageAPI::createMosaicDPI(const QImage &image, int dpi, int mode, bool, DotData &data,
                                   int threshold)
 try {
@@ -292,12 +308,11 @@ try {
     const int W = image.width(), H = image.height();
     int gw = 0, gh = 0;
     if (dpi > 0 && !image.isNull()) {
-        const double cell = 1270.0 / dpi;
-        const double dw = std::trunc(W / cell), dh = std::trunc(H / cell);
-        // A grid finer than the library's decode bound (one byte a dot) is not made.
-        if (dw * dh <= double(ImageDecodeLimit::bytes())) {
-            gw = int(dw);
-            gh = int(dh);
+        const QSizeF cells = mosaicGrid(image.size(), dpi);
+        // A grid whose making would hold more than the library's decode bound is not made.
+        if (mosaicBytes(cells) <= double(ImageDecodeLimit::bytes())) {
+            gw = int(cells.width());
+            gh = int(cells.height());
         }
     }
     if (gw <= 0 || gh <= 0) {

@@ -150,6 +150,18 @@
         <source>生成加工数据失败</source>
         <translation>Das Erzeugen der Auftragsdaten ist fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>%1的分辨率(DPI)为 %2：点阵将有 %3 x %4 点，生成需要约 %5 MB内存，超出上限 %6 MB，无法加工，请降低分辨率或缩小图片</source>
+        <translation>%1: Auflösung (DPI) ist %2: das Punktraster hätte %3 x %4 Punkte und bräuchte etwa %5 MB Speicher, mehr als die Grenze von %6 MB; der Auftrag kann nicht ausgeführt werden. Verringern Sie die Auflösung oder verkleinern Sie das Bild</translation>
+    </message>
+    <message>
+        <source>%1的图片未能生成加工数据，无法加工</source>
+        <translation>%1: aus dem Bild konnten keine Auftragsdaten erzeugt werden; der Auftrag kann nicht ausgeführt werden</translation>
+    </message>
+    <message>
+        <source>%1在分辨率 %2 DPI 下的点阵未能生成，无法加工</source>
+        <translation>%1: das Punktraster konnte bei einer Auflösung von %2 DPI nicht erzeugt werden; der Auftrag kann nicht ausgeführt werden</translation>
+    </message>
 </context>
 <context>
     <name>DeviceLimits</name>

@@ -150,6 +150,18 @@
         <source>生成加工数据失败</source>
         <translation>Generating the job data failed</translation>
     </message>
+    <message>
+        <source>%1的分辨率(DPI)为 %2：点阵将有 %3 x %4 点，生成需要约 %5 MB内存，超出上限 %6 MB，无法加工，请降低分辨率或缩小图片</source>
+        <translation>%1: Resolution (DPI) is %2: the dot grid would have %3 x %4 dots and need about %5 MB of memory, more than the limit of %6 MB; the job cannot be run. Lower the resolution or make the picture smaller</translation>
+    </message>
+    <message>
+        <source>%1的图片未能生成加工数据，无法加工</source>
+        <translation>%1: no job data could be made from the picture; the job cannot be run</translation>
+    </message>
+    <message>
+        <source>%1在分辨率 %2 DPI 下的点阵未能生成，无法加工</source>
+        <translation>%1: the dot grid could not be made at a resolution of %2 DPI; the job cannot be run</translation>
+    </message>
 </context>
 <context>
     <name>DeviceLimits</name>

@@ -150,6 +150,18 @@
         <source>生成加工数据失败</source>
         <translation>Error al generar los datos del trabajo</translation>
     </message>
+    <message>
+        <source>%1的分辨率(DPI)为 %2：点阵将有 %3 x %4 点，生成需要约 %5 MB内存，超出上限 %6 MB，无法加工，请降低分辨率或缩小图片</source>
+        <translation>%1: Resolución (DPI) es %2: la cuadrícula de puntos tendría %3 x %4 puntos y necesitaría unos %5 MB de memoria, más que el límite de %6 MB; el trabajo no se puede ejecutar. Reduzca la resolución o la imagen</translation>
+    </message>
+    <message>
+        <source>%1的图片未能生成加工数据，无法加工</source>
+        <translation>%1: no se pudieron generar datos de trabajo a partir de la imagen; el trabajo no se puede ejecutar</translation>
+    </message>
+    <message>
+        <source>%1在分辨率 %2 DPI 下的点阵未能生成，无法加工</source>
+        <translation>%1: no se pudo generar la cuadrícula de puntos con una resolución de %2 DPI; el trabajo no se puede ejecutar</translation>
+    </message>
 </context>
 <context>
     <name>DeviceLimits</name>

@@ -150,6 +150,18 @@
         <source>生成加工数据失败</source>
         <translation>Échec de la génération des données de la tâche</translation>
     </message>
+    <message>
+        <source>%1的分辨率(DPI)为 %2：点阵将有 %3 x %4 点，生成需要约 %5 MB内存，超出上限 %6 MB，无法加工，请降低分辨率或缩小图片</source>
+        <translation>%1 : Résolution (DPI) vaut %2 : la grille de points aurait %3 x %4 points et demanderait environ %5 Mo de mémoire, plus que la limite de %6 Mo ; la tâche ne peut pas être exécutée. Réduisez la résolution ou la taille de l&apos;image</translation>
+    </message>
+    <message>
+        <source>%1的图片未能生成加工数据，无法加工</source>
+        <translation>%1 : aucune donnée de tâche n&apos;a pu être produite à partir de l&apos;image ; la tâche ne peut pas être exécutée</translation>
+    </message>
+    <message>
+        <source>%1在分辨率 %2 DPI 下的点阵未能生成，无法加工</source>
+        <translation>%1 : la grille de points n&apos;a pas pu être produite à une résolution de %2 DPI ; la tâche ne peut pas être exécutée</translation>
+    </message>
 </context>
 <context>
     <name>DeviceLimits</name>

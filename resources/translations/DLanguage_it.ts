@@ -150,6 +150,18 @@
         <source>生成加工数据失败</source>
         <translation>Generazione dei dati del lavoro non riuscita</translation>
     </message>
+    <message>
+        <source>%1的分辨率(DPI)为 %2：点阵将有 %3 x %4 点，生成需要约 %5 MB内存，超出上限 %6 MB，无法加工，请降低分辨率或缩小图片</source>
+        <translation>%1: Risoluzione (DPI) è %2: la griglia di punti avrebbe %3 x %4 punti e richiederebbe circa %5 MB di memoria, oltre il limite di %6 MB; il lavoro non può essere eseguito. Ridurre la risoluzione o l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>%1的图片未能生成加工数据，无法加工</source>
+        <translation>%1: non è stato possibile generare i dati di lavoro dall&apos;immagine; il lavoro non può essere eseguito</translation>
+    </message>
+    <message>
+        <source>%1在分辨率 %2 DPI 下的点阵未能生成，无法加工</source>
+        <translation>%1: non è stato possibile generare la griglia di punti alla risoluzione di %2 DPI; il lavoro non può essere eseguito</translation>
+    </message>
 </context>
 <context>
     <name>DeviceLimits</name>

@@ -150,6 +150,18 @@
         <source>生成加工数据失败</source>
         <translation>加工データの生成に失敗しました</translation>
     </message>
+    <message>
+        <source>%1的分辨率(DPI)为 %2：点阵将有 %3 x %4 点，生成需要约 %5 MB内存，超出上限 %6 MB，无法加工，请降低分辨率或缩小图片</source>
+        <translation>%1: 解像度（DPI）が %2 です。ドットグリッドは %3 x %4 ドットとなり、約 %5 MB のメモリが必要で上限 %6 MB を超えるため加工できません。解像度を下げるか画像を小さくしてください</translation>
+    </message>
+    <message>
+        <source>%1的图片未能生成加工数据，无法加工</source>
+        <translation>%1: 画像から加工データを生成できなかったため加工できません</translation>
+    </message>
+    <message>
+        <source>%1在分辨率 %2 DPI 下的点阵未能生成，无法加工</source>
+        <translation>%1: 解像度 %2 DPI ではドットグリッドを生成できなかったため加工できません</translation>
+    </message>
 </context>
 <context>
     <name>DeviceLimits</name>

@@ -150,6 +150,18 @@
         <source>生成加工数据失败</source>
         <translation>Falha ao gerar os dados do trabalho</translation>
     </message>
+    <message>
+        <source>%1的分辨率(DPI)为 %2：点阵将有 %3 x %4 点，生成需要约 %5 MB内存，超出上限 %6 MB，无法加工，请降低分辨率或缩小图片</source>
+        <translation>%1: Resolução (DPI) é %2: a grade de pontos teria %3 x %4 pontos e precisaria de cerca de %5 MB de memória, mais que o limite de %6 MB; o trabalho não pode ser executado. Reduza a resolução ou diminua a imagem</translation>
+    </message>
+    <message>
+        <source>%1的图片未能生成加工数据，无法加工</source>
+        <translation>%1: não foi possível gerar dados de trabalho a partir da imagem; o trabalho não pode ser executado</translation>
+    </message>
+    <message>
+        <source>%1在分辨率 %2 DPI 下的点阵未能生成，无法加工</source>
+        <translation>%1: não foi possível gerar a grade de pontos com resolução de %2 DPI; o trabalho não pode ser executado</translation>
+    </message>
 </context>
 <context>
     <name>DeviceLimits</name>

@@ -672,6 +672,10 @@ Grund: %2</translation>
         <source>状态：未连接</source>
         <translation>Status: nicht verbunden</translation>
     </message>
+    <message>
+        <source>任务被拒绝：%1</source>
+        <translation>Auftrag abgelehnt: %1</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionFiles</name>
@@ -6000,6 +6004,14 @@ Stellen Sie sicher, dass es eine gültige .pty-Projektdatei ist.</translation>
     <message>
         <source>工程“%1”已修改，是否保存？</source>
         <translation>Das Projekt „%1“ wurde geändert. Speichern?</translation>
+    </message>
+    <message>
+        <source>工程无法打开：
+
+%1</source>
+        <translation>Das Projekt kann nicht geöffnet werden:
+
+%1</translation>
     </message>
 </context>
 <context>

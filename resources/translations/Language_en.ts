@@ -672,6 +672,10 @@ Reason: %2</translation>
         <source>批量打标</source>
         <translation>Batch</translation>
     </message>
+    <message>
+        <source>任务被拒绝：%1</source>
+        <translation>Job refused: %1</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionFiles</name>
@@ -6000,6 +6004,14 @@ Make sure it is a valid .pty project file.</translation>
     <message>
         <source>工程“%1”已修改，是否保存？</source>
         <translation>The project “%1” has been modified. Save it?</translation>
+    </message>
+    <message>
+        <source>工程无法打开：
+
+%1</source>
+        <translation>The project cannot be opened:
+
+%1</translation>
     </message>
 </context>
 <context>

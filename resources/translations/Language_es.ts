@@ -672,6 +672,10 @@ Motivo: %2</translation>
         <source>状态：未连接</source>
         <translation>Estado: no conectado</translation>
     </message>
+    <message>
+        <source>任务被拒绝：%1</source>
+        <translation>Trabajo rechazado: %1</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionFiles</name>
@@ -6000,6 +6004,14 @@ Asegúrese de que sea un archivo de proyecto .pty válido.</translation>
     <message>
         <source>工程“%1”已修改，是否保存？</source>
         <translation>El proyecto «%1» se ha modificado. ¿Guardarlo?</translation>
+    </message>
+    <message>
+        <source>工程无法打开：
+
+%1</source>
+        <translation>No se puede abrir el proyecto:
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -672,6 +672,10 @@ Raison : %2</translation>
         <source>状态：未连接</source>
         <translation>État : non connecté</translation>
     </message>
+    <message>
+        <source>任务被拒绝：%1</source>
+        <translation>Tâche refusée : %1</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionFiles</name>
@@ -6000,6 +6004,14 @@ Assurez-vous qu&apos;il s&apos;agit d&apos;un fichier projet .pty valide.</trans
     <message>
         <source>工程“%1”已修改，是否保存？</source>
         <translation>Le projet « %1 » a été modifié. L&apos;enregistrer ?</translation>
+    </message>
+    <message>
+        <source>工程无法打开：
+
+%1</source>
+        <translation>Impossible d&apos;ouvrir le projet :
+
+%1</translation>
     </message>
 </context>
 <context>

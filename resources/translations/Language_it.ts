@@ -672,6 +672,10 @@ Motivo: %2</translation>
         <source>状态：未连接</source>
         <translation>Stato: non connesso</translation>
     </message>
+    <message>
+        <source>任务被拒绝：%1</source>
+        <translation>Lavoro rifiutato: %1</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionFiles</name>
@@ -6000,6 +6004,14 @@ Assicurarsi che sia un file di progetto .pty valido.</translation>
     <message>
         <source>工程“%1”已修改，是否保存？</source>
         <translation>Il progetto «%1» è stato modificato. Salvarlo?</translation>
+    </message>
+    <message>
+        <source>工程无法打开：
+
+%1</source>
+        <translation>Impossibile aprire il progetto:
+
+%1</translation>
     </message>
 </context>
 <context>

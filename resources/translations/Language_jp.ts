@@ -672,6 +672,10 @@
         <source>状态：未连接</source>
         <translation>状態: 未接続</translation>
     </message>
+    <message>
+        <source>任务被拒绝：%1</source>
+        <translation>ジョブは拒否されました: %1</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionFiles</name>
@@ -6000,6 +6004,14 @@
     <message>
         <source>工程“%1”已修改，是否保存？</source>
         <translation>プロジェクト「%1」は変更されています。保存しますか？</translation>
+    </message>
+    <message>
+        <source>工程无法打开：
+
+%1</source>
+        <translation>プロジェクトを開けません:
+
+%1</translation>
     </message>
 </context>
 <context>

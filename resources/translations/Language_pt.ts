@@ -672,6 +672,10 @@ Motivo: %2</translation>
         <source>状态：未连接</source>
         <translation>Estado: não conectado</translation>
     </message>
+    <message>
+        <source>任务被拒绝：%1</source>
+        <translation>Trabalho recusado: %1</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionFiles</name>
@@ -6000,6 +6004,14 @@ Verifique se é um arquivo de projeto .pty válido.</translation>
     <message>
         <source>工程“%1”已修改，是否保存？</source>
         <translation>O projeto “%1” foi modificado. Salvá-lo?</translation>
+    </message>
+    <message>
+        <source>工程无法打开：
+
+%1</source>
+        <translation>Não é possível abrir o projeto:
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@
 #include "TopCommonWindows/TopPropertyBar.h"
 #include "window/MainWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -43,6 +44,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 // The main window's mark panel on a "KQ-D" board with these device values over its map.
@@ -547,6 +550,13 @@ bool quitProject(PageRun &run)
     return true;
 }
 
+// A project container's numbers: 32 bits, big-endian.
+QByteArray be32(qint32 v)
+{
+    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(b, 4);
+}
+
 // projectskipped
 bool projectSkipped(PageRun &run)
 {
@@ -564,10 +574,6 @@ bool projectSkipped(PageRun &run)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
-    const auto be32 = [](qint32 v) {
-        const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-        return QByteArray(b, 4);
-    };
     const QString path = run.profile.filePath(QStringLiteral("skipped.pty"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -596,9 +602,9 @@ bool projectSkipped(PageRun &run)
     return true;
 }
 
-// Starts a job from the mark panel and shoots the message box it answers with, centred on the
-// window; fails with `missing` when none comes.
-bool shotOfStartAnswer(PageRun &run, MarkSettingsWidget *mark, const QString &missing)
+// Runs start and shoots the message box it answers with, centred on the window; fails with
+// `missing` when none comes.
+bool shotOfAnswer(PageRun &run, const std::function<void()> &start, const QString &missing)
 {
     bool seen = false;
     QTimer watch;
@@ -616,9 +622,39 @@ bool shotOfStartAnswer(PageRun &run, MarkSettingsWidget *mark, const QString &mi
         box->accept();
     });
     watch.start();
-    mark->genWorkData();
+    start();
     PageRun::waitFor([&seen] { return seen; });
     return seen || run.fail(missing);
+}
+
+// Starts a job from the mark panel and shoots the message box it answers with.
+bool shotOfStartAnswer(PageRun &run, MarkSettingsWidget *mark, const QString &missing)
+{
+    return shotOfAnswer(run, [mark] { mark->genWorkData(); }, missing);
+}
+
+// projectrefused
+bool projectRefused(PageRun &run)
+{
+    // A project one of whose rectangles asks for a maximum power of 900 %, opened as the open
+    // button does: the refusal with the reader's reason.
+    const QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">"
+                                "<rect/><rect POWER_MAX=\"900\"/></canvas>";
+    const QString path = run.profile.filePath(QStringLiteral("refused.pty"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return run.fail(QStringLiteral("cannot write %1").arg(path));
+    file.write(be32(1) + be32(11) + "refused.prj" + be32(qint32(document.size())) + document);
+    file.close();
+    auto *bar = run.window.findChild<ShortcutToolbar *>();
+    if (!bar)
+        return run.fail(QStringLiteral("no shortcut bar"));
+    bar->setProjectChooser([path](QWidget *, const QString &, const QString &, const QString &) { return path; });
+    run.window.show();
+    PageRun::settle(300);
+    const bool shot = shotOfAnswer(run, [bar] { bar->openPro(); }, QStringLiteral("the open was not refused"));
+    bar->setProjectChooser(nullptr);
+    return shot;
 }
 
 // jobrefused
@@ -748,6 +784,7 @@ QList<PageEntry> MainWindowPages::pages()
         {QStringLiteral("main"), mainWindow},
         {QStringLiteral("tip"), tipDialog},
         {QStringLiteral("projectskipped"), projectSkipped},
+        {QStringLiteral("projectrefused"), projectRefused},
         {QStringLiteral("jobrefused"), jobRefused},
         {QStringLiteral("nothingtomark"), nothingToMark},
         {QStringLiteral("objlist"), objectList},

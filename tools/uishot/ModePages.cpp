@@ -19,13 +19,29 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
 namespace {
+// Connects the main window over the network to the started board as an operator does: the
+// search finds it, Connect links it.
+void connectAsOperator(PageRun &run, const BoardSimulator &board)
+{
+    ConnectDevicesWidget *panel = run.window.connectDevicesWidget();
+    auto *net = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
+    net->setDataPort(board.dataPort());
+    net->setTelnetPort(board.telnetPort());
+    net->setDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), board.discoveryPort());
+    panel->methodCombo()->setCurrentIndex(1); // searches
+    PageRun::waitFor([&] { return panel->deviceCombo()->count() > 0; });
+    panel->connectButton()->click();
+}
+
 // markbatch
 bool markBatch(PageRun &run)
 {
@@ -39,12 +55,7 @@ bool markBatch(PageRun &run)
     BoardSimulator board(config);
     if (!board.start())
         return run.fail(QStringLiteral("cannot start the simulated board"));
-    net->setDataPort(board.dataPort());
-    net->setTelnetPort(board.telnetPort());
-    net->setDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), board.discoveryPort());
-    panel->methodCombo()->setCurrentIndex(1); // searches
-    PageRun::waitFor([&] { return panel->deviceCombo()->count() > 0; });
-    panel->connectButton()->click();
+    connectAsOperator(run, board);
     MarkSettingsWidget *mark = run.window.markSettingsWidget();
     QComboBox *modes = mark->form()->comboBox;
     if (!PageRun::waitFor([&] { return modes->findData(4) >= 0; }, net))
@@ -61,6 +72,57 @@ bool markBatch(PageRun &run)
     run.save(run.grab(&run.window), QStringLiteral("-flat"));
     panel->methodCombo()->setCurrentIndex(0); // the link ends with the board
     run.window.resize(screen);
+    return true;
+}
+
+// refusedheader
+bool refusedHeader(PageRun &run)
+{
+    // The main window connected to a simulated board after the mark panel's start was refused (a
+    // square whose minimum power reads 900 %): the header with the refusal on one line; OUT-after
+    // the same header once the next start, of a square that can be marked, has gone to the board.
+    ConnectDevicesWidget *panel = run.window.connectDevicesWidget();
+    auto *net = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
+    BoardSimConfig config;
+    config.model = QStringLiteral("KQ-L"); // a static board: the start generates the job at once
+    BoardSimulator board(config);
+    if (!board.start())
+        return run.fail(QStringLiteral("cannot start the simulated board"));
+    connectAsOperator(run, board);
+    PageRun::waitFor([&] { return net->isConnectedTelnet() && !panel->stateLine()->text().isEmpty(); });
+    Gravcore *lib = run.window.gravcore();
+    QPainterPath square;
+    square.addRect(-600, -600, 1200, 1200);
+    QGraphicsItem *shape = lib->addScenePathItem(square, true);
+    lib->setSelected(nullptr, false);
+    lib->setSelected(shape, true);
+    MARK_PARAM p = lib->getBaseParam(shape);
+    const MARK_PARAM good = p;
+    p.powerMin = 900;
+    lib->setBaseParam(shape, p);
+    run.window.show();
+    PageRun::settle(300);
+    // The mark panel answers with a message box as well: it is read and closed.
+    QTimer answer;
+    answer.setInterval(50);
+    QObject::connect(&answer, &QTimer::timeout, &run.window, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    answer.start();
+    run.window.markSettingsWidget()->genWorkData();
+    PageRun::waitFor([&] { return !panel->refusalShown().isEmpty(); });
+    PageRun::settle(400);
+    if (panel->refusalShown().isEmpty())
+        return run.fail(QStringLiteral("the job was not refused"));
+    run.shot = run.grab(&run.window);
+    lib->setBaseParam(shape, good);
+    const int before = board.transfersReceived();
+    run.window.markSettingsWidget()->genWorkData();
+    PageRun::waitFor([&] { return board.transfersReceived() > before; });
+    PageRun::settle(400);
+    run.save(run.grab(&run.window), QStringLiteral("-after"));
+    panel->methodCombo()->setCurrentIndex(0); // the link ends with the board
     return true;
 }
 
@@ -167,5 +229,6 @@ QList<PageEntry> ModePages::pages()
             {QStringLiteral("saveas"), projectDialog},
             {QStringLiteral("openproject"), projectDialog},
             {QStringLiteral("openprogress"), projectProgress},
-            {QStringLiteral("saveprogress"), projectProgress}};
+            {QStringLiteral("saveprogress"), projectProgress},
+            {QStringLiteral("refusedheader"), refusedHeader}};
 }

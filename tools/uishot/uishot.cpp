@@ -45,8 +45,8 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
 // Every window the tool builds, in the order --list gives them.
 const QStringList kPageOrder{
     QStringLiteral("main"), QStringLiteral("tip"), QStringLiteral("about"), QStringLiteral("message"),
-    QStringLiteral("projectskipped"), QStringLiteral("jobrefused"), QStringLiteral("nothingtomark"), QStringLiteral("title"), QStringLiteral("input"), QStringLiteral("disclaimer"),
-    QStringLiteral("rangeslider"), QStringLiteral("connect"), QStringLiteral("visionmessage"),
+    QStringLiteral("projectskipped"), QStringLiteral("projectrefused"), QStringLiteral("jobrefused"), QStringLiteral("nothingtomark"), QStringLiteral("title"), QStringLiteral("input"), QStringLiteral("disclaimer"),
+    QStringLiteral("rangeslider"), QStringLiteral("connect"), QStringLiteral("refusedheader"), QStringLiteral("visionmessage"),
     QStringLiteral("objlist"), QStringLiteral("domain"), QStringLiteral("viscoradvanceparam"),
     QStringLiteral("layers"), QStringLiteral("topbar"), QStringLiteral("toppropertybar"), QStringLiteral("zoom"),
     QStringLiteral("fill"), QStringLiteral("itemarray"), QStringLiteral("cuttingsettings"),

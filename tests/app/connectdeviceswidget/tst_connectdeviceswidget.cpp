@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QUdpSocket>
@@ -27,6 +28,12 @@
 #include <memory>
 
 namespace {
+// The header's tool tip of a refusal: the whole text, as rich text so that it wraps.
+QString tipOf(const QString &refusal)
+{
+    return QStringLiteral("<p>%1</p>").arg(refusal.toHtmlEscaped());
+}
+
 // Bound on waits for the board's answers over loopback: the wait ends with the event, the bound only
 // catches a board that never answers, so it leaves room for a loaded machine.
 constexpr int EventTimeoutMs = 60000;
@@ -130,6 +137,8 @@ private slots:
     void foreignFirmwareAsksFirst();
     void generatedSquareIsMarkedOncePerPass();
     void refusedJobSaysWhyOnTheStatusLine();
+    void refusalTakesOneLineUntilTheNextJob_data();
+    void refusalTakesOneLineUntilTheNextJob();
     void estimateOfTheBoardsDefaultsIsSeconds();
     void garbageStoredSettingsGiveDefaults();
 
@@ -1100,7 +1109,8 @@ void TestConnectDevicesWidget::oversizedUsbJobSaysWhyItIsNotSent()
     m_core->markResult = jobBuffer(bytes);
     m_panel->m_pendingRequest = 2;
     emit m_core->genMDataFinish();
-    QCOMPARE(m_panel->connectionLine()->text(), why);
+    QCOMPARE(m_panel->refusalShown(), why);
+    QCOMPARE(m_panel->connectionLine()->toolTip(), tipOf(why));
     QCOMPARE(lost.size(), 0);
     QCOMPARE(progress.size(), 1);
     QCOMPARE(progress.first().first().toString(), why);
@@ -1373,9 +1383,75 @@ void TestConnectDevicesWidget::refusedJobSaysWhyOnTheStatusLine()
     m_core->genMarkProject(s_genDataParam(), {shape}, true);
     QVERIFY(failed.wait(EventTimeoutMs));
     delete shape;
-    QCOMPARE(m_panel->connectionLine()->text(), failed.first().first().toString());
-    QVERIFY(m_panel->connectionLine()->text().contains(QStringLiteral("最小功率(%)")));
+    QCOMPARE(m_panel->refusalShown(), failed.first().first().toString());
+    QCOMPARE(m_panel->connectionLine()->toolTip(), tipOf(m_panel->refusalShown()));
+    QVERIFY(m_panel->refusalShown().contains(QStringLiteral("最小功率(%)")));
     QCOMPARE(m_board->transfersReceived(), 0);
+}
+
+// A refusal stayed in the header for ever, through later jobs, New and Open, and wrapped onto five
+// lines that pushed the position bar and the canvas down.
+void TestConnectDevicesWidget::refusalTakesOneLineUntilTheNextJob_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("the next job is asked for") << "job";
+    QTest::newRow("a job begins on the board") << "run";
+    QTest::newRow("a project is opened") << "open";
+}
+
+void TestConnectDevicesWidget::refusalTakesOneLineUntilTheNextJob()
+{
+    QFETCH(QString, then);
+    startBoard(QStringLiteral("KQ-D"));
+    connectNetwork();
+    m_panel->resize(566, m_panel->sizeHint().height());
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+    m_panel->processTelnetString(QStringLiteral("<Idle>\r\n"));
+    const QString line = m_panel->connectionLine()->text();
+    const int height = m_panel->sizeHint().height();
+    QPainterPath square;
+    square.addRect(0, 0, 500, 500);
+    QGraphicsItem *shape = m_core->addScenePathItem(square, false);
+    const auto drop = qScopeGuard([shape] { delete shape; });
+    MARK_PARAM p = m_core->getBaseParam(shape);
+    const MARK_PARAM good = p;
+    p.powerMin = 900;
+    p.speed = 0;
+    m_core->setBaseParam(shape, p);
+    QSignalSpy failed(m_core, &Gravcore::genMDataFailed);
+    m_core->genMarkData(s_genDataParam(), {shape}, true);
+    QVERIFY(failed.wait(EventTimeoutMs));
+    const QString reason = failed.first().first().toString() + QLatin1Char(' ') + failed.first().first().toString();
+    emit m_core->genMDataFailed(reason); // twice as long: more than the line holds
+    QCOMPARE(m_panel->refusalShown(), reason);
+    QCOMPARE(m_panel->connectionLine()->toolTip(), tipOf(reason));
+    const QLabel *label = m_panel->connectionLine();
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+    QCOMPARE(m_panel->sizeHint().height(), height);
+
+    if (then == QLatin1String("job")) {
+        m_core->setBaseParam(shape, good);
+        QSignalSpy done(m_core, &Gravcore::genMDataFinish);
+        m_core->genMarkData(s_genDataParam(), {shape}, true);
+        QVERIFY(m_panel->refusalShown().isEmpty()); // as soon as it is asked for
+        QVERIFY(done.wait(EventTimeoutMs));
+    } else if (then == QLatin1String("run")) {
+        m_panel->processTelnetString(QStringLiteral("<Run>\r\n"));
+    } else {
+        const QString file = TestEnvironment::root() + QStringLiteral("/refusal.pty");
+        QSignalSpy saved(m_core, &Gravcore::projectSaved);
+        QVERIFY(m_core->saveProject(file, {}));
+        QVERIFY(saved.wait(EventTimeoutMs));
+        QSignalSpy opened(m_core, &Gravcore::projectOpened);
+        QVERIFY(m_core->openProject(file));
+        QVERIFY(opened.wait(EventTimeoutMs));
+        QVERIFY(opened.first().first().toBool());
+    }
+    QVERIFY(m_panel->refusalShown().isEmpty());
+    QVERIFY(label->toolTip().isEmpty());
+    if (then != QLatin1String("job"))
+        QCOMPARE(label->text(), line);
 }
 
 // The simulated board served a jump speed of 20 mm/s, so a small square was estimated at seconds.

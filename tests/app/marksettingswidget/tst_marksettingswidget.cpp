@@ -16,6 +16,7 @@
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
+#include "TopCommonWindows/MarkColoursWidget.h"
 #include "TestEnvironment.h"
 #include "Translations.h"
 
@@ -27,7 +28,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -110,6 +113,9 @@ private slots:
     void jobHoldsTheShapesTheRulesPick_data();
     void jobHoldsTheShapesTheRulesPick();
     void shapesGoneBeforeTheMarkStageAreDropped();
+    void shapeDeletedWhileColourImageIsPreparedIsNotMarked_data();
+    void shapeDeletedWhileColourImageIsPreparedIsNotMarked();
+    void cancelWhileColourRegionsAreRebuiltAsksForNoJob();
     void circlePreviewReachesTheBoard();
     void heldPreviewRepeatsOnlyWhileNoJobIsPending_data();
     void heldPreviewRepeatsOnlyWhileNoJobIsPending();
@@ -126,6 +132,8 @@ private:
     void setCapabilities(int fun0, int fun2);
     void chooseMode(const QString &text);
     QGraphicsItem *addSquare();
+    // A colour image of one coloured region on white, nothing selected.
+    QGraphicsItem *addColourImage();
     void refreshList() { m_list->onOpenProject(); }
     QList<QByteArray> events(const QList<QByteArray> &prefixes) const;
 
@@ -293,6 +301,20 @@ QGraphicsItem *TestMarkSettingsWidget::addSquare()
     m_core->setSelected(nullptr, false);
     refreshList();
     return item;
+}
+
+QGraphicsItem *TestMarkSettingsWidget::addColourImage()
+{
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(QRect(20, 20, 40, 30), QColor(220, 30, 30));
+    const QString file = TestEnvironment::root() + QStringLiteral("/regions.png");
+    if (!picture.save(file))
+        return nullptr;
+    QGraphicsItem *image = m_core->addCImgToScene(file);
+    m_core->setSelected(nullptr, false);
+    refreshList();
+    return image;
 }
 
 // ---- form -------------------------------------------------------------------------------------------------
@@ -1052,6 +1074,95 @@ void TestMarkSettingsWidget::shapesGoneBeforeTheMarkStageAreDropped()
     QTRY_VERIFY(events({"done:"}).contains("done:7"));
     QTest::qWait(500);
     QCOMPARE(events({"frame:", "done:", "cmd:$SM"}), (QList<QByteArray>{"frame:7", "done:7"}));
+}
+
+// The start waited for a colour image's regions in an event loop of its own and then marked the
+// shapes gathered before it, a shape deleted meanwhile too, or shapes of a canvas cleared by New.
+void TestMarkSettingsWidget::shapeDeletedWhileColourImageIsPreparedIsNotMarked_data()
+{
+    QTest::addColumn<bool>("renew");
+    QTest::newRow("a shape deleted") << false;
+    QTest::newRow("the canvas made new") << true;
+}
+
+void TestMarkSettingsWidget::shapeDeletedWhileColourImageIsPreparedIsNotMarked()
+{
+    QFETCH(bool, renew);
+    BoxAnswerer boxes;
+    connectBoard(QStringLiteral("KQ-D"));
+    autoSend = false;
+    MarkColoursWidget colours;
+    ServiceManage::Register(&colours, QStringLiteral("MarkColoursWidget"));
+    const auto unregister = qScopeGuard([&colours] { ServiceManage::Delete(QStringLiteral("MarkColoursWidget"), &colours); });
+    const Items squares{addSquare(), addSquare()};
+    QList<int> sides; // of each square alone
+    for (QGraphicsItem *s : squares) {
+        QSignalSpy done(m_core, &Gravcore::genMDataFinish);
+        m_core->genMarkData(s_genDataParam{0, 66, 1}, {s}, false);
+        QTRY_COMPARE(done.size(), 1);
+        const QList<int> edges = edgeLengths(m_core->markResult);
+        QCOMPARE(edges.size(), 4);
+        sides << edges.first();
+        QTRY_COMPARE_WITH_TIMEOUT(m_board->transfersReceived(), int(sides.size()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_net->transfer() || m_net->transfer()->isIdle(), 20000);
+    }
+    QVERIFY(addColourImage());
+
+    // Deleted once the start waits for the image's regions.
+    QTimer::singleShot(0, this, [&] {
+        QVERIFY(colours.isRegaining());
+        if (renew)
+            m_core->newProject();
+        else
+            m_core->removeSceneItem(squares[1]);
+        refreshList();
+    });
+    QSignalSpy requested(m_core, &Gravcore::jobRequested);
+    m_panel->genWorkData();
+    m_panel->genWorkData(); // asked again meanwhile: the same start goes on
+    if (renew) {
+        // The start goes on with the canvas as it is then: nothing to mark.
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 30000);
+        QCOMPARE(boxes.texts, QStringList(MarkSettingsWidget::tr("沒有对象进行加工")));
+        QCOMPARE(m_board->transfersReceived(), 2);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 3, 30000);
+    QCOMPARE(requested.size(), 1);
+    const QList<int> edges = edgeLengths(m_board->lastTransfer());
+    QCOMPARE(edges.count(sides[0]), 4);
+    QCOMPARE(edges.count(sides[1]), 0);
+    QVERIFY(edges.size() > 4); // the image's regions
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
+}
+
+// The operator's input is held while the regions are rebuilt; the progress window's Cancel is not.
+void TestMarkSettingsWidget::cancelWhileColourRegionsAreRebuiltAsksForNoJob()
+{
+    BoxAnswerer boxes;
+    connectBoard(QStringLiteral("KQ-L"));
+    MarkColoursWidget colours;
+    ServiceManage::Register(&colours, QStringLiteral("MarkColoursWidget"));
+    const auto unregister = qScopeGuard([&colours] { ServiceManage::Delete(QStringLiteral("MarkColoursWidget"), &colours); });
+    QVERIFY(addColourImage());
+    QSignalSpy requested(m_core, &Gravcore::jobRequested);
+    QSignalSpy regained(&colours, &MarkColoursWidget::regained);
+    m_panel->progressDialog()->showDialog(QStringLiteral("job"), true);
+    m_panel->genWorkData();
+    QVERIFY(colours.isRegaining());
+    QVERIFY(QGuiApplication::overrideCursor()); // held
+    QPushButton *cancel = nullptr;
+    for (QPushButton *b : m_panel->progressDialog()->findChildren<QPushButton *>())
+        if (b->isVisibleTo(m_panel->progressDialog()))
+            cancel = b;
+    QVERIFY(cancel);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QVERIFY(!m_panel->progressDialog()->isVisible());
+    QVERIFY(!QGuiApplication::overrideCursor()); // input goes on
+    QVERIFY(regained.size() == 1 || regained.wait(30000));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(requested.size(), 0);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
 }
 
 void TestMarkSettingsWidget::circlePreviewReachesTheBoard()

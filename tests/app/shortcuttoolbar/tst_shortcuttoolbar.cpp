@@ -506,12 +506,19 @@ void TestShortcutToolbar::openReportsEachFailureAndAnnouncesSuccess_data()
     QTest::addColumn<bool>("importing");
     QTest::addColumn<QString>("message");
     QTest::newRow("cancelled") << QString() << false << QString();
+    // The reader's reason, "%1" the test's folder.
     QTest::newRow("corrupted") << "broken.pty" << false
-                               << "工程打开失败|工程文件格式错误或内容损坏。\n\n请确保这是一个有效的 .pty 工程文件。";
+                               << "工程打开失败|工程无法打开：\n\n%1/broken.pty is not a project file: it announces "
+                                  "1852797984 entries in 13 bytes.";
     // Refused before the file was read: the reason, not a damaged file.
     QTest::newRow("refused while a file is imported") << "good.pty" << true
                                                       << "工程打开失败|文件正在导入，导入完成后才能打开工程";
     QTest::newRow("valid") << "good.pty" << false << QString();
+    // Refused for a value: the message says which element, attribute and range, as the log does.
+    QTest::newRow("a value out of range")
+        << "outofrange.pty" << false
+        << "工程打开失败|工程无法打开：\n\nLine 2: the \"rect\" element could not be read: The rect element cannot be "
+           "loaded: its attribute POWER_MAX is 900, outside 0 to 100.";
     // One message names what the project held that could not be built; the rest is opened.
     QTest::newRow("with an element of no known kind")
         << "leftout.pty" << false << "打开工程|工程已打开，以下无法载入的内容已跳过：\n“mystery”元素：2 个";
@@ -544,6 +551,11 @@ void TestShortcutToolbar::openReportsEachFailureAndAnnouncesSuccess()
         QFile leftOut(dir + QStringLiteral("/leftout.pty"));
         QVERIFY(leftOut.open(QIODevice::WriteOnly));
         leftOut.write(be32(1) + be32(11) + "leftout.prj" + be32(qint32(document.size())) + document);
+        const QByteArray bad = "<?xml version=\"1.0\"?>\n<canvas width=\"5000\" height=\"5000\">"
+                               "<rect POWER_MAX=\"900\"/></canvas>";
+        QFile outOfRange(dir + QStringLiteral("/outofrange.pty"));
+        QVERIFY(outOfRange.open(QIODevice::WriteOnly));
+        outOfRange.write(be32(1) + be32(14) + "outofrange.prj" + be32(qint32(bad.size())) + bad);
     }
     m_core->newProject();
 
@@ -582,7 +594,7 @@ void TestShortcutToolbar::openReportsEachFailureAndAnnouncesSuccess()
     QCOMPARE(filter, QStringLiteral("Project File (*.pty)"));
 
     // The facade may add a warning of its own before ours; ours is the last one.
-    QCOMPARE(boxes.isEmpty() ? QString() : boxes.last(), message);
+    QCOMPARE(boxes.isEmpty() ? QString() : boxes.last(), message.contains(QLatin1String("%1")) ? message.arg(dir) : message);
     if (file == QLatin1String("leftout.pty")) {
         QCOMPARE(order, QStringList({dir + QLatin1Char('/') + file, QStringLiteral("open")}));
         QCOMPARE(m_core->getGraphicsItems().size(), 2);

@@ -161,6 +161,7 @@ private slots:
     void textContentSizeReachesThePositionBar();
     void privatePageButtonsCanBeReachedOnASmallScreen();
     void collapsedPrivateBarGivesTheCanvasBack();
+    void jobRefusalKeepsTheCanvasInPlaceAndLeavesWithNew();
     void privateBarLeavesTheNewObjectInSight();
     void privateBarLeavesTheResizedObjectInSight();
     void menuPagesOpenAsWindowsOfTheirOwn();
@@ -914,6 +915,35 @@ void TestStelvinWidget::privatePageButtonsCanBeReachedOnASmallScreen()
 }
 
 // Collapsing the pages used to leave the bar at full height, a blank panel over the canvas.
+// A long refusal wrapped onto five lines of the header and pushed the canvas 40 px down; it stayed
+// through New.
+void TestStelvinWidget::jobRefusalKeepsTheCanvasInPlaceAndLeavesWithNew()
+{
+    const QSize before = w->size();
+    const auto restore = qScopeGuard([this, before] { w->resize(before); });
+    w->resize(1366, 738);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::processEvents();
+    const int canvasTop = w->view()->mapTo(w, QPoint(0, 0)).y();
+    ConnectDevicesWidget *header = w->connectDevicesWidget();
+    const QString line = header->connectionLine()->text();
+    QString reason = QStringLiteral("第1个对象（多边形，位于 0.00, 0.00 mm）的标刻速度(mm/s)为0，须大于 0 且不超过 900000，无法加工");
+    reason = reason + QLatin1Char(' ') + reason + QLatin1Char(' ') + reason;
+    emit w->gravcore()->genMDataFailed(reason);
+    QCoreApplication::processEvents();
+    QCOMPARE(w->view()->mapTo(w, QPoint(0, 0)).y(), canvasTop);
+    QCOMPARE(header->refusalShown(), reason);
+    QVERIFY(header->connectionLine()->toolTip().contains(reason.toHtmlEscaped()));
+
+    auto *newButton = w->findChild<QAbstractButton *>(QStringLiteral("NewBtn"));
+    QVERIFY(newButton);
+    BoxAnswer discard(QMessageBox::Discard); // unsaved work of earlier cases
+    QTest::mouseClick(newButton, Qt::LeftButton);
+    QVERIFY(header->refusalShown().isEmpty());
+    QCOMPARE(header->connectionLine()->text(), line);
+}
+
 void TestStelvinWidget::collapsedPrivateBarGivesTheCanvasBack()
 {
     const QSize before = w->size();

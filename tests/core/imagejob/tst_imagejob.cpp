@@ -4,6 +4,7 @@
 #include "drawImgObj/GraphicsImgShape.h"
 #include "generation/DataGeneration.h"
 #include "generation/DeviceWords.h"
+#include "generation/JobGate.h"
 #include "records/DrawShape.h"
 #include "services/CommonApi.h"
 
@@ -39,6 +40,8 @@ private slots:
     void powerFieldCarriesPrescaledDuty();
     void lastDarkPixelOfLineIsMarked();
     void zeroResolutionRefusesJob();
+    void dotGridIsBoundedBeforeItIsBuilt_data();
+    void dotGridIsBoundedBeforeItIsBuilt();
     void markJobCarriesImageAfterItsParameters();
     void reliefReturnMoveSumsLayerSteps();
     void reliefOfOneGreyLevelIsOneJump();
@@ -406,6 +409,47 @@ void TestImageJob::zeroResolutionRefusesJob()
     const QList<quint64> words = gen.genLaserDate({shape.get()}, segments, 1);
     QVERIFY(words.isEmpty());
     QVERIFY2(gen.error().contains(QLatin1String("(DPI)")), qPrintable(gen.error()));
+}
+
+void TestImageJob::dotGridIsBoundedBeforeItIsBuilt_data()
+{
+    QTest::addColumn<double>("sizeMm");
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<QString>("refusal"); // empty: the job is made
+    const QString tooLarge = QStringLiteral("MB");
+    // 1000 x 1000 pixels: over 20 mm at 15000 dpi the grid (11811 x 11811 dots) lay within a byte a
+    // dot of the decode limit and took gigabytes; over 100 mm, or at 100000 dpi, none was made and
+    // the job came out empty, as at 1 dpi, where the grid has no dot at all.
+    QTest::newRow("100 mm at 15000 dpi") << 100.0 << 15000.0 << tooLarge;
+    QTest::newRow("100 mm at 100000 dpi") << 100.0 << 100000.0 << tooLarge;
+    QTest::newRow("20 mm at 15000 dpi") << 20.0 << 15000.0 << tooLarge;
+    QTest::newRow("20 mm at 1 dpi: no dot") << 20.0 << 1.0 << QStringLiteral("1 DPI");
+    QTest::newRow("20 mm at 254 dpi") << 20.0 << 254.0 << QString();
+}
+
+void TestImageJob::dotGridIsBoundedBeforeItIsBuilt()
+{
+    QFETCH(double, sizeMm);
+    QFETCH(double, dpi);
+    QFETCH(QString, refusal);
+    auto shape = imageShape(testPicture(1000, 1000), 1, dpi);
+    const double side = CommonApi::metricToDraw(sizeMm);
+    shape->setWidthHeght(side, side);
+    shape->setPos(GenFixtures::sceneAt(kPosMm, kPosMm));
+    DataGeneration gen;
+    gen.setMaxAreaMetric(300);
+    QJsonArray segments;
+    const QList<quint64> words = gen.genLaserDate({shape.get()}, segments, 1);
+    if (refusal.isEmpty()) {
+        QVERIFY2(!Dec::ofKind(Dec::decode(words), Dec::Kind::Mark).isEmpty(), qPrintable(gen.error()));
+        return;
+    }
+    QVERIFY(words.isEmpty());
+    // The refusal names the shape, the field and its value, and what the grid would take.
+    QVERIFY2(gen.error().contains(JobGate::shapeName(-1, ShapeSnapshot::fromItem(shape.get()))), qPrintable(gen.error()));
+    QVERIFY2(gen.error().contains(QLatin1String("DPI")), qPrintable(gen.error()));
+    QVERIFY2(gen.error().contains(QString::number(dpi)), qPrintable(gen.error()));
+    QVERIFY2(gen.error().contains(refusal), qPrintable(gen.error()));
 }
 
 void TestImageJob::markJobCarriesImageAfterItsParameters()
