@@ -174,6 +174,9 @@ void ConnectDevicesWidget::buildForm()
 
 void ConnectDevicesWidget::setLine(const QString &text)
 {
+    // The same state told again (a second dump's "connected") says nothing new: a refusal stays.
+    if (!m_refusal.isEmpty() && text == m_lineText)
+        return;
     m_lineText = text;
     m_refusal.clear();
     m_label->setToolTip(QString());
@@ -204,6 +207,7 @@ void ConnectDevicesWidget::clearRefusal()
 {
     if (m_refusal.isEmpty())
         return;
+    m_refusal.clear();
     setLine(m_lineText);
 }
 
