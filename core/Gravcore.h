@@ -371,6 +371,8 @@ public:
 
 signals:
     void itemSelected();
+    // Ctrl+A on the canvas: everything is to be selected as the object list's Ctrl+A selects it.
+    void selectAllRequested();
     void itemAdded(QGraphicsItem *item);
     void genMDataProgress(int percent);
     // Finish follows only a generation that produced its buffer; a refused job (a shape that cannot

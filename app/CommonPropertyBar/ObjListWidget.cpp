@@ -100,8 +100,11 @@ ObjListWidget::ObjListWidget(QWidget *parent)
     m_listWidget->setDragDropMode(QAbstractItemView::InternalMove);
     m_listWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    if (m_gravcore)
+    if (m_gravcore) {
         connect(m_gravcore, &Gravcore::itemSelected, this, &ObjListWidget::onSceneSelectionChanged);
+        // Ctrl+A on the canvas selects as Ctrl+A in the list does.
+        connect(m_gravcore, &Gravcore::selectAllRequested, m_listWidget, &CustomListWidget::selectAllRows);
+    }
     m_fillTimer.setInterval(0);
     connect(&m_fillTimer, &QTimer::timeout, this, &ObjListWidget::fillStep);
     m_listWidget->installEventFilter(this);

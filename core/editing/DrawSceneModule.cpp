@@ -62,6 +62,19 @@ GraphicsItemGroup *asGroup(QGraphicsItem *item)
     return item && item->type() == GraphicsItemGroup::Type ? static_cast<GraphicsItemGroup *>(item) : nullptr;
 }
 
+// Whether the point is on a handle of the only selected item, as the selection tool finds it.
+bool onHandle(const QList<QGraphicsItem *> &selected, const QPointF &scenePoint)
+{
+    if (selected.size() != 1)
+        return false;
+    QGraphicsItem *item = selected.first();
+    if (auto *shape = item->type() == GraphicsItem::Type ? dynamic_cast<GraphicsItem *>(item) : nullptr)
+        return shape->collidesWithHandle(scenePoint) != 0;
+    if (auto *group = asGroup(item))
+        return group->collidesWithHandle(scenePoint) != 0;
+    return false;
+}
+
 bool isArrowKey(int key)
 {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
@@ -163,6 +176,51 @@ DrawSceneModule::~DrawSceneModule()
         command->finish();
     delete m_pressStates;
     qDeleteAll(m_editors);
+}
+
+void DrawSceneModule::setUndoStack(QUndoStack *stack)
+{
+    if (m_stack)
+        disconnect(m_stack, nullptr, this, nullptr);
+    m_stack = stack;
+    if (!stack)
+        return;
+    connect(stack, &QUndoStack::indexChanged, this, [this] {
+        SceneStructure::afterWriters(this, [this] {
+            if (dropEmptiedGroups())
+                emit selectionChanged();
+        });
+    });
+}
+
+bool DrawSceneModule::dropEmptiedGroups()
+{
+    QList<QGraphicsItem *> emptied;
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    for (QGraphicsItem *item : selected) {
+        if (!ItemState::isTemporaryGroup(item))
+            continue;
+        const QList<QGraphicsItem *> children = GraphicsItemGroup::childrenOf(item);
+        if (std::none_of(children.cbegin(), children.cend(), &ItemState::isShapeOrGroup))
+            emptied.append(item);
+    }
+    // Nothing to take out or restack: the group goes, and the places it kept of its members with it.
+    for (QGraphicsItem *item : std::as_const(emptied)) {
+        auto *group = static_cast<GraphicsItemGroup *>(item);
+        m_gathered.remove(group);
+        m_gatheredLevel.remove(group);
+        group->dropHandles();
+        group->setSelected(false);
+        const bool known = SceneStructure::isKept(m_scene);
+        const QList<QGraphicsItem *> before = known ? ItemState::topLevelStacking(m_scene) : QList<QGraphicsItem *>();
+        m_scene->removeItem(group);
+        if (known)
+            SceneStructure::replacedInOrder(m_scene, before, {group}, {});
+        group->deleteLater();
+    }
+    if (!emptied.isEmpty())
+        m_scene->update();
+    return !emptied.isEmpty();
 }
 
 // ---- helpers ---------------------------------------------------------------------------------
@@ -690,6 +748,51 @@ void DrawSceneModule::selectAndGather(const QList<QGraphicsItem *> &items)
     const QList<QGraphicsItem *> selected = m_scene->selectedItems();
     if (!gatherWholeLevel(selected, items))
         gatherSelected(selected, items);
+}
+
+void DrawSceneModule::selectInArea(const QPainterPath &area, Qt::ItemSelectionMode mode, bool add)
+{
+    SceneStructure::beforeChange();
+    const GraphicsItem::HandleBatch batch;
+    const QRectF box = area.boundingRect();
+    // A band of an unrotated view is its box: an item whose box lies inside it meets it whatever
+    // its outline. Other items are met as the view's band meets them, by their outline.
+    bool boxOnly = true;
+    for (int i = 0; i < area.elementCount() && boxOnly; ++i) {
+        const QPointF p = area.elementAt(i);
+        boxOnly = (p.x() == box.left() || p.x() == box.right()) && (p.y() == box.top() || p.y() == box.bottom());
+    }
+    const bool contains = mode == Qt::ContainsItemShape || mode == Qt::ContainsItemBoundingRect;
+    const QList<QGraphicsItem *> level = ItemState::topLevelStacking(m_scene);
+    QList<QGraphicsItem *> picked;
+    picked.reserve(level.size());
+    for (QGraphicsItem *item : level) {
+        if (!ItemState::isShapeOrGroup(item) || !(item->flags() & QGraphicsItem::ItemIsSelectable) || !item->isVisible()
+            || !item->isEnabled())
+            continue;
+        const QRectF b = item->sceneBoundingRect();
+        if (!b.intersects(box) && !box.contains(b.topLeft()))
+            continue;
+        const bool inside = box.contains(b);
+        if (boxOnly && inside) {
+            picked.append(item);
+            continue;
+        }
+        if (contains && boxOnly)
+            continue;
+        if (item->collidesWithPath(item->mapFromScene(area), mode))
+            picked.append(item);
+    }
+    if (!add)
+        m_scene->clearSelection();
+    if (picked.size() == 1 && m_scene->selectedItems().isEmpty()) {
+        picked.first()->setSelected(true);
+        groupSelected(false);
+        emit selectionChanged();
+        return;
+    }
+    if (!picked.isEmpty())
+        selectAndGather(picked);
 }
 
 void DrawSceneModule::gatherSelected(QList<QGraphicsItem *> selected, const QList<QGraphicsItem *> &items)
@@ -1883,11 +1986,14 @@ bool DrawSceneModule::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::GraphicsSceneMousePress:
-        if (static_cast<QGraphicsSceneMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event); mouse->button() == Qt::LeftButton) {
             // Handle drags change shapes without telling the scene's signals how: keep the
-            // selection as it was, and compare at the release.
-            delete m_pressStates;
-            m_pressStates = new QList<ItemState>(ItemState::captureTree(selectionTargets()));
+            // selection as it was, and compare at the release. Only a press on a handle of the
+            // one selected item drags one; any other press (a move, a band, a click) is told of
+            // by the scene's signals, and reads no state of a large selection.
+            delete std::exchange(m_pressStates, nullptr);
+            if (onHandle(m_scene->selectedItems(), mouse->scenePos()))
+                m_pressStates = new QList<ItemState>(ItemState::captureTree(selectionTargets()));
             m_gestureDone = false;
         }
         break;

@@ -7,6 +7,7 @@
 #include "drawtool/DrawTool.h"
 #include "drawobj/SceneStructure.h"
 #include "drawview/DrawView.h"
+#include "drawview/WorkFence.h"
 #include "editing/DrawSceneModule.h"
 #include "editing/ItemState.h"
 #include "facade/GravcorePrivate.h"
@@ -43,6 +44,15 @@ void writeFile(const QString &path, const QByteArray &content)
 // A drawing of one line, as small as a DXF reader takes.
 const QByteArray kDxfLine = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0.0\n20\n0.0\n11\n100.0\n21\n50.0\n0\nENDSEC\n0\nEOF\n";
 const QByteArray kSvgSquare = "<svg width=\"100\" height=\"100\"><rect x=\"10\" y=\"10\" width=\"50\" height=\"50\"/></svg>";
+
+// Input that came while canvas work ran waits for its end: the work ended and the input reached
+// its receivers.
+bool inputLanded()
+{
+    const bool landed = QTest::qWaitFor([] { return !SceneStructure::working() && !WorkFence::inputWaits(); }, 60000);
+    QCoreApplication::processEvents();
+    return landed;
+}
 
 enum class Edit {
     ArrowKey,
@@ -711,6 +721,9 @@ QByteArray TestWorkFence::selectAllThen(const QString &project, Meanwhile what, 
         if (!QTest::qWaitFor([&] { return acted || joined() == objects.size(); }, 60000) || !acted)
             return "never landed midway";
     }
+    // A key or a click waits for the gathering to end.
+    if ((what == Meanwhile::ArrowKey || what == Meanwhile::CanvasClick) && !inputLanded())
+        return "the input never landed";
     if (what == Meanwhile::Save && (!saved.wait(60000) || !saved.first().first().toBool()))
         return "not saved";
     if (what == Meanwhile::Job && !jobDone.wait(60000))
@@ -818,6 +831,9 @@ QByteArray TestWorkFence::layerRoad(Edit edit, bool sliced)
         out = documentIn(path);
     } else {
         makeEdit(edit, squares);
+        // A key waits for the refill to end; an edit by the program lets it finish first.
+        if (edit == Edit::ArrowKey && !inputLanded())
+            return "the key never landed";
         if (!waited())
             return "the edit did not wait for the refill";
     }
@@ -995,6 +1011,9 @@ QByteArray TestWorkFence::largeEditThen(const QString &project, LargeEdit edit, 
     } else {
         act();
     }
+    // A key waits for the edit to end.
+    if (what == Meanwhile::ArrowKey && !inputLanded())
+        return "the key never landed";
     if (what == Meanwhile::Save && (!saved.wait(60000) || !saved.first().first().toBool()))
         return "not saved";
     // The copies as the clipboard holds them, pasted.
