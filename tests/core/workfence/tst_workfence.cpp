@@ -16,6 +16,9 @@
 #include "vector/GraphicsPLTShape.h"
 
 #include <QDataStream>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QGraphicsSceneMouseEvent>
 #include <QSignalSpy>
@@ -105,6 +108,8 @@ private slots:
     void largeEditUnderWayEndsWithTheCanvas_data();
     void largeEditUnderWayEndsWithTheCanvas();
     void selectingAllAfterALargeUndoGathersOverTurns();
+    void inputDuringALargeEditWaitsAndLandsWhole_data();
+    void inputDuringALargeEditWaitsAndLandsWhole();
 
 private:
     // Squares of `sizes` sizes, in turn.
@@ -1156,6 +1161,64 @@ void TestWorkFence::selectingAllAfterALargeUndoGathersOverTurns()
     const auto selection = m_core->selectedItems();
     QCOMPARE(selection.size(), 1);
     QCOMPARE(m_core->getGroupItems(selection.firstKey()).size(), squares.size());
+}
+
+// Keys and clicks that come while a large edit runs over turns wait for its end, in the order they
+// came, and then reach what they were for: a name typed into a field, or typed after a click that
+// opens a dialog asking for it (a file name for a save, say), arrives whole in that dialog's field.
+void TestWorkFence::inputDuringALargeEditWaitsAndLandsWhole_data()
+{
+    QTest::addColumn<bool>("dialog");
+    QTest::newRow("typed into a field") << false;
+    QTest::newRow("typed after a click that opens a dialog") << true;
+}
+
+void TestWorkFence::inputDuringALargeEditWaitsAndLandsWhole()
+{
+    QFETCH(bool, dialog);
+    const qsizetype from = std::exchange(ItemState::slicedRestoreFrom, 200);
+    const int sliceMs = std::exchange(ItemState::restoreSliceMs, 0);
+    const auto restore = qScopeGuard([from, sliceMs] {
+        ItemState::slicedRestoreFrom = from;
+        ItemState::restoreSliceMs = sliceMs;
+    });
+    QWidget window;
+    auto *field = new QLineEdit(&window);
+    auto *button = new QPushButton(QStringLiteral("Save as"), &window);
+    button->move(0, 40);
+    QString named; // what the dialog's field held when it closed
+    connect(button, &QPushButton::clicked, &window, [&] {
+        QDialog ask(&window);
+        auto *name = new QLineEdit(&ask);
+        name->setFocus();
+        connect(name, &QLineEdit::textChanged, &ask, [&](const QString &text) {
+            if (text.endsWith(QLatin1String(".pty")))
+                ask.accept();
+        });
+        QTimer::singleShot(20000, &ask, &QDialog::reject); // keys that never come
+        ask.exec();
+        named = name->text();
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QList<QGraphicsItem *> squares = addSquares(600);
+    m_core->selectObjects(squares, true);
+    m_core->selectedItems(); // whole once read
+    m_core->sceneItemDel();
+    QVERIFY(SceneStructure::working());
+    if (dialog)
+        QTest::mouseClick(button, Qt::LeftButton);
+    QTest::keyClicks(dialog ? static_cast<QWidget *>(button) : field, QStringLiteral("drawing7.pty"));
+    // Nothing reached its receiver while the edit ran.
+    QVERIFY(SceneStructure::working());
+    QCOMPARE(field->text(), QString());
+    QVERIFY(named.isEmpty());
+    QVERIFY(inputLanded());
+    QVERIFY(QTest::qWaitFor([&] { return !dialog || !named.isEmpty(); }, 30000));
+    QCOMPARE(dialog ? named : field->text(), QStringLiteral("drawing7.pty"));
+    QCOMPARE(field->text(), dialog ? QString() : QStringLiteral("drawing7.pty"));
+    QVERIFY(m_core->topLevelObjects().isEmpty()); // the edit went on to its end meanwhile
 }
 
 QTEST_MAIN(TestWorkFence)
