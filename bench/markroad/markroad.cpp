@@ -279,11 +279,27 @@ int main(int argc, char *argv[])
     };
     // A click on the canvas as the window system hands it over (through the window, not a widget).
     const auto tap = [&] {
+        // The pointer comes to the spot, then presses and lets go, each in a turn of its own.
+        QTest::mouseMove(window.windowHandle(), emptyCorner(false));
+        QCoreApplication::processEvents();
         QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, emptyCorner(false));
         QCoreApplication::processEvents(); // as between a hand's press and release
         QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, emptyCorner(false));
     };
-    // What is done while an edit runs, in the turn after the click that began it.
+    // The button of that name the operator sees (others of the name may be hidden), else the first.
+    const auto shownButton = [&window](const QString &name) -> QAbstractButton * {
+        const QList<QAbstractButton *> all = window.findChildren<QAbstractButton *>(name);
+        for (QAbstractButton *b : all) {
+            if (b->isVisible())
+                return b;
+        }
+        return all.value(0);
+    };
+    // What is done while an edit runs, in the turn after the click that began it, as the operator
+    // does it (through the window): a tap on the canvas, F2, or a click on the tool bar's save.
+    int savesEnded = 0;
+    QObject::connect(core, &Gravcore::projectSaved, [&savesEnded] { ++savesEnded; });
+    int savesAwaited = 0;
     const auto during = [&](const QString &what) -> QString {
         QString why;
         QEventLoop turn;
@@ -292,11 +308,16 @@ int main(int argc, char *argv[])
                 tap();
             } else if (what == QLatin1String("F2")) {
                 QTest::keyClick(window.windowHandle(), Qt::Key_F2);
-            } else if (what.startsWith(QLatin1String("save:"))) {
-                if (list)
-                    list->saveProjectAs(what.mid(5));
-                else
-                    why = QStringLiteral("no object list");
+            } else if (what == QLatin1String("save")) {
+                QAbstractButton *save = shownButton(QStringLiteral("SaveBtn"));
+                if (!save || !save->isVisible()) {
+                    why = QStringLiteral("no save button shown");
+                } else {
+                    const QPoint at = save->mapTo(&window, save->rect().center());
+                    QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+                    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+                    savesAwaited = savesEnded + 1;
+                }
             } else {
                 why = QStringLiteral("nothing to do named %1").arg(what);
             }
@@ -314,7 +335,7 @@ int main(int argc, char *argv[])
         const QString arg = colon < 0 ? QString() : step.mid(colon + 1);
         QString why;
         if (verb == QLatin1String("click")) {
-            auto *button = window.findChild<QAbstractButton *>(arg.section(QLatin1Char('+'), 0, 0));
+            QAbstractButton *button = shownButton(arg.section(QLatin1Char('+'), 0, 0));
             if (!button) {
                 why = QStringLiteral("no button named %1").arg(arg.section(QLatin1Char('+'), 0, 0));
             } else {
@@ -326,6 +347,8 @@ int main(int argc, char *argv[])
                 const auto c = QObject::connect(button, &QAbstractButton::clicked, [&clicked] { clicked = true; });
                 if (button->isVisible() && button->isEnabled()) {
                     const QPoint at = button->mapTo(&window, button->rect().center());
+                    QTest::mouseMove(window.windowHandle(), at);
+                    QCoreApplication::processEvents();
                     QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
                     QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
                 } else {
@@ -341,8 +364,12 @@ int main(int argc, char *argv[])
                 // it has ended, and its stalls are the step's.
                 if (why.isEmpty() && !editsEnd())
                     why = QStringLiteral("the edit did not end");
+                else if (why.isEmpty() && savesAwaited > 0
+                         && !waitFor([&] { return savesEnded >= std::exchange(savesAwaited, savesAwaited); }, timeoutMs))
+                    why = QStringLiteral("the save did not end");
                 else if (why.isEmpty())
                     why = agreement();
+                savesAwaited = 0;
             }
         } else if (verb == QLatin1String("set")) {
             const int eq = arg.indexOf(QLatin1Char('='));
@@ -416,7 +443,10 @@ int main(int argc, char *argv[])
             } else {
                 QWindow *w = window.windowHandle();
                 const QPoint from = emptyCorner(false), to = emptyCorner(true);
+                QTest::mouseMove(w, from);
+                QCoreApplication::processEvents();
                 QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from);
+                QCoreApplication::processEvents();
                 for (int i = 1; i <= 10; ++i) {
                     QTest::mouseMove(w, from + (to - from) * i / 10);
                     QCoreApplication::processEvents();
