@@ -484,6 +484,57 @@ bool ObjListWidget::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+QList<QGraphicsItem *> ObjListWidget::withRowsBack(const QList<QGraphicsItem *> &kept,
+                                                   const QList<QGraphicsItem *> &scene, QSet<QGraphicsItem *> &known)
+{
+    m_leftRows.removeIf([](const auto &entry) { return entry.value().object.isNull(); });
+    QSet<QGraphicsItem *> back;
+    for (QGraphicsItem *x : scene) {
+        const auto it = m_leftRows.constFind(x);
+        if (!known.contains(x) && it != m_leftRows.cend() && it->object == dynamic_cast<QObject *>(x))
+            back.insert(x);
+    }
+    if (back.isEmpty())
+        return kept;
+    // Each comes after the object it followed; one that followed an object neither remembered
+    // nor back follows what that one followed, and so on (null: the front).
+    QHash<QGraphicsItem *, QList<QGraphicsItem *>> following;
+    for (QGraphicsItem *x : scene) {
+        if (!back.contains(x))
+            continue;
+        QGraphicsItem *after = m_leftRows.value(x).after;
+        for (qsizetype hops = 0; after && !known.contains(after) && !back.contains(after) && hops < m_leftRows.size(); ++hops)
+            after = m_leftRows.contains(after) ? m_leftRows.value(after).after : nullptr;
+        following[after].append(x);
+    }
+    QList<QGraphicsItem *> merged;
+    merged.reserve(kept.size() + back.size());
+    std::vector<QGraphicsItem *> stack;
+    const auto add = [&](QGraphicsItem *o) {
+        stack.push_back(o);
+        while (!stack.empty()) {
+            QGraphicsItem *t = stack.back();
+            stack.pop_back();
+            merged.append(t);
+            const QList<QGraphicsItem *> next = following.take(t);
+            for (auto it = next.crbegin(); it != next.crend(); ++it)
+                stack.push_back(*it);
+        }
+    };
+    for (QGraphicsItem *x : following.take(nullptr))
+        add(x);
+    for (QGraphicsItem *o : kept)
+        add(o);
+    // Left over: a ring of objects following each other only; they go last.
+    for (const QList<QGraphicsItem *> &rest : std::as_const(following))
+        merged += rest;
+    for (QGraphicsItem *x : std::as_const(back)) {
+        known.insert(x);
+        m_leftRows.remove(x);
+    }
+    return merged;
+}
+
 void ObjListWidget::updateObjList()
 {
     using namespace ObjListRows;
@@ -504,15 +555,25 @@ void ObjListWidget::updateObjList()
     QList<QGraphicsItem *> kept;
     kept.reserve(LastObjList.size());
     qsizetype left = 0;
+    QGraphicsItem *previous = nullptr;
     for (QGraphicsItem *o : std::as_const(LastObjList)) {
-        if (present.contains(o) && !temporary.contains(o))
+        if (present.contains(o) && !temporary.contains(o)) {
             kept.append(o);
-        else
+        } else {
             ++left;
+            if (!present.contains(o))
+                if (auto *object = dynamic_cast<QObject *>(o))
+                    m_leftRows.insert(o, {object, previous});
+        }
+        previous = o;
     }
     if (left > 0)
         qDebug() << "对象不存在或状态已变(临时群组)，删除该项" << left;
     QSet<QGraphicsItem *> known(kept.cbegin(), kept.cend());
+    // An object that left the remembered order and is back (an undone delete) goes back right
+    // after the object it followed, when that one is remembered or back too.
+    if (!m_leftRows.isEmpty())
+        kept = withRowsBack(kept, scene, known);
     for (QGraphicsItem *x : scene) {
         if (known.contains(x))
             continue;

@@ -10,6 +10,7 @@
 #include "commands/SetItemArrayParamCommand.h"
 #include "drawobj/GraphicsBaseShape.h"
 #include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/ItemName.h"
 #include "drawobj/ShapeEditState.h"
 #include "drawobj/SceneStructure.h"
 #include "drawobj/ShapeMimeData.h"
@@ -1352,10 +1353,24 @@ bool DrawSceneModule::copyTurn(const QDeadlineTimer &deadline)
     return true;
 }
 
+// The names the operator gave the item and, for a group, its members at every depth.
+void DrawSceneModule::copyNames(QGraphicsItem *from, QGraphicsItem *to)
+{
+    if (const QString name = ItemName::of(from); !name.isEmpty())
+        ItemName::set(to, name);
+    if (!asGroup(from) || !asGroup(to))
+        return;
+    const QList<QGraphicsItem *> sources = ItemState::members(from);
+    const QList<QGraphicsItem *> copies = ItemState::members(to);
+    for (qsizetype i = 0; i < sources.size() && sources.size() == copies.size(); ++i)
+        copyNames(sources.at(i), copies.at(i));
+}
+
 // A shape's own duplicate leaves out part of its state (layer, print flag, further fill entries):
 // carry the whole edited state over, member by member for groups.
 void DrawSceneModule::copyState(QGraphicsItem *from, QGraphicsItem *to)
 {
+    copyNames(from, to);
     const QList<GraphicsBaseShape *> sources = leafShapes({from});
     const QList<GraphicsBaseShape *> copies = leafShapes({to});
     if (sources.size() != copies.size())

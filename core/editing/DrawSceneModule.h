@@ -183,6 +183,7 @@ private:
     void resizeAbout(const QList<QGraphicsItem *> &items, const QRectF &box, double sx, double sy);
     ArrayEditor *editorFor(QGraphicsItem *item, bool create);
     static void copyState(QGraphicsItem *from, QGraphicsItem *to);
+    static void copyNames(QGraphicsItem *from, QGraphicsItem *to);
 
     void onItemMoved(QGraphicsItem *item, const QPointF &delta);
     void groupItems(const QList<QGraphicsItem *> &selected, bool keep);
