@@ -208,12 +208,13 @@ bool DrawSceneModule::dropEmptiedGroups()
     // Nothing to take out or restack: the group goes, and the places it kept of its members with it.
     for (QGraphicsItem *item : std::as_const(emptied)) {
         auto *group = static_cast<GraphicsItemGroup *>(item);
+        // The known top-level order follows the group out (its handles dying change no other place).
+        const bool known = SceneStructure::isKept(m_scene);
+        const QList<QGraphicsItem *> before = known ? ItemState::topLevelStacking(m_scene) : QList<QGraphicsItem *>();
         m_gathered.remove(group);
         m_gatheredLevel.remove(group);
         group->dropHandles();
         group->setSelected(false);
-        const bool known = SceneStructure::isKept(m_scene);
-        const QList<QGraphicsItem *> before = known ? ItemState::topLevelStacking(m_scene) : QList<QGraphicsItem *>();
         m_scene->removeItem(group);
         if (known)
             SceneStructure::replacedInOrder(m_scene, before, {group}, {});
