@@ -1444,9 +1444,9 @@ void TestObjListWidget::largeEditsGoOnOverTurnsAndTheRowsFollow()
     QCOMPARE(rowObjects(), items);
     QVERIFY(step(redo));
     QCOMPARE(list()->count(), 0);
-    // Nothing remembered now: the rows follow the canvas's stacking.
+    // The rows the redo took out come back to their places with their objects.
     QVERIFY(step(undo));
-    QCOMPARE(rowObjects(), m_core->topLevelObjects());
+    QCOMPARE(rowObjects(), items);
     QCOMPARE(LastObjList, rowObjects());
     const Items restored = rowObjects();
 
