@@ -452,15 +452,23 @@ void DrawSceneModule::alignSelected(int code)
     }, true);
 }
 
+namespace {
+// The outline boxes of the items together, in scene coordinates.
+QRectF boxOf(const QList<QGraphicsItem *> &items)
+{
+    QRectF box;
+    for (QGraphicsItem *item : items)
+        box |= DrawSceneModule::itemBox(item);
+    return box;
+}
+} // namespace
+
 void DrawSceneModule::mirrorSelected(bool horizontal)
 {
     const QList<QGraphicsItem *> targets = selectionTargets();
     if (targets.isEmpty())
         return;
-    QRectF box;
-    for (QGraphicsItem *item : targets)
-        box |= itemBox(item);
-    const QPointF centre = box.center();
+    const QPointF centre = boxOf(targets).center();
     edit(horizontal ? tr("水平镜像") : tr("垂直镜像"), targets, [&] {
         for (GraphicsBaseShape *shape : leafShapes(targets)) {
             const QPointF at = shape->scenePos();
@@ -481,10 +489,7 @@ void DrawSceneModule::centreSelected()
     const QList<QGraphicsItem *> targets = selectionTargets();
     if (targets.isEmpty())
         return;
-    QRectF box;
-    for (QGraphicsItem *item : targets)
-        box |= itemBox(item);
-    const QPointF delta = workCentre() - box.center();
+    const QPointF delta = workCentre() - boxOf(targets).center();
     if (delta.isNull())
         return;
     edit(tr("居中"), targets, [&] { moveBy(targets, delta); }, true);
