@@ -487,51 +487,68 @@ bool ObjListWidget::eventFilter(QObject *watched, QEvent *event)
 QList<QGraphicsItem *> ObjListWidget::withRowsBack(const QList<QGraphicsItem *> &kept,
                                                    const QList<QGraphicsItem *> &scene, QSet<QGraphicsItem *> &known)
 {
+    // An entry whose object died goes: a live object at that address is then another one.
     m_leftRows.removeIf([](const auto &entry) { return entry.value().object.isNull(); });
     QSet<QGraphicsItem *> back;
     for (QGraphicsItem *x : scene) {
-        const auto it = m_leftRows.constFind(x);
-        if (!known.contains(x) && it != m_leftRows.cend() && it->object == dynamic_cast<QObject *>(x))
+        if (m_leftRows.contains(x) && !known.contains(x))
             back.insert(x);
     }
     if (back.isEmpty())
         return kept;
     // Each comes after the object it followed; one that followed an object neither remembered
-    // nor back follows what that one followed, and so on (null: the front).
-    QHash<QGraphicsItem *, QList<QGraphicsItem *>> following;
+    // nor back follows what that one followed, and so on (null: the front). The objects after one
+    // are chained, first to last, without a list each.
+    QHash<QGraphicsItem *, QGraphicsItem *> first, last, next;
+    first.reserve(back.size());
+    next.reserve(back.size());
     for (QGraphicsItem *x : scene) {
         if (!back.contains(x))
             continue;
         QGraphicsItem *after = m_leftRows.value(x).after;
         for (qsizetype hops = 0; after && !known.contains(after) && !back.contains(after) && hops < m_leftRows.size(); ++hops)
             after = m_leftRows.contains(after) ? m_leftRows.value(after).after : nullptr;
-        following[after].append(x);
+        if (QGraphicsItem *&tail = last[after]) {
+            next.insert(tail, x);
+            tail = x;
+        } else {
+            tail = x;
+            first.insert(after, x);
+        }
     }
     QList<QGraphicsItem *> merged;
     merged.reserve(kept.size() + back.size());
-    std::vector<QGraphicsItem *> stack;
+    std::vector<QGraphicsItem *> stack; // the next of each object still to follow, deepest last
     const auto add = [&](QGraphicsItem *o) {
         stack.push_back(o);
         while (!stack.empty()) {
             QGraphicsItem *t = stack.back();
             stack.pop_back();
             merged.append(t);
-            const QList<QGraphicsItem *> next = following.take(t);
-            for (auto it = next.crbegin(); it != next.crend(); ++it)
-                stack.push_back(*it);
+            if (QGraphicsItem *sibling = next.take(t))
+                stack.push_back(sibling);
+            if (QGraphicsItem *follower = first.take(t))
+                stack.push_back(follower);
         }
     };
-    for (QGraphicsItem *x : following.take(nullptr))
-        add(x);
+    if (QGraphicsItem *front = first.take(nullptr))
+        add(front);
     for (QGraphicsItem *o : kept)
         add(o);
-    // Left over: a ring of objects following each other only; they go last.
-    for (const QList<QGraphicsItem *> &rest : std::as_const(following))
-        merged += rest;
-    for (QGraphicsItem *x : std::as_const(back)) {
-        known.insert(x);
-        m_leftRows.remove(x);
+    if (merged.size() < kept.size() + back.size()) {
+        // A ring of objects following each other only: they go last, in the canvas's order.
+        const QSet<QGraphicsItem *> placed(merged.cbegin(), merged.cend());
+        for (QGraphicsItem *x : scene) {
+            if (back.contains(x) && !placed.contains(x))
+                merged.append(x);
+        }
     }
+    known.unite(back);
+    if (back.size() == m_leftRows.size())
+        m_leftRows.clear(); // all came back
+    else
+        for (QGraphicsItem *x : std::as_const(back))
+            m_leftRows.remove(x);
     return merged;
 }
 
