@@ -111,6 +111,9 @@ public:
     // ended, or at once when none is, while context lives: what shows their outcome waits so
     // instead of reading the items, which would finish them in one go. GUI thread.
     static void afterEdits(const QObject *context, std::function<void()> then);
+    // Whether canvas work runs over turns, or input that came meanwhile is still on its way to
+    // its receivers (it waits for the work's end).
+    static bool workUnderWay();
 
     MARK_PARAM getBaseParam(QGraphicsItem *item) const;
     void setBaseParam(QGraphicsItem *item, MARK_PARAM param);
@@ -385,6 +388,8 @@ public:
 
 signals:
     void itemSelected();
+    // Ctrl+A on the canvas: everything is to be selected as the object list's Ctrl+A selects it.
+    void selectAllRequested();
     void itemAdded(QGraphicsItem *item);
     // A mark or preview job was asked for (before it is checked or made).
     void jobRequested();

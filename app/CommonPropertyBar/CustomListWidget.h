@@ -24,6 +24,8 @@ public:
     void setDefaultItemStyle(QListWidgetItem *row);
     void selectSingleObject(QListWidgetItem *row);
     void UnselectAllObjects();
+    // Ctrl+A: every row but the delays, their objects gathered on the canvas.
+    void selectAllRows();
     // Fills the list, which must be empty: the view lays the rows out once instead of hearing of
     // each insertion.
     void fillEmpty(const QList<QListWidgetItem *> &rows);
@@ -82,7 +84,6 @@ protected:
 private:
     void setRowLook(QListWidgetItem *row, bool selected);
     void PopUpMenu(QMouseEvent *event);
-    void selectAllRows();
     // The rows selected after selectAll(), in their order.
     QList<QListWidgetItem *> rowsSelectedByAll() const;
     // Takes the selection and its look off the rows, and the selection off the canvas when any

@@ -102,8 +102,11 @@ ObjListWidget::ObjListWidget(QWidget *parent)
     m_listWidget->setDragDropMode(QAbstractItemView::InternalMove);
     m_listWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    if (m_gravcore)
+    if (m_gravcore) {
         connect(m_gravcore, &Gravcore::itemSelected, this, &ObjListWidget::onSceneSelectionChanged);
+        // Ctrl+A on the canvas selects as Ctrl+A in the list does.
+        connect(m_gravcore, &Gravcore::selectAllRequested, m_listWidget, &CustomListWidget::selectAllRows);
+    }
     m_fillTimer.setInterval(0);
     connect(&m_fillTimer, &QTimer::timeout, this, &ObjListWidget::fillStep);
     m_listWidget->installEventFilter(this);
@@ -483,6 +486,74 @@ bool ObjListWidget::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+QList<QGraphicsItem *> ObjListWidget::withRowsBack(const QList<QGraphicsItem *> &kept,
+                                                   const QList<QGraphicsItem *> &scene, QSet<QGraphicsItem *> &known)
+{
+    // An entry whose object died goes: a live object at that address is then another one.
+    m_leftRows.removeIf([](const auto &entry) { return entry.value().object.isNull(); });
+    QSet<QGraphicsItem *> back;
+    for (QGraphicsItem *x : scene) {
+        if (m_leftRows.contains(x) && !known.contains(x))
+            back.insert(x);
+    }
+    if (back.isEmpty())
+        return kept;
+    // Each comes after the object it followed; one that followed an object neither remembered
+    // nor back follows what that one followed, and so on (null: the front). The objects after one
+    // are chained, first to last, without a list each.
+    QHash<QGraphicsItem *, QGraphicsItem *> first, last, next;
+    first.reserve(back.size());
+    next.reserve(back.size());
+    for (QGraphicsItem *x : scene) {
+        if (!back.contains(x))
+            continue;
+        QGraphicsItem *after = m_leftRows.value(x).after;
+        for (qsizetype hops = 0; after && !known.contains(after) && !back.contains(after) && hops < m_leftRows.size(); ++hops)
+            after = m_leftRows.contains(after) ? m_leftRows.value(after).after : nullptr;
+        if (QGraphicsItem *&tail = last[after]) {
+            next.insert(tail, x);
+            tail = x;
+        } else {
+            tail = x;
+            first.insert(after, x);
+        }
+    }
+    QList<QGraphicsItem *> merged;
+    merged.reserve(kept.size() + back.size());
+    std::vector<QGraphicsItem *> stack; // the next of each object still to follow, deepest last
+    const auto add = [&](QGraphicsItem *o) {
+        stack.push_back(o);
+        while (!stack.empty()) {
+            QGraphicsItem *t = stack.back();
+            stack.pop_back();
+            merged.append(t);
+            if (QGraphicsItem *sibling = next.take(t))
+                stack.push_back(sibling);
+            if (QGraphicsItem *follower = first.take(t))
+                stack.push_back(follower);
+        }
+    };
+    if (QGraphicsItem *front = first.take(nullptr))
+        add(front);
+    for (QGraphicsItem *o : kept)
+        add(o);
+    if (merged.size() < kept.size() + back.size()) {
+        // A ring of objects following each other only: they go last, in the canvas's order.
+        const QSet<QGraphicsItem *> placed(merged.cbegin(), merged.cend());
+        for (QGraphicsItem *x : scene) {
+            if (back.contains(x) && !placed.contains(x))
+                merged.append(x);
+        }
+    }
+    known.unite(back);
+    if (back.size() == m_leftRows.size())
+        m_leftRows.clear(); // all came back
+    else
+        for (QGraphicsItem *x : std::as_const(back))
+            m_leftRows.remove(x);
+    return merged;
+}
+
 void ObjListWidget::updateObjList()
 {
     using namespace ObjListRows;
@@ -503,15 +574,25 @@ void ObjListWidget::updateObjList()
     QList<QGraphicsItem *> kept;
     kept.reserve(LastObjList.size());
     qsizetype left = 0;
+    QGraphicsItem *previous = nullptr;
     for (QGraphicsItem *o : std::as_const(LastObjList)) {
-        if (present.contains(o) && !temporary.contains(o))
+        if (present.contains(o) && !temporary.contains(o)) {
             kept.append(o);
-        else
+        } else {
             ++left;
+            if (!present.contains(o))
+                if (auto *object = dynamic_cast<QObject *>(o))
+                    m_leftRows.insert(o, {object, previous});
+        }
+        previous = o;
     }
     if (left > 0)
         qDebug() << "对象不存在或状态已变(临时群组)，删除该项" << left;
     QSet<QGraphicsItem *> known(kept.cbegin(), kept.cend());
+    // An object that left the remembered order and is back (an undone delete) goes back right
+    // after the object it followed, when that one is remembered or back too.
+    if (!m_leftRows.isEmpty())
+        kept = withRowsBack(kept, scene, known);
     for (QGraphicsItem *x : scene) {
         if (known.contains(x))
             continue;

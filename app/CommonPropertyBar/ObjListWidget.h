@@ -3,7 +3,10 @@
 #include "records/s_itemPropety.h"
 
 #include <QGraphicsItem>
+#include <QHash>
 #include <QList>
+#include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -100,6 +103,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // An object a rebuild took out of the remembered order (a delete redone, say), with the
+    // object it came right after: one that comes back (its undo) takes that place again.
+    struct LeftRow
+    {
+        QPointer<QObject> object; // asks whether the object still lives (addresses are reused)
+        QGraphicsItem *after = nullptr;
+    };
+    QHash<QGraphicsItem *, LeftRow> m_leftRows;
+    // kept with the objects of the scene that are back in m_leftRows put back in place; they join known.
+    QList<QGraphicsItem *> withRowsBack(const QList<QGraphicsItem *> &kept, const QList<QGraphicsItem *> &scene,
+                                        QSet<QGraphicsItem *> &known);
     void onSceneSelectionChanged();
     void addPastedRows();
     // Each shape of objects takes the frequency the pulse-width table gives its pulse width.

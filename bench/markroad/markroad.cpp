@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QWindow>
 #include <QtEndian>
 #include <QtTest/QTest>
 
@@ -246,6 +247,85 @@ int main(int argc, char *argv[])
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
     };
+    QGraphicsView *canvas = window.view();
+    // Waits until the canvas's work under way has ended.
+    const auto editsEnd = [&] {
+        bool ended = false;
+        Gravcore::afterEdits(&window, [&ended] { ended = true; });
+        return waitFor([&ended] { return ended; }, timeoutMs);
+    };
+    // The canvas's selection and the object list's agree: every object the canvas has selected has
+    // its row selected, and no other row is. Empty when they do.
+    const auto agreement = [&]() -> QString {
+        CustomListWidget *rows = list ? list->listWidget() : nullptr;
+        if (!rows || !canvas || !canvas->scene())
+            return QString();
+        qsizetype objects = 0;
+        const QList<QGraphicsItem *> gathered = core->temporaryGroups();
+        for (QGraphicsItem *group : gathered)
+            objects += core->getGroupItems(group).size(); // flat drawings: the members
+        if (gathered.isEmpty())
+            objects = core->selectedItems().size();
+        const qsizetype selectedRows = rows->selectedItems().size();
+        if (selectedRows != objects)
+            return QStringLiteral("the canvas has %1 objects selected, the list %2 rows").arg(objects).arg(selectedRows);
+        return QString();
+    };
+    // A point of the canvas with no shape under it, in the window: near a corner of the viewport.
+    const auto emptyCorner = [&](bool far) {
+        QWidget *port = canvas->viewport();
+        const QPoint at = far ? QPoint(port->width() - 3, port->height() - 3) : QPoint(2, 2);
+        return port->mapTo(&window, at);
+    };
+    // A click on the canvas as the window system hands it over (through the window, not a widget).
+    const auto tap = [&] {
+        // The pointer comes to the spot, then presses and lets go, each in a turn of its own.
+        QTest::mouseMove(window.windowHandle(), emptyCorner(false));
+        QCoreApplication::processEvents();
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, emptyCorner(false));
+        QCoreApplication::processEvents(); // as between a hand's press and release
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, emptyCorner(false));
+    };
+    // The button of that name the operator sees (others of the name may be hidden), else the first.
+    const auto shownButton = [&window](const QString &name) -> QAbstractButton * {
+        const QList<QAbstractButton *> all = window.findChildren<QAbstractButton *>(name);
+        for (QAbstractButton *b : all) {
+            if (b->isVisible())
+                return b;
+        }
+        return all.value(0);
+    };
+    // What is done while an edit runs, in the turn after the click that began it, as the operator
+    // does it (through the window): a tap on the canvas, F2, or a click on the tool bar's save.
+    int savesEnded = 0;
+    QObject::connect(core, &Gravcore::projectSaved, [&savesEnded] { ++savesEnded; });
+    int savesAwaited = 0;
+    const auto during = [&](const QString &what) -> QString {
+        QString why;
+        QEventLoop turn;
+        QTimer::singleShot(0, &turn, [&] {
+            if (what == QLatin1String("tap")) {
+                tap();
+            } else if (what == QLatin1String("F2")) {
+                QTest::keyClick(window.windowHandle(), Qt::Key_F2);
+            } else if (what == QLatin1String("save")) {
+                QAbstractButton *save = shownButton(QStringLiteral("SaveBtn"));
+                if (!save || !save->isVisible()) {
+                    why = QStringLiteral("no save button shown");
+                } else {
+                    const QPoint at = save->mapTo(&window, save->rect().center());
+                    QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+                    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+                    savesAwaited = savesEnded + 1;
+                }
+            } else {
+                why = QStringLiteral("nothing to do named %1").arg(what);
+            }
+            turn.quit();
+        });
+        turn.exec();
+        return why;
+    };
     for (const QString &step : parser.positionalArguments()) {
         const qint64 start = clock.elapsed();
         const double cpuStart = threadCpuMs();
@@ -255,19 +335,41 @@ int main(int argc, char *argv[])
         const QString arg = colon < 0 ? QString() : step.mid(colon + 1);
         QString why;
         if (verb == QLatin1String("click")) {
-            auto *button = window.findChild<QAbstractButton *>(arg);
+            QAbstractButton *button = shownButton(arg.section(QLatin1Char('+'), 0, 0));
             if (!button) {
-                why = QStringLiteral("no button named %1").arg(arg);
+                why = QStringLiteral("no button named %1").arg(arg.section(QLatin1Char('+'), 0, 0));
             } else {
                 lastClick = clock.elapsed();
                 gapSinceClick = 0;
-                button->click();
+                // A shown button is clicked through the window as the operator clicks it (input
+                // waits while the canvas's work is under way); a hidden one is clicked directly.
+                bool clicked = false;
+                const auto c = QObject::connect(button, &QAbstractButton::clicked, [&clicked] { clicked = true; });
+                if (button->isVisible() && button->isEnabled()) {
+                    const QPoint at = button->mapTo(&window, button->rect().center());
+                    QTest::mouseMove(window.windowHandle(), at);
+                    QCoreApplication::processEvents();
+                    QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+                    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+                } else {
+                    button->click();
+                }
+                if (!waitFor([&clicked] { return clicked; }, timeoutMs))
+                    why = QStringLiteral("the button was not clicked");
+                QObject::disconnect(c);
+                // click:NAME+MID: MID (tap, save:FILE, F2) while the edit the click started is under way.
+                if (const QString mid = arg.section(QLatin1Char('+'), 1); !mid.isEmpty() && why.isEmpty())
+                    why = during(mid);
                 // A large edit goes on over turns (a delete, a paste, an undo): the step lasts until
                 // it has ended, and its stalls are the step's.
-                bool ended = false;
-                Gravcore::afterEdits(&window, [&ended] { ended = true; });
-                if (!waitFor([&ended] { return ended; }, timeoutMs))
+                if (why.isEmpty() && !editsEnd())
                     why = QStringLiteral("the edit did not end");
+                else if (why.isEmpty() && savesAwaited > 0
+                         && !waitFor([&] { return savesEnded >= std::exchange(savesAwaited, savesAwaited); }, timeoutMs))
+                    why = QStringLiteral("the save did not end");
+                else if (why.isEmpty())
+                    why = agreement();
+                savesAwaited = 0;
             }
         } else if (verb == QLatin1String("set")) {
             const int eq = arg.indexOf(QLatin1Char('='));
@@ -308,12 +410,16 @@ int main(int argc, char *argv[])
                 QCoreApplication::processEvents();
                 // The step ends once the canvas tells of the whole selection: a large one gathers
                 // over several turns of the event loop, whose stalls are the step's.
+                // A click that already selected every row leaves Ctrl+A nothing to tell.
                 bool told = false;
                 const auto c = QObject::connect(core, &Gravcore::itemSelected, [&] { told = true; });
                 QTest::keyClick(rows, Qt::Key_A, Qt::ControlModifier);
-                if (!waitFor([&] { return told; }, timeoutMs))
+                const auto whole = [&] { return told || rows->selectedItems().size() == rows->count(); };
+                if (!waitFor(whole, timeoutMs) || !editsEnd())
                     why = QStringLiteral("the selection was not told");
                 QObject::disconnect(c);
+                if (why.isEmpty())
+                    why = agreement();
             } else {
                 bool first = true;
                 for (int r : std::as_const(picked)) {
@@ -327,6 +433,38 @@ int main(int argc, char *argv[])
                     first = false;
                 }
             }
+        } else if (verb == QLatin1String("band") && arg == QLatin1String("all")) {
+            // A rubber band over the whole canvas from an empty corner, in ten moves with the event
+            // loop turning between them, as a hand drags it; the step lasts until the selection is
+            // whole (every row selected) and the canvas's work has ended.
+            CustomListWidget *rows = list ? list->listWidget() : nullptr;
+            if (!canvas || !rows) {
+                why = QStringLiteral("no canvas or no object list");
+            } else {
+                QWindow *w = window.windowHandle();
+                const QPoint from = emptyCorner(false), to = emptyCorner(true);
+                QTest::mouseMove(w, from);
+                QCoreApplication::processEvents();
+                QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from);
+                QCoreApplication::processEvents();
+                for (int i = 1; i <= 10; ++i) {
+                    QTest::mouseMove(w, from + (to - from) * i / 10);
+                    QCoreApplication::processEvents();
+                }
+                QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to);
+                const auto whole = [&] { return rows->count() > 0 && rows->selectedItems().size() == rows->count(); };
+                if (!waitFor(whole, timeoutMs) || !editsEnd())
+                    why = QStringLiteral("the band did not select everything: %1 of %2 rows")
+                              .arg(rows->selectedItems().size())
+                              .arg(rows->count());
+                else
+                    why = agreement();
+            }
+        } else if (verb == QLatin1String("tap")) {
+            if (!canvas)
+                why = QStringLiteral("no canvas");
+            else
+                tap();
         } else if (verb == QLatin1String("key")) {
             // Arrow keys on the canvas, as the operator nudges the selection.
             static const QHash<QString, Qt::Key> keys{{QStringLiteral("Left"), Qt::Key_Left},

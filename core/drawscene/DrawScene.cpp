@@ -230,11 +230,29 @@ void DrawScene::keyReleaseEvent(QKeyEvent *event)
     QGraphicsScene::keyReleaseEvent(event);
 }
 
+bool DrawScene::hoverMatters(const QGraphicsSceneMouseEvent *mouseEvent)
+{
+    if (mouseEvent->buttons() != Qt::NoButton || mouseGrabberItem())
+        return true;
+    // Handles lie on their item's box and a little beyond it (the rotation handle): a margin of
+    // some pixels of the view around the selected items' boxes.
+    constexpr double kMarginPixels = 40;
+    const double scale = m_view ? std::max(1e-9, std::abs(m_view->transform().m11())) : 1.0;
+    const double margin = kMarginPixels / scale;
+    bool near = false;
+    const QList<QGraphicsItem *> selected = selectedItems();
+    for (qsizetype i = 0; i < selected.size() && !near && i < 64; ++i)
+        near = selected.at(i)->sceneBoundingRect().adjusted(-margin, -margin, margin, margin).contains(mouseEvent->scenePos());
+    near = near || selected.size() > 64;
+    return std::exchange(m_hoverNearSelection, near) || near;
+}
+
 void DrawScene::mouseEvent(QGraphicsSceneMouseEvent *mouseEvent)
 {
     switch (mouseEvent->type()) {
     case QEvent::GraphicsSceneMouseMove:
-        QGraphicsScene::mouseMoveEvent(mouseEvent);
+        if (hoverMatters(mouseEvent))
+            QGraphicsScene::mouseMoveEvent(mouseEvent);
         break;
     case QEvent::GraphicsSceneMouseRelease:
         QGraphicsScene::mouseReleaseEvent(mouseEvent);

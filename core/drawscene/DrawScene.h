@@ -33,7 +33,10 @@ public:
     void setView(QGraphicsView *view) { m_view = view; }
 
     void align(AlignType alignType);
-    // The scene's own mouse handling, for the selection tool's rubber band and item drags.
+    // The scene's own mouse handling, for the selection tool's rubber band and item drags. A move
+    // without a button only hovers: Qt finds what is under the pointer by a pass over every item,
+    // and only the selection's handles answer hovering, so it is handed on only near the selection
+    // (and once more as the pointer leaves it, for the handles to hear of it).
     void mouseEvent(QGraphicsSceneMouseEvent *mouseEvent);
     // Members of equal size keep the order given; top-level items given bottom first leave the
     // top level cheaply. topLevel, when the caller has it, is the scene's top level bottom first
@@ -105,10 +108,12 @@ protected:
 
 private:
     void refreshBackground();
+    bool hoverMatters(const QGraphicsSceneMouseEvent *mouseEvent);
 
     QGraphicsView *m_view = nullptr;
     QPointF m_moved;
     bool m_bMoved = false;
+    bool m_hoverNearSelection = false; // the last hovering move was near the selection
     GridTool *m_grid = nullptr;
     bool m_bCanMoved = true;
     QImage m_background;

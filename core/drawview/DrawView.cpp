@@ -5,7 +5,9 @@
 #include "drawview/SlicedItemPainter.h"
 #include "services/CommonApi.h"
 
+#include <QApplication>
 #include <QDebug>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QUndoStack>
 #include <QMouseEvent>
@@ -161,6 +163,21 @@ void DrawView::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+void DrawView::mousePressEvent(QMouseEvent *event)
+{
+    QGraphicsView::mousePressEvent(event);
+    // The selection tool asks for a band on a press that met no item: the view then bands, and
+    // would select what the band meets at every move, one item at a time. The band is drawn here
+    // instead and handed over once let go.
+    if (event->button() == Qt::LeftButton && dragMode() == QGraphicsView::RubberBandDrag && isInteractive() && scene()
+        && !scene()->mouseGrabberItem()) {
+        m_banding = true;
+        m_bandFrom = event->position().toPoint();
+        m_band = QRect();
+        m_bandAdds = event->modifiers() & Qt::ControlModifier;
+    }
+}
+
 void DrawView::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
@@ -168,7 +185,50 @@ void DrawView::mouseMoveEvent(QMouseEvent *event)
     m_vruler->updatePosition(p);
     const QPointF sp = mapToScene(p);
     emit positionChanged(sp.x(), sp.y());
+    if (m_banding && (event->buttons() & Qt::LeftButton)) {
+        if (!m_band.isNull() || (p - m_bandFrom).manhattanLength() >= QApplication::startDragDistance()) {
+            m_band = QRect(m_bandFrom, p).normalized();
+            viewport()->update();
+        }
+        return;
+    }
+    if (m_banding) {
+        // The button went up where the view did not see it.
+        m_banding = false;
+        m_band = QRect();
+        viewport()->update();
+    }
     QGraphicsView::mouseMoveEvent(event);
+}
+
+void DrawView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_banding || event->button() != Qt::LeftButton) {
+        QGraphicsView::mouseReleaseEvent(event);
+        return;
+    }
+    m_banding = false;
+    const QRect band = std::exchange(m_band, QRect());
+    viewport()->update();
+    // The release goes to the tool first (which tells of the selection the press left); what the
+    // band met is selected after it.
+    QGraphicsView::mouseReleaseEvent(event);
+    if (band.isEmpty())
+        return;
+    QPainterPath area;
+    area.addPolygon(mapToScene(band));
+    area.closeSubpath();
+    emit bandReleased(area, rubberBandSelectionMode(), m_bandAdds);
+}
+
+void DrawView::keyPressEvent(QKeyEvent *event)
+{
+    if (event == QKeySequence::SelectAll) {
+        event->accept();
+        emit selectAllRequested();
+        return;
+    }
+    QGraphicsView::keyPressEvent(event);
 }
 
 void DrawView::resizeEvent(QResizeEvent *event)
@@ -206,6 +266,10 @@ void DrawView::paintEvent(QPaintEvent *event)
     if (!m_itemPainter->takesOver()) {
         m_itemPainter->forget();
         QGraphicsView::paintEvent(event);
+        if (!m_band.isEmpty()) {
+            QPainter painter(viewport());
+            paintBand(painter);
+        }
         return;
     }
     // As the view paints, with the last finished picture of the items in their place.
@@ -220,18 +284,24 @@ void DrawView::paintEvent(QPaintEvent *event)
     m_itemPainter->drawPicture(&painter);
     painter.setWorldTransform(toView);
     drawForeground(&painter, exposed);
-    const QRect band = rubberBandRect();
-    if (!band.isEmpty()) {
-        painter.resetTransform();
-        QStyleOptionRubberBand option;
-        option.initFrom(viewport());
-        option.rect = band;
-        option.shape = QRubberBand::Rectangle;
-        QStyleHintReturnMask mask;
-        if (viewport()->style()->styleHint(QStyle::SH_RubberBand_Mask, &option, viewport(), &mask))
-            painter.setClipRegion(mask.region, Qt::IntersectClip);
-        viewport()->style()->drawControl(QStyle::CE_RubberBand, &option, &painter, viewport());
-    }
+    painter.resetTransform();
+    paintBand(painter);
+}
+
+void DrawView::paintBand(QPainter &painter) const
+{
+    if (m_band.isEmpty())
+        return;
+    painter.save();
+    QStyleOptionRubberBand option;
+    option.initFrom(viewport());
+    option.rect = m_band;
+    option.shape = QRubberBand::Rectangle;
+    QStyleHintReturnMask mask;
+    if (viewport()->style()->styleHint(QStyle::SH_RubberBand_Mask, &option, viewport(), &mask))
+        painter.setClipRegion(mask.region, Qt::IntersectClip);
+    viewport()->style()->drawControl(QStyle::CE_RubberBand, &option, &painter, viewport());
+    painter.restore();
 }
 
 void DrawView::showEvent(QShowEvent *event)

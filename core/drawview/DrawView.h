@@ -5,6 +5,7 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QList>
+#include <QPainterPath>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -135,6 +136,9 @@ public:
     // Paints the items of large scenes in slices.
     SlicedItemPainter *itemPainter() const { return m_itemPainter; }
 
+    // The rubber band being dragged over the viewport; empty when none is.
+    QRect bandRect() const { return m_band; }
+
     QtRuleBar *horizontalRuler() const { return m_hruler; }
     QtRuleBar *verticalRuler() const { return m_vruler; }
 
@@ -148,9 +152,18 @@ signals:
     void projectProgress(int percent);
     void loadFinished(bool ok, const QString &reason);
     void saveFinished(bool ok, const QString &reason);
+    // A rubber band let go over the canvas: the scene area it covered, how items meet it to be
+    // selected, and whether they add to the selection (Ctrl held at the press) or replace it. The
+    // view selects nothing itself, neither while the band is dragged nor when it is let go.
+    void bandReleased(const QPainterPath &area, Qt::ItemSelectionMode mode, bool add);
+    // Ctrl+A on the canvas.
+    void selectAllRequested();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -161,6 +174,7 @@ protected:
 private:
     void scaleAbout(const QPointF &scenePoint, const QPoint &viewPoint, double factor);
     void centreOnScene();
+    void paintBand(QPainter &painter) const;
     // The view keeps to the work area's centre through the window's first layouts, until the
     // operator zooms or scrolls it.
     bool m_keepCentred = true;
@@ -170,6 +184,12 @@ private:
     QtRuleBar *m_vruler = nullptr;
     QtCornerBox *m_box = nullptr;
     SlicedItemPainter *m_itemPainter = nullptr;
+    // A rubber band from a press on empty canvas: where it began in the viewport, its rectangle
+    // once dragged past the drag distance, and whether it adds to the selection.
+    bool m_banding = false;
+    QPoint m_bandFrom;
+    QRect m_band;
+    bool m_bandAdds = false;
     QString m_curFile;
     // What the unsaved-changes question calls a project that has no file yet.
     QString m_untitledName;

@@ -57,7 +57,7 @@ void SlicedWork::start(int sliceMs, const std::optional<QDeadlineTimer> &first)
         return;
     }
     SceneStructure::addWork(this, [this] { settle(); }, m_kind);
-    m_fence->setMode(WorkFence::Mode::Settle);
+    m_fence->setMode(WorkFence::Mode::Queue);
     m_timer->start(0);
 }
 

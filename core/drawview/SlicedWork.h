@@ -12,9 +12,10 @@ class QTimer;
 class WorkFence;
 
 // Canvas work spread over turns of the event loop: a slice now, the others from a timer, each until
-// a deadline of sliceMs. Until the work is whole, operator input and every change of the canvas
-// items (SceneStructure::beforeChange) run it to its end first; so does a reading of the items for
-// a file or a job (SceneStructure::beforeRead) when the work writes them.
+// a deadline of sliceMs. Until the work is whole, operator input waits in the order it came (a
+// WorkFence queue) and reaches its receivers once the work has ended; every change of the canvas
+// items by the program (SceneStructure::beforeChange) runs it to its end first, and so does a
+// reading of the items for a file or a job (SceneStructure::beforeRead) when the work writes them.
 class SlicedWork : public QObject
 {
 public:

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include <memory>
+
 namespace {
 // The window a receiver of input belongs to: input reaches a window's handle before its widgets.
 QWidget *windowOf(QObject *receiver)
@@ -20,6 +22,27 @@ QWidget *windowOf(QObject *receiver)
         }
     }
     return nullptr;
+}
+// Kept input not yet sent on, in every fence.
+int g_waiting = 0;
+
+// Where a kept key goes once the fence is off: its receiver, unless a modal window opened since
+// blocks it; then that window's focus (or the window).
+QObject *keyTarget(QObject *receiver)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    QWidget *window = windowOf(receiver);
+    if (!modal || !window || window == modal || modal->isAncestorOf(window))
+        return receiver;
+    if (QWidget *focus = modal->focusWidget())
+        return focus;
+    return modal;
+}
+
+bool isKey(const QEvent *event)
+{
+    return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
+           || event->type() == QEvent::InputMethod;
 }
 } // namespace
 
@@ -37,14 +60,50 @@ void WorkFence::setMode(Mode mode)
     if (mode == m_mode)
         return;
     const Mode before = std::exchange(m_mode, mode);
-    if (before == Mode::Hold && qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+    const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (before == Mode::Hold && gui)
         QGuiApplication::restoreOverrideCursor();
     if (before == Mode::Off)
         QCoreApplication::instance()->installEventFilter(this);
     else if (mode == Mode::Off)
         QCoreApplication::instance()->removeEventFilter(this);
-    if (mode == Mode::Hold && qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+    if (mode == Mode::Hold && gui)
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    if (before == Mode::Queue)
+        release();
+}
+
+bool WorkFence::inputWaits()
+{
+    return g_waiting > 0;
+}
+
+void WorkFence::release()
+{
+    if (m_kept.empty())
+        return;
+    std::vector<Kept> kept = std::exchange(m_kept, {});
+    auto shared = std::make_shared<std::vector<Kept>>(std::move(kept));
+    auto next = std::make_shared<size_t>(0);
+    QCoreApplication *app = QCoreApplication::instance();
+    for (size_t i = 0; i < shared->size(); ++i) {
+        // Each in a turn of its own, in order, after what is already posted.
+        QMetaObject::invokeMethod(
+            app,
+            [shared, next] {
+                Kept &k = shared->at((*next)++);
+                const bool last = *next == shared->size();
+                if (k.receiver) {
+                    QObject *to = isKey(k.event.get()) ? keyTarget(k.receiver) : k.receiver.data();
+                    QCoreApplication::sendEvent(to, k.event.get());
+                }
+                k.event.reset();
+                --g_waiting;
+                if (last && qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+                    QGuiApplication::restoreOverrideCursor();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 bool WorkFence::isOperatorInput(const QEvent *event)
@@ -95,6 +154,21 @@ bool WorkFence::eventFilter(QObject *watched, QEvent *event)
             || (window && (window == m_through || window->property(kPassedWindow).toBool())))
             return QObject::eventFilter(watched, event);
         event->ignore();
+        return true;
+    }
+    if (m_mode == Mode::Queue) {
+        // What began the work (a key's release, whose press came before) goes on, unless input
+        // already waits: nothing overtakes what came before it. A shortcut's override is only a
+        // question to the focus widget; the shortcut itself waits.
+        if (event->type() == QEvent::ShortcutOverride || (event->type() == QEvent::KeyRelease && m_kept.empty()))
+            return QObject::eventFilter(watched, event);
+        if (qobject_cast<QMessageBox *>(windowOf(watched)))
+            return QObject::eventFilter(watched, event);
+        if (m_kept.empty() && qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        m_kept.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
+        ++g_waiting;
+        event->accept();
         return true;
     }
     // A key's release changes nothing by itself, and its press came before the work (a press since

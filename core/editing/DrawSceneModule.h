@@ -23,6 +23,7 @@
 
 class ArrayEditor;
 class QClipboard;
+class QPainterPath;
 class QTimer;
 class ShapeMimeData;
 class QDeadlineTimer;
@@ -49,7 +50,9 @@ public:
     explicit DrawSceneModule(DrawScene *scene, QObject *parent = nullptr);
     ~DrawSceneModule() override;
 
-    void setUndoStack(QUndoStack *stack) { m_stack = stack; }
+    // Once each undo or redo has ended (over turns for many items), a selection group it emptied
+    // leaves the canvas and the selection is told: what is shown is then what the scene holds.
+    void setUndoStack(QUndoStack *stack);
     QUndoStack *undoStack() const { return m_stack; }
     DrawScene *scene() const { return m_scene; }
 
@@ -58,6 +61,11 @@ public:
     void groupSelected(bool keep);
     // As selecting the items, then groupSelected(false), without selecting each item on the way.
     void selectAndGather(const QList<QGraphicsItem *> &items);
+    // What a rubber band let go over the canvas selects: the top-level shapes and groups that
+    // meet the scene area as mode says, gathered as selectAndGather gathers them (none is selected
+    // on its own on the way), added to the selection or in its place. The cost is the same as
+    // selecting those items from the object list.
+    void selectInArea(const QPainterPath &area, Qt::ItemSelectionMode mode, bool add);
     void ungroupSelected();
     void dissolveTemporaryGroups();
     void dissolveSelectedTemporaryGroups();
@@ -175,11 +183,14 @@ private:
     void resizeAbout(const QList<QGraphicsItem *> &items, const QRectF &box, double sx, double sy);
     ArrayEditor *editorFor(QGraphicsItem *item, bool create);
     static void copyState(QGraphicsItem *from, QGraphicsItem *to);
+    static void copyNames(QGraphicsItem *from, QGraphicsItem *to);
 
     void onItemMoved(QGraphicsItem *item, const QPointF &delta);
     void groupItems(const QList<QGraphicsItem *> &selected, bool keep);
     void onItemRotate(QGraphicsItem *item, double angle);
     void onMouseRelease();
+    // Dissolves the selected temporary groups that hold no member any more; true when any was.
+    bool dropEmptiedGroups();
 
     DrawScene *m_scene;
     QPointer<QUndoStack> m_stack;

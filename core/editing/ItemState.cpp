@@ -524,8 +524,9 @@ bool ItemState::Restoration::step(const QDeadlineTimer &deadline)
 {
 
     // The states of the phase from m_at on, a few between looks at the deadline: false when it
-    // came first.
-    constexpr qsizetype kStep = 64;
+    // came first. One state may cost a millisecond where Qt's lists are long: few, so that a
+    // slice keeps near its deadline.
+    constexpr qsizetype kStep = 8;
     const auto run = [&](auto &&restoreOne) {
         while (m_at < m_states.size()) {
             const qsizetype end = std::min(m_states.size(), m_at + kStep);
@@ -664,7 +665,10 @@ bool ItemState::Restoration::step(const QDeadlineTimer &deadline)
             if (s.m_item->scene())
                 s.m_item->scene()->removeItem(s.m_item);
         });
-        if (known)
+        // Members of a group leaving change nothing of the top level: its order stands.
+        if (known && left.isEmpty())
+            SceneStructure::keptThrough(levelScene, level);
+        else if (known)
             SceneStructure::replacedInOrder(levelScene, level, left, {});
         if (!whole)
             return false;

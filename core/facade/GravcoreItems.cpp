@@ -6,6 +6,7 @@
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/ItemName.h"
 #include "drawobj/SceneStructure.h"
+#include "drawview/WorkFence.h"
 #include "drawobj/ShapeRefill.h"
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
@@ -408,6 +409,11 @@ void Gravcore::addSceneReader(const void *owner, std::function<void()> finish)
 void Gravcore::removeSceneReader(const void *owner)
 {
     SceneStructure::removeReader(owner);
+}
+
+bool Gravcore::workUnderWay()
+{
+    return SceneStructure::working() || WorkFence::inputWaits();
 }
 
 void Gravcore::afterEdits(const QObject *context, std::function<void()> then)

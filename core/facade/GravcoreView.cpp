@@ -41,6 +41,8 @@ QGraphicsView *Gravcore::CreateGraphicsView()
     connect(d->editing, &DrawSceneModule::selectionChanged, this, &Gravcore::itemSelected);
     connect(d->editing, &DrawSceneModule::arrayItemSelectd, this, &Gravcore::arrayItemSelectd);
     connect(d->scene, &DrawScene::mouseRelease, this, &Gravcore::itemSelected);
+    connect(view, &DrawView::bandReleased, d->editing, &DrawSceneModule::selectInArea);
+    connect(view, &DrawView::selectAllRequested, this, &Gravcore::selectAllRequested);
     return view;
 }
 

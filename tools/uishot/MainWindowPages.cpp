@@ -35,6 +35,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QBuffer>
+#include <QGraphicsView>
 #include <QImage>
 #include <QLinearGradient>
 #include <QMessageBox>
@@ -69,6 +70,39 @@ void selectSquare(Gravcore *lib)
 // main
 bool mainWindow(PageRun &run)
 {
+    run.shot = run.grab(&run.window);
+    return true;
+}
+
+// mainband
+bool mainWindowBanded(PageRun &run)
+{
+    // 400 squares selected by a rubber band dragged over them on the canvas, as the operator does.
+    Gravcore *lib = run.window.gravcore();
+    QPainterPath square;
+    square.addRect(-75, -75, 150, 150); // 3 mm
+    for (int i = 0; i < 400; ++i) {
+        if (QGraphicsItem *shape = lib->addScenePathItem(square, true))
+            shape->moveBy(-2000 + (i % 20) * 200, -2000 + (i / 20) * 200);
+    }
+    lib->setSelected(nullptr, false);
+    PageRun::settle(300);
+    QGraphicsView *view = run.window.view();
+    QRectF drawn;
+    for (QGraphicsItem *item : lib->topLevelObjects())
+        drawn |= item->sceneBoundingRect();
+    QWidget *port = view->viewport();
+    const QPoint from = view->mapFromScene(drawn.topLeft() - QPointF(300, 300));
+    const QPoint to = view->mapFromScene(drawn.bottomRight() + QPointF(300, 300));
+    const auto send = [port](QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, port->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(port, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i)
+        send(QEvent::MouseMove, from + (to - from) * i / 4, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    PageRun::settle(500);
     run.shot = run.grab(&run.window);
     return true;
 }
@@ -782,6 +816,7 @@ QList<PageEntry> MainWindowPages::pages()
 {
     return {
         {QStringLiteral("main"), mainWindow},
+        {QStringLiteral("mainband"), mainWindowBanded},
         {QStringLiteral("tip"), tipDialog},
         {QStringLiteral("projectskipped"), projectSkipped},
         {QStringLiteral("projectrefused"), projectRefused},

@@ -44,7 +44,7 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
 
 // Every window the tool builds, in the order --list gives them.
 const QStringList kPageOrder{
-    QStringLiteral("main"), QStringLiteral("tip"), QStringLiteral("about"), QStringLiteral("message"),
+    QStringLiteral("main"), QStringLiteral("mainband"), QStringLiteral("tip"), QStringLiteral("about"), QStringLiteral("message"),
     QStringLiteral("projectskipped"), QStringLiteral("projectrefused"), QStringLiteral("jobrefused"), QStringLiteral("nothingtomark"), QStringLiteral("title"), QStringLiteral("input"), QStringLiteral("disclaimer"),
     QStringLiteral("rangeslider"), QStringLiteral("connect"), QStringLiteral("refusedheader"), QStringLiteral("visionmessage"),
     QStringLiteral("objlist"), QStringLiteral("domain"), QStringLiteral("viscoradvanceparam"),

@@ -163,6 +163,9 @@ private slots:
     void saveShowsItsProgressUntilItEnds();
     void namesAndPlacesSurviveAnUndoneDelete();
     void namesAreSavedWithTheirObjects();
+    void deleteUndoneRedoneAndUndoneKeepsItsRow();
+    void pastedCopiesKeepTheirNames_data();
+    void pastedCopiesKeepTheirNames();
     // layer files
     void layerFileSetsFillAndMarkingValues_data();
     void layerFileSetsFillAndMarkingValues();
@@ -1445,9 +1448,9 @@ void TestObjListWidget::largeEditsGoOnOverTurnsAndTheRowsFollow()
     QCOMPARE(rowObjects(), items);
     QVERIFY(step(redo));
     QCOMPARE(list()->count(), 0);
-    // Nothing remembered now: the rows follow the canvas's stacking.
+    // The rows the redo took out come back to their places with their objects.
     QVERIFY(step(undo));
-    QCOMPARE(rowObjects(), m_core->topLevelObjects());
+    QCOMPARE(rowObjects(), items);
     QCOMPARE(LastObjList, rowObjects());
     const Items restored = rowObjects();
 
@@ -1580,6 +1583,65 @@ void TestObjListWidget::namesAndPlacesSurviveAnUndoneDelete()
     for (QGraphicsItem *o : {items[0], items[1], items[3]})
         byObject << list()->item(int(rowObjects().indexOf(o)))->data(NameRole).toString();
     QCOMPARE(byObject, (QStringList{"Ancre", "Bord", ""}));
+}
+
+// A delete undone, redone and undone again brings the object back to its row and its place in the
+// stacking, as the first undo does.
+void TestObjListWidget::deleteUndoneRedoneAndUndoneKeepsItsRow()
+{
+    const Items items = build({1, 1, 1, 1});
+    const Items stacked = m_core->topLevelObjects();
+    clickRow(1);
+    list()->DeleteObj();
+    QCOMPARE(rowObjects(), (Items{items[0], items[2], items[3]}));
+    for (int round = 0; round < 2; ++round) {
+        m_core->setSelected(nullptr, false);
+        m_stack->undo();
+        m_panel->onUndo();
+        QCOMPARE(rowObjects(), items);
+        QCOMPARE(m_core->topLevelObjects(), stacked);
+        if (round == 0) {
+            m_stack->redo();
+            m_panel->onRedo();
+            QCOMPARE(rowObjects(), (Items{items[0], items[2], items[3]}));
+        }
+    }
+}
+
+void TestObjListWidget::pastedCopiesKeepTheirNames_data()
+{
+    QTest::addColumn<bool>("several");
+    QTest::newRow("one object") << false;
+    QTest::newRow("a selection of several") << true;
+}
+
+// A copy of a named object pasted carries the name, in its row and on the canvas.
+void TestObjListWidget::pastedCopiesKeepTheirNames()
+{
+    QFETCH(bool, several);
+    const Items items = build({0, 1});
+    clickRow(0);
+    m_panel->onItemName(QStringLiteral("Bord"));
+    m_core->setSelected(nullptr, false);
+    if (several)
+        group(items, false);
+    else
+        m_core->setSelected(items[0], true);
+    m_core->itemCopy();
+    m_core->itemPaste(nullptr);
+    m_panel->onPasteObj();
+    QCOMPARE(list()->count(), several ? 4 : 3);
+    QStringList onCanvas, inRows;
+    for (int r = 2; r < list()->count(); ++r) {
+        QVERIFY(!items.contains(objectOf(list()->item(r))));
+        onCanvas << Gravcore::itemName(objectOf(list()->item(r)));
+        inRows << list()->item(r)->data(NameRole).toString();
+    }
+    onCanvas.sort();
+    inRows.sort();
+    const QStringList expected = several ? QStringList{QString(), QStringLiteral("Bord")} : QStringList{QStringLiteral("Bord")};
+    QCOMPARE(onCanvas, expected);
+    QCOMPARE(inRows, expected);
 }
 
 void TestObjListWidget::namesAreSavedWithTheirObjects()

@@ -9,6 +9,8 @@
 #include "TestEnvironment.h"
 #include "Translations.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
+#include "CommonPropertyBar/CustomListWidget.h"
+#include "CommonPropertyBar/ObjListWidget.h"
 #include "TopCommonWindows/DrawToolBar.h"
 #include "TopCommonWindows/ImgRCLibrary.h"
 #include "window/MainWindow.h"
@@ -21,6 +23,7 @@
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "WindowPlacement.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -177,6 +180,8 @@ private slots:
     void closeAsksAboutUnboundMaterials();
     void closeAsksAboutUnsavedWork();
     void saveChosenOnCloseClosesTheWindowWhenSaved();
+    void largeEditsShowOneStateAfterEveryStep_data();
+    void largeEditsShowOneStateAfterEveryStep();
     void windowIsDestroyedCleanly();
 
 private:
@@ -1396,6 +1401,133 @@ void TestStelvinWidget::saveChosenOnCloseClosesTheWindowWhenSaved()
     QVERIFY(saved.first().at(0).toBool());
     QTRY_VERIFY(!w->isVisible());
     QVERIFY(!canvas->isHidden());
+}
+
+void TestStelvinWidget::largeEditsShowOneStateAfterEveryStep_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("few, in one go") << 40;
+    QTest::newRow("many, over turns") << 8000;
+}
+
+// Selecting by a rubber band or by Ctrl+A on the canvas, then deleting, pasting, undoing and redoing
+// through the tool bar: once each step has ended, the canvas, the object list and the position bar
+// tell of one selection (the rows of the selected objects and no other, the fields the selection's
+// box, or empty with nothing selected) and no emptied selection is left on the canvas.
+void TestStelvinWidget::largeEditsShowOneStateAfterEveryStep()
+{
+    QFETCH(int, count);
+    Gravcore *lib = w->gravcore();
+    lib->newProject();
+    w->undoStack()->clear();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto *rows = static_cast<ObjListWidget *>(ServiceManage::Get(QStringLiteral("ObjListWidget")));
+    QVERIFY(rows);
+    const int side = int(std::ceil(std::sqrt(double(count))));
+    for (int i = 0; i < count; ++i) {
+        QPainterPath square;
+        square.addRect((i % side) * 40, (i / side) * 40, 30, 30);
+        lib->addScenePathItem(square, true);
+    }
+    w->undoStack()->clear();
+    lib->setSelected(nullptr, false);
+    QRectF drawn;
+    for (QGraphicsItem *item : lib->topLevelObjects())
+        drawn |= item->sceneBoundingRect();
+    rows->onOpenProject();
+    QVERIFY(QTest::qWaitFor([&] { return !rows->filling(); }, 60000));
+    QCOMPARE(rows->listWidget()->count(), count);
+
+    QGraphicsView *view = w->view();
+    const auto ended = [] {
+        bool done = false;
+        Gravcore::afterEdits(qApp, [&done] { done = true; });
+        return QTest::qWaitFor([&] { return done && !Gravcore::workUnderWay(); }, 60000);
+    };
+    const auto band = [&] {
+        // From an empty corner of the canvas over every square.
+        QWidget *port = view->viewport();
+        const QPoint from = view->mapFromScene(drawn.topLeft() - QPointF(500, 500));
+        const QPoint to = view->mapFromScene(drawn.bottomRight() + QPointF(side * 40 + 500, 500));
+        QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 4; ++i) {
+            const QPoint at = from + (to - from) * i / 4;
+            QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(port, &move);
+        }
+        QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, to);
+    };
+    const auto click = [&](const char *name) {
+        auto *button = w->findChild<QAbstractButton *>(QLatin1String(name));
+        QVERIFY2(button, name);
+        button->click();
+    };
+    // Objects on the canvas, a selection's group counted by its members.
+    const auto onCanvas = [lib] {
+        qsizetype n = lib->topLevelObjects().size();
+        for (QGraphicsItem *group : lib->temporaryGroups())
+            n += lib->getGroupItems(group).size() - 1;
+        return n;
+    };
+    auto *width = w->findChild<QLineEdit *>(QStringLiteral("WidthlineEdit"));
+    auto *height = w->findChild<QLineEdit *>(QStringLiteral("HeightLineEdit"));
+    QVERIFY(width && height);
+    // Objects the canvas has selected, the rows selected, the fields: one state.
+    const auto agree = [&](const char *step, qsizetype expected) -> QByteArray {
+        const QList<QGraphicsItem *> groups = lib->temporaryGroups();
+        const auto selected = lib->selectedItems();
+        qsizetype objects = selected.size();
+        for (QGraphicsItem *group : groups)
+            objects = lib->getGroupItems(group).size();
+        QByteArray why;
+        if (objects != expected)
+            why += " canvas " + QByteArray::number(objects);
+        if (!groups.isEmpty() && objects == 0)
+            why += " an emptied selection group";
+        if (rows->listWidget()->selectedItems().size() != objects)
+            why += " rows " + QByteArray::number(rows->listWidget()->selectedItems().size());
+        const QString w = selected.isEmpty() ? QString() : QString::number(selected.first().width, 'g', 6);
+        const QString h = selected.isEmpty() ? QString() : QString::number(selected.first().height, 'g', 6);
+        if (width->text() != w || height->text() != h)
+            why += " fields " + (width->text() + " x " + height->text()).toUtf8() + " for " + (w + " x " + h).toUtf8();
+        return why.isEmpty() ? QByteArray() : step + why;
+    };
+    const auto check = [&](const char *step, qsizetype expected) {
+        QVERIFY2(ended(), step);
+        const QByteArray why = agree(step, expected);
+        QVERIFY2(why.isEmpty(), why.constData());
+    };
+    band();
+    check("band", count);
+    click("DeleteBtn");
+    check("delete", 0);
+    click("UndoBtn");
+    check("undo of the delete", 0);
+    QCOMPARE(onCanvas(), count);
+    click("RedoBtn");
+    check("redo of the delete", 0);
+    QCOMPARE(onCanvas(), 0);
+    click("UndoBtn");
+    check("undo of the redo", 0);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    check("Ctrl+A on the canvas", count);
+    click("CopyBtn");
+    check("copy", count);
+    click("PasteBtn");
+    check("paste", count);
+    QCOMPARE(onCanvas(), 2 * count);
+    click("UndoBtn");
+    check("undo of the paste", 0);
+    QCOMPARE(onCanvas(), count);
+    click("RedoBtn");
+    check("redo of the paste", 0);
+    QCOMPARE(onCanvas(), 2 * count);
+    band();
+    check("band over both", 2 * count);
+    lib->newProject();
+    w->undoStack()->clear();
 }
 
 void TestStelvinWidget::windowIsDestroyedCleanly()

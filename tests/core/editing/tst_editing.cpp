@@ -94,6 +94,8 @@ private slots:
     void everythingSelectedMovesByOneStep();
     void undoOfAMoveKeepsTheLayerSetAfterIt_data();
     void undoOfAMoveKeepsTheLayerSetAfterIt();
+    void rubberBandSelectsWhatItMeetsOnceLetGo_data();
+    void rubberBandSelectsWhatItMeetsOnceLetGo();
 
 private:
     // The writer's document of the scene as saved: temporary groups seen through.
@@ -104,6 +106,8 @@ private:
     QList<QGraphicsItem *> named(const QString &letters) const;
     void send(QEvent::Type type, const QPointF &pos);
     void drag(const QPointF &from, const QPointF &to);
+    // A rubber band dragged over the view from one scene point to another, as a hand drags it.
+    void band(const QPointF &from, const QPointF &to, Qt::KeyboardModifiers modifiers);
     QPointF handleAt(QGraphicsItem *item, int dir) const;
     // Takes the fixture's shapes out of the scene and deletes them.
     void dropFixture();
@@ -219,6 +223,19 @@ void TestEditing::drag(const QPointF &from, const QPointF &to)
     for (int i = 1; i <= 4; ++i)
         send(QEvent::GraphicsSceneMouseMove, from + (to - from) * i / 4.0);
     send(QEvent::GraphicsSceneMouseRelease, to);
+}
+
+void TestEditing::band(const QPointF &from, const QPointF &to, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *port = m_view->viewport();
+    const QPoint a = m_view->mapFromScene(from), b = m_view->mapFromScene(to);
+    QTest::mousePress(port, Qt::LeftButton, modifiers, a);
+    for (int i = 1; i <= 4; ++i) {
+        const QPoint at = a + (b - a) * i / 4;
+        QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, modifiers);
+        QApplication::sendEvent(port, &move);
+    }
+    QTest::mouseRelease(port, Qt::LeftButton, modifiers, b);
 }
 
 QPointF TestEditing::handleAt(QGraphicsItem *item, int dir) const
@@ -1135,4 +1152,64 @@ void TestEditing::undoOfAMoveKeepsTheLayerSetAfterIt()
 }
 
 VARNEX_TEST_MAIN(TestEditing)
+// A rubber band selects what it meets once it is let go, as the object list selects: several
+// items gathered into one selection group, none of them selected on its own (no handles made for
+// them); a band that meets nothing or a click leaves nothing selected.
+void TestEditing::rubberBandSelectsWhatItMeetsOnceLetGo_data()
+{
+    QTest::addColumn<QString>("met");      // the items the band is drawn around
+    QTest::addColumn<QString>("before");   // selected before the band
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<QString>("selected"); // what ends selected
+    QTest::newRow("everything") << "repgc" << "" << false << "repgc";
+    QTest::newRow("one shape") << "r" << "" << false << "r";
+    QTest::newRow("a user group") << "g" << "" << false << "g";
+    QTest::newRow("two, replacing the selection") << "rp" << "e" << false << "rp";
+    QTest::newRow("Ctrl, nothing selected") << "rp" << "" << true << "rp";
+    QTest::newRow("nothing met") << "" << "e" << false << "";
+    QTest::newRow("a click") << "-" << "e" << false << "";
+}
+
+void TestEditing::rubberBandSelectsWhatItMeetsOnceLetGo()
+{
+    QFETCH(QString, met);
+    QFETCH(QString, before);
+    QFETCH(bool, ctrl);
+    QFETCH(QString, selected);
+    m_view->resize(900, 700);
+    if (!before.isEmpty())
+        select(named(before));
+    const auto handles = [this] {
+        const QList<QGraphicsItem *> all = m_scene->items();
+        return std::count_if(all.cbegin(), all.cend(), [](QGraphicsItem *i) { return i->type() == SizeHandleRect::Type; });
+    };
+    const qsizetype handlesBefore = handles();
+    QRectF box;
+    for (QGraphicsItem *item : named(met == QLatin1String("-") ? QString() : met))
+        box |= item->sceneBoundingRect();
+    const QPointF corner = m_scene->workAreaRect().center() + QPointF(-7000, -7000); // no item there
+    if (met == QLatin1String("-"))
+        band(corner, corner, Qt::NoModifier);
+    else if (met.isEmpty())
+        band(corner, corner + QPointF(500, 500), Qt::NoModifier);
+    else
+        band(box.topLeft() - QPointF(20, 20), box.bottomRight() + QPointF(20, 20), ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    QVERIFY(QTest::qWaitFor([] { return !SceneStructure::working(); }, 30000));
+
+    const QList<QGraphicsItem *> now = m_scene->selectedItems();
+    const QList<QGraphicsItem *> expected = named(selected);
+    if (expected.size() < 2) {
+        QCOMPARE(now, expected);
+    } else {
+        QCOMPARE(now.size(), 1);
+        QVERIFY(ItemState::isTemporaryGroup(now.first()));
+        const QList<QGraphicsItem *> members = ItemState::members(now.first());
+        QCOMPARE(QSet<QGraphicsItem *>(members.cbegin(), members.cend()),
+                 QSet<QGraphicsItem *>(expected.cbegin(), expected.cend()));
+        // The group's handles only: no member was selected on its own on the way.
+        QVERIFY2(handles() <= handlesBefore + 9, qPrintable(QString::number(handles())));
+    }
+    QCOMPARE(m_stack->count(), 0); // selecting is no edit
+}
+
 #include "tst_editing.moc"

@@ -7,6 +7,7 @@
 #include "drawtool/DrawTool.h"
 #include "drawobj/SceneStructure.h"
 #include "drawview/DrawView.h"
+#include "drawview/WorkFence.h"
 #include "editing/DrawSceneModule.h"
 #include "editing/ItemState.h"
 #include "facade/GravcorePrivate.h"
@@ -15,6 +16,9 @@
 #include "vector/GraphicsPLTShape.h"
 
 #include <QDataStream>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QGraphicsSceneMouseEvent>
 #include <QSignalSpy>
@@ -43,6 +47,15 @@ void writeFile(const QString &path, const QByteArray &content)
 // A drawing of one line, as small as a DXF reader takes.
 const QByteArray kDxfLine = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0.0\n20\n0.0\n11\n100.0\n21\n50.0\n0\nENDSEC\n0\nEOF\n";
 const QByteArray kSvgSquare = "<svg width=\"100\" height=\"100\"><rect x=\"10\" y=\"10\" width=\"50\" height=\"50\"/></svg>";
+
+// Input that came while canvas work ran waits for its end: the work ended and the input reached
+// its receivers.
+bool inputLanded()
+{
+    const bool landed = QTest::qWaitFor([] { return !SceneStructure::working() && !WorkFence::inputWaits(); }, 60000);
+    QCoreApplication::processEvents();
+    return landed;
+}
 
 enum class Edit {
     ArrowKey,
@@ -95,6 +108,8 @@ private slots:
     void largeEditUnderWayEndsWithTheCanvas_data();
     void largeEditUnderWayEndsWithTheCanvas();
     void selectingAllAfterALargeUndoGathersOverTurns();
+    void inputDuringALargeEditWaitsAndLandsWhole_data();
+    void inputDuringALargeEditWaitsAndLandsWhole();
 
 private:
     // Squares of `sizes` sizes, in turn.
@@ -711,6 +726,9 @@ QByteArray TestWorkFence::selectAllThen(const QString &project, Meanwhile what, 
         if (!QTest::qWaitFor([&] { return acted || joined() == objects.size(); }, 60000) || !acted)
             return "never landed midway";
     }
+    // A key or a click waits for the gathering to end.
+    if ((what == Meanwhile::ArrowKey || what == Meanwhile::CanvasClick) && !inputLanded())
+        return "the input never landed";
     if (what == Meanwhile::Save && (!saved.wait(60000) || !saved.first().first().toBool()))
         return "not saved";
     if (what == Meanwhile::Job && !jobDone.wait(60000))
@@ -818,6 +836,9 @@ QByteArray TestWorkFence::layerRoad(Edit edit, bool sliced)
         out = documentIn(path);
     } else {
         makeEdit(edit, squares);
+        // A key waits for the refill to end; an edit by the program lets it finish first.
+        if (edit == Edit::ArrowKey && !inputLanded())
+            return "the key never landed";
         if (!waited())
             return "the edit did not wait for the refill";
     }
@@ -995,6 +1016,9 @@ QByteArray TestWorkFence::largeEditThen(const QString &project, LargeEdit edit, 
     } else {
         act();
     }
+    // A key waits for the edit to end.
+    if (what == Meanwhile::ArrowKey && !inputLanded())
+        return "the key never landed";
     if (what == Meanwhile::Save && (!saved.wait(60000) || !saved.first().first().toBool()))
         return "not saved";
     // The copies as the clipboard holds them, pasted.
@@ -1137,6 +1161,64 @@ void TestWorkFence::selectingAllAfterALargeUndoGathersOverTurns()
     const auto selection = m_core->selectedItems();
     QCOMPARE(selection.size(), 1);
     QCOMPARE(m_core->getGroupItems(selection.firstKey()).size(), squares.size());
+}
+
+// Keys and clicks that come while a large edit runs over turns wait for its end, in the order they
+// came, and then reach what they were for: a name typed into a field, or typed after a click that
+// opens a dialog asking for it (a file name for a save, say), arrives whole in that dialog's field.
+void TestWorkFence::inputDuringALargeEditWaitsAndLandsWhole_data()
+{
+    QTest::addColumn<bool>("dialog");
+    QTest::newRow("typed into a field") << false;
+    QTest::newRow("typed after a click that opens a dialog") << true;
+}
+
+void TestWorkFence::inputDuringALargeEditWaitsAndLandsWhole()
+{
+    QFETCH(bool, dialog);
+    const qsizetype from = std::exchange(ItemState::slicedRestoreFrom, 200);
+    const int sliceMs = std::exchange(ItemState::restoreSliceMs, 0);
+    const auto restore = qScopeGuard([from, sliceMs] {
+        ItemState::slicedRestoreFrom = from;
+        ItemState::restoreSliceMs = sliceMs;
+    });
+    QWidget window;
+    auto *field = new QLineEdit(&window);
+    auto *button = new QPushButton(QStringLiteral("Save as"), &window);
+    button->move(0, 40);
+    QString named; // what the dialog's field held when it closed
+    connect(button, &QPushButton::clicked, &window, [&] {
+        QDialog ask(&window);
+        auto *name = new QLineEdit(&ask);
+        name->setFocus();
+        connect(name, &QLineEdit::textChanged, &ask, [&](const QString &text) {
+            if (text.endsWith(QLatin1String(".pty")))
+                ask.accept();
+        });
+        QTimer::singleShot(20000, &ask, &QDialog::reject); // keys that never come
+        ask.exec();
+        named = name->text();
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QList<QGraphicsItem *> squares = addSquares(600);
+    m_core->selectObjects(squares, true);
+    m_core->selectedItems(); // whole once read
+    m_core->sceneItemDel();
+    QVERIFY(SceneStructure::working());
+    if (dialog)
+        QTest::mouseClick(button, Qt::LeftButton);
+    QTest::keyClicks(dialog ? static_cast<QWidget *>(button) : field, QStringLiteral("drawing7.pty"));
+    // Nothing reached its receiver while the edit ran.
+    QVERIFY(SceneStructure::working());
+    QCOMPARE(field->text(), QString());
+    QVERIFY(named.isEmpty());
+    QVERIFY(inputLanded());
+    QVERIFY(QTest::qWaitFor([&] { return !dialog || !named.isEmpty(); }, 30000));
+    QCOMPARE(dialog ? named : field->text(), QStringLiteral("drawing7.pty"));
+    QCOMPARE(field->text(), dialog ? QString() : QStringLiteral("drawing7.pty"));
+    QVERIFY(m_core->topLevelObjects().isEmpty()); // the edit went on to its end meanwhile
 }
 
 QTEST_MAIN(TestWorkFence)

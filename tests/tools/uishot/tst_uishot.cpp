@@ -136,7 +136,7 @@ void TestUiShot::listNamesTheWindows()
     QProcess p;
     p.start(UISHOT_EXE, {"--list"});
     QVERIFY(p.waitForFinished(60000));
-    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), QStringList({"main", "tip", "about", "message", "projectskipped", "projectrefused", "jobrefused", "nothingtomark", "title", "input", "disclaimer", "rangeslider", "connect", "refusedheader",
+    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), QStringList({"main", "mainband", "tip", "about", "message", "projectskipped", "projectrefused", "jobrefused", "nothingtomark", "title", "input", "disclaimer", "rangeslider", "connect", "refusedheader",
                           "visionmessage", "objlist", "domain", "viscoradvanceparam", "layers", "topbar", "toppropertybar",
                           "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer", "markpanel", "markbatch", "drawtoolbar",
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
