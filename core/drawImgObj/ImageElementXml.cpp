@@ -117,8 +117,14 @@ bool unpackPoints(const QByteArray &packed, qsizetype count, QList<QPointF> *poi
     return at == end;
 }
 
+QByteArray packedText(const QList<QPointF> &points)
+{
+    return packPoints(points).toBase64();
+}
+
 void write(QXmlStreamWriter *xml, const Groups &groups, bool packLong)
 {
+    PackingLater *later = packLong ? dynamic_cast<PackingLater *>(xml->device()) : nullptr;
     xml->writeStartElement(QStringLiteral("contourGroups"));
     for (qsizetype g = 0; g < groups.size(); ++g) {
         xml->writeStartElement(QStringLiteral("contourGroup"));
@@ -131,7 +137,12 @@ void write(QXmlStreamWriter *xml, const Groups &groups, bool packLong)
             if (packLong && contour.size() > kPackFrom) {
                 xml->writeAttribute(QStringLiteral("count"), QString::number(contour.size()));
                 xml->writeAttribute(QStringLiteral("packed"), QStringLiteral("qz1"));
-                xml->writeCharacters(QString::fromLatin1(packPoints(contour).toBase64()));
+                if (later) {
+                    xml->writeCharacters(QString()); // closes the start tag: the text goes next
+                    later->packLater(contour);
+                } else {
+                    xml->writeCharacters(QString::fromLatin1(packedText(contour)));
+                }
                 xml->writeEndElement();
                 continue;
             }
