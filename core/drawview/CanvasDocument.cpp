@@ -466,18 +466,23 @@ void CanvasDocument::startPacking()
     document.name = snapshot->documentName;
     QString writeError;
     std::vector<qsizetype> itemEnds;
-    document.data = snapshot->writer->finish(&writeError, &itemEnds);
+    ProjectDocument::LaterPacks packs;
+    document.data = snapshot->writer->finish(&writeError, &itemEnds, &packs);
     document.fromData = true;
     entries.append(document);
     m_saveWatcher.setFuture(QtConcurrent::run(
         QThreadPool::globalInstance(),
         [](QPromise<QString> &promise, QList<ProjectContainer::Entry> entries, const QHash<QString, QString> &renamed,
-           const QString &path, const QString &writeError, const std::vector<qsizetype> &itemEnds) {
+           const QString &path, const QString &writeError, std::vector<qsizetype> itemEnds,
+           const ProjectDocument::LaterPacks &packs) {
             promise.setProgressRange(0, 100);
+            // The long contours of large 3D models were left to this thread, packed from copies
+            // of their points as they were when the document was taken.
+            ProjectContainer::Entry &document = entries.last();
+            ProjectDocument::fillPacks(document.data, packs, &itemEnds);
             // The earlier file is replaced only by a document that was written whole and reads
             // back: renaming paths reads it whole, otherwise it is read here.
             QString error = writeError;
-            ProjectContainer::Entry &document = entries.last();
             if (error.isEmpty() && !renamed.isEmpty())
                 document.data = ProjectDocument::renamePaths(document.data, renamed, &error);
             else if (error.isEmpty())
@@ -492,7 +497,7 @@ void CanvasDocument::startPacking()
             });
             promise.addResult(ok ? QString() : (error.isEmpty() ? QStringLiteral("The project was not saved.") : error));
         },
-        std::move(entries), renamed, m_pendingFile, writeError, std::move(itemEnds)));
+        std::move(entries), renamed, m_pendingFile, writeError, std::move(itemEnds), std::move(packs)));
 }
 
 void CanvasDocument::saveDone(const QString &fileName, const QString &error)
