@@ -233,6 +233,8 @@ QString CanvasDocument::projectFolder() const
 void CanvasDocument::projectClosed()
 {
     *m_stopLoad = true;
+    // A project joining the canvas joins whole first: the canvas never holds a part of it.
+    settleJoin();
     if (m_saving) {
         m_closedFolder = std::move(m_projectFolder);
         m_saveOfCurrentProject = false;
@@ -607,25 +609,49 @@ void CanvasDocument::loadFailed(const QString &error)
     emit loadFinished(false, error);
 }
 
+void CanvasDocument::joinStep()
+{
+    joinSlice(QDeadlineTimer(CanvasDocument::sliceMs));
+}
+
+void CanvasDocument::settleJoin()
+{
+    // Not from inside a slice, which goes on by itself.
+    if (m_inJoin || !m_joining || !m_joining->joining)
+        return;
+    m_joinTimer.stop();
+    // The canvas was cleared meanwhile (the scene deleted what had joined): the rest goes too.
+    const std::shared_ptr<LoadedProject> loaded = m_joining;
+    if (!loaded->allJoined && loaded->joined > 0 && !unsortedItems(scene()).contains(loaded->result.items.first())) {
+        m_joining.reset();
+        loaded->discard();
+        loadFailed(QStringLiteral("The load was stopped."));
+        return;
+    }
+    while (m_joining)
+        joinSlice(QDeadlineTimer(QDeadlineTimer::Forever));
+}
+
 // Large projects join in slices between which the event loop runs: first the groups are built
 // outside the scene (a refused one leaves the canvas as it was), then the old items go and the new
-// ones are added.
-void CanvasDocument::joinStep()
+// ones are added. Once the old items have gone, a stop leaves the new ones to join whole: the
+// project's closing runs the rest of the join first (settleJoin).
+void CanvasDocument::joinSlice(const QDeadlineTimer &deadline)
 {
     const std::shared_ptr<LoadedProject> loaded = m_joining;
     if (!loaded) {
         m_joinTimer.stop();
         return;
     }
+    // Those told of the progress may change the canvas: the rest of the join then runs first.
+    std::optional<QScopedValueRollback<bool>> inJoin(std::in_place, m_inJoin, true);
     const QString fileName = m_pendingFile;
     ProjectLoader::Result &result = loaded->result;
     auto *drawScene = qobject_cast<DrawScene *>(scene());
-    // Once every item has joined the project is opened: only telling of it is left.
-    if ((m_stopLoad->load() && !loaded->allJoined) || !drawScene) {
+    if ((m_stopLoad->load() && !loaded->joining) || !drawScene) {
         result.ok = false;
         result.error = QStringLiteral("The load was stopped.");
     }
-    const QDeadlineTimer deadline(CanvasDocument::sliceMs);
     const qsizetype nodeCount = result.nodes.size();
     if (result.ok && !result.nodes.isEmpty()
         && !ProjectLoader::assembleStep(result, drawScene, &loaded->assembled, deadline))
@@ -666,8 +692,9 @@ void CanvasDocument::joinStep()
             break;
     }
     if (loaded->joined < items.size()) {
+        inJoin.reset();
         emit projectProgress(AssembleEnd + int((99 - AssembleEnd) * loaded->joined / items.size()));
-        if (!m_joinTimer.isActive())
+        if (m_joining && !m_joinTimer.isActive())
             m_joinTimer.start();
         return;
     }

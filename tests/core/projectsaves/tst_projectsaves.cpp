@@ -12,6 +12,8 @@
 #include "drawTextObj/TextRuleEngine.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/ItemName.h"
+#include "drawobj/SceneStructure.h"
+#include "drawview/CanvasDocument.h"
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
 #include "dxf/GraphicsDXFShape.h"
@@ -538,6 +540,54 @@ private slots:
             from = ends[i];
         }
         qDeleteAll(items);
+    }
+
+    // An open stopped once its shapes have begun to join the canvas joins them all first: a
+    // project closed at that moment leaves the whole opened project (the view alone closed), or an
+    // empty canvas where the closing clears it, never a part of the opened one.
+    void openStoppedWhileJoiningIsWhole_data()
+    {
+        QTest::addColumn<bool>("clears");
+        QTest::newRow("view's project closed") << false;
+        QTest::newRow("canvas cleared and closed") << true;
+    }
+    void openStoppedWhileJoiningIsWhole()
+    {
+        QFETCH(bool, clears);
+        constexpr int count = 40;
+        const QString project = m_dir.filePath(QStringLiteral("joining.pty"));
+        {
+            DrawScene scene;
+            scene.setSceneRect(0, 0, 50000, 50000);
+            DrawView view(&scene);
+            scene.setView(&view);
+            for (int i = 0; i < count; ++i)
+                scene.addItem(square({double(200 * i), 3000}));
+            QVERIFY2(saved(view, project), qPrintable(view.lastError()));
+        }
+        const int sliceMs = std::exchange(CanvasDocument::sliceMs, 0);
+        const auto restore = qScopeGuard([sliceMs] { CanvasDocument::sliceMs = sliceMs; });
+        GraphicsPLTShape *previous = square({1000, 1000});
+        m_scene->addItem(previous);
+        bool stopped = false;
+        const QMetaObject::Connection watch = connect(m_view, &DrawView::projectProgress, this, [&] {
+            const qsizetype joined = topLevel(*m_scene).size();
+            if (stopped || m_scene->items().contains(previous) || joined == 0 || joined >= count)
+                return;
+            stopped = true;
+            if (clears) {
+                SceneStructure::beforeChange();
+                m_scene->clear();
+            }
+            m_view->newFile();
+        });
+        const auto unwatch = qScopeGuard([watch] { disconnect(watch); });
+        QSignalSpy done(m_view, &DrawView::loadFinished);
+        QVERIFY(m_view->loadFile(project));
+        QVERIFY(done.wait(60000));
+        QVERIFY(stopped);
+        QCOMPARE(topLevel(*m_scene).size(), clears ? 0 : count);
+        QVERIFY(!m_view->isBusy());
     }
 
 private:
