@@ -417,16 +417,8 @@ private slots:
     void cancelledOpenLeavesThePreviousProject()
     {
         QFETCH(bool, atOnce);
-        const QString large = m_dir.filePath(QStringLiteral("large.pty"));
-        if (!QFile::exists(large)) {
-            DrawScene scene;
-            scene.setSceneRect(0, 0, 50000, 50000);
-            DrawView view(&scene);
-            scene.setView(&view);
-            for (int i = 0; i < 3000; ++i)
-                scene.addItem(square({double(100 * (i % 60)), double(100 * (i / 60))}));
-            QVERIFY2(saved(view, large), qPrintable(view.lastError()));
-        }
+        const QString large = squaresProject(QStringLiteral("large.pty"), 3000);
+        QVERIFY(!large.isEmpty());
         QUndoStack stack;
         m_view->setUndoStack(&stack);
         const auto detach = qScopeGuard([this] { m_view->setUndoStack(nullptr); });
@@ -555,16 +547,8 @@ private slots:
     {
         QFETCH(bool, clears);
         constexpr int count = 40;
-        const QString project = m_dir.filePath(QStringLiteral("joining.pty"));
-        {
-            DrawScene scene;
-            scene.setSceneRect(0, 0, 50000, 50000);
-            DrawView view(&scene);
-            scene.setView(&view);
-            for (int i = 0; i < count; ++i)
-                scene.addItem(square({double(200 * i), 3000}));
-            QVERIFY2(saved(view, project), qPrintable(view.lastError()));
-        }
+        const QString project = squaresProject(QStringLiteral("joining.pty"), count);
+        QVERIFY(!project.isEmpty());
         const int sliceMs = std::exchange(CanvasDocument::sliceMs, 0);
         const auto restore = qScopeGuard([sliceMs] { CanvasDocument::sliceMs = sliceMs; });
         GraphicsPLTShape *previous = square({1000, 1000});
@@ -591,6 +575,25 @@ private slots:
     }
 
 private:
+    // A project of count squares saved from a view of its own, once; empty when it failed.
+    QString squaresProject(const QString &name, int count)
+    {
+        const QString path = m_dir.filePath(name);
+        if (QFile::exists(path))
+            return path;
+        DrawScene scene;
+        scene.setSceneRect(0, 0, 50000, 50000);
+        DrawView view(&scene);
+        scene.setView(&view);
+        for (int i = 0; i < count; ++i)
+            scene.addItem(square({double(100 * (i % 60)), double(100 * (i / 60))}));
+        if (!saved(view, path)) {
+            qWarning() << "squares not saved:" << view.lastError();
+            return {};
+        }
+        return path;
+    }
+
     QTemporaryDir m_dir;
     DrawScene *m_scene = nullptr;
     DrawView *m_view = nullptr;
