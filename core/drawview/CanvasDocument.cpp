@@ -643,7 +643,7 @@ void CanvasDocument::joinSlice(const QDeadlineTimer &deadline)
         m_joinTimer.stop();
         return;
     }
-    // Those told of the progress may change the canvas: the rest of the join then runs first.
+    // Those told of the progress may close the project: settleJoin then runs the rest of the join.
     std::optional<QScopedValueRollback<bool>> inJoin(std::in_place, m_inJoin, true);
     const QString fileName = m_pendingFile;
     ProjectLoader::Result &result = loaded->result;
