@@ -506,6 +506,7 @@ private slots:
     // moves past them, so that every stretch between two ends is whole items.
     void packedLaterTextsMoveTheItemEnds()
     {
+        QThreadPool::globalInstance()->setMaxThreadCount(std::max(4, QThread::idealThreadCount()));
         QList<QGraphicsItem *> items{square({500, 500}), model(modelLayers(3, 2000), {3000, 2000}), square({700, 500}),
                                      model(modelLayers(1, 300), {5000, 2000}), square({900, 500})};
         ProjectDocument::Writer writer({});
