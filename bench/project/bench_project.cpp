@@ -8,7 +8,9 @@
 // scene) next to one flat group of as many shapes: build, add to the scene, select, paint, delete.
 //   bench_project [runs, default 3] [sizes ...]
 //   bench_project --cancel project.pty [percents ...]   an open cancelled at each percent
+//   bench_project --write3d points project.pty          one 3D model of that many points in packed layers
 #include "Gravcore.h"
+#include "draw3DObj/Graphics3DShape.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
@@ -105,6 +107,37 @@ int writeSample(int count, const QString &path)
         fill.angle = 45;
         core.setFillParam(item, fill, true, 1);
     }
+    const bool ok = finished(core, core.saveProject(path, {}), &Gravcore::projectSaved);
+    delete view;
+    if (!ok)
+        std::fprintf(stderr, "save failed: %s\n", qPrintable(core.lastProjectError()));
+    return ok ? 0 : 1;
+}
+
+// Writes one 3D model of about points points: 40 layers of wavy rings 500 points long, whose
+// packed data compresses little, as a scanned relief's does.
+int writeModel(qsizetype points, const QString &path)
+{
+    Gravcore core;
+    QGraphicsView *view = core.CreateGraphicsView();
+    constexpr int layers = 40, ring = 500;
+    Graphics3DShape::Groups groups(layers);
+    for (qsizetype i = 0; i < points / ring; ++i) {
+        QList<QPointF> contour;
+        contour.reserve(ring);
+        const double radius = 50.0 + double(i % 997) * 0.37;
+        for (int p = 0; p < ring; ++p) {
+            const double a = 2 * M_PI * p / ring;
+            const double r = radius + 3.0 * std::sin(a * double(7 + i % 13) + double(i)) + 0.001 * double((p * 7919 + i) % 1009);
+            contour.append(QPointF(r * std::cos(a), r * std::sin(a)));
+        }
+        groups[int(i % layers)].append(contour);
+    }
+    QRectF bounds;
+    QPolygonF dots = Graphics3DShape::gatherDots(groups, &bounds);
+    auto *model = new Graphics3DShape(groups, std::move(dots), bounds, layers, 0.1f);
+    model->setPos(2000, 2000);
+    view->scene()->addItem(model);
     const bool ok = finished(core, core.saveProject(path, {}), &Gravcore::projectSaved);
     delete view;
     if (!ok)
@@ -331,6 +364,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() == 4 && args.at(1) == QLatin1String("--write"))
         return writeSample(args.at(2).toInt(), args.at(3));
+    if (args.size() == 4 && args.at(1) == QLatin1String("--write3d"))
+        return writeModel(args.at(2).toLongLong(), args.at(3));
     if (args.size() == 5 && args.at(1) == QLatin1String("--measure"))
         return measure(args.at(2), std::max(1, args.at(3).toInt()));
     if (args.size() >= 3 && args.at(1) == QLatin1String("--cancel")) {

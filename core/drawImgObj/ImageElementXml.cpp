@@ -160,13 +160,25 @@ void writeGroups(QXmlStreamWriter *xml, const QList<Group> &groups, const Contou
 
 } // namespace
 
+QByteArray packedText(const QList<QPointF> &points)
+{
+    return packPoints(points).toBase64();
+}
+
 void write(QXmlStreamWriter *xml, const Groups &groups, bool packLong)
 {
-    writeGroups(xml, groups, [xml, packLong](const QList<QPointF> &contour) {
-        if (packLong && contour.size() > kPackFrom)
-            writePacked(xml, contour.size(), packPoints(contour));
-        else
+    PackingLater *later = packLong ? dynamic_cast<PackingLater *>(xml->device()) : nullptr;
+    writeGroups(xml, groups, [xml, packLong, later](const QList<QPointF> &contour) {
+        if (!packLong || contour.size() <= kPackFrom) {
             writePoints(xml, contour);
+        } else if (later) {
+            xml->writeAttribute(QStringLiteral("count"), QString::number(contour.size()));
+            xml->writeAttribute(QStringLiteral("packed"), QStringLiteral("qz1"));
+            xml->writeCharacters(QString()); // closes the start tag: the text goes next
+            later->packLater(contour);
+        } else {
+            writePacked(xml, contour.size(), packPoints(contour));
+        }
     });
 }
 

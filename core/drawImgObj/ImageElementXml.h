@@ -37,6 +37,17 @@ QPointF readPosition(const QXmlStreamAttributes &a);
 // shape's layers hold millions of points: as one element each they made projects of hundreds
 // of megabytes that took long to read).
 constexpr qsizetype kPackFrom = 256;
+// A writer's device that has long contours packed later, off the writing thread: write leaves the
+// text of each packed contour empty and hands the device a value copy of its points where the
+// text belongs (the end of what the device holds then).
+class PackingLater
+{
+public:
+    virtual void packLater(const QList<QPointF> &points) = 0;
+
+protected:
+    ~PackingLater() = default;
+};
 void write(QXmlStreamWriter *xml, const Groups &groups, bool packLong = false);
 // Reader on the start of "contourGroups", left on its end. Only the elements present are read;
 // a non-finite or out-of-range coordinate reads as 0. False, with pointError() raised on the
@@ -53,5 +64,7 @@ void write(QXmlStreamWriter *xml, const StoredGroups &groups);
 QByteArray packPoints(const QList<QPointF> &points);
 // False when the data does not hold exactly `count` points.
 bool unpackPoints(const QByteArray &packed, qsizetype count, QList<QPointF> *points);
+// The text of a packed contour's element: packPoints in base64.
+QByteArray packedText(const QList<QPointF> &points);
 
 } // namespace ImageElementXml

@@ -250,6 +250,8 @@ QString CanvasDocument::projectFolder() const
 void CanvasDocument::projectClosed()
 {
     *m_stopLoad = true;
+    // A project joining the canvas joins whole first: the canvas never holds a part of it.
+    settleJoin();
     if (m_saving) {
         m_closedFolder = std::move(m_projectFolder);
         m_saveOfCurrentProject = false;
@@ -483,18 +485,23 @@ void CanvasDocument::startPacking()
     document.name = snapshot->documentName;
     QString writeError;
     std::vector<qsizetype> itemEnds;
-    document.data = snapshot->writer->finish(&writeError, &itemEnds);
+    ProjectDocument::LaterPacks packs;
+    document.data = snapshot->writer->finish(&writeError, &itemEnds, &packs);
     document.fromData = true;
     entries.append(document);
     m_saveWatcher.setFuture(QtConcurrent::run(
         QThreadPool::globalInstance(),
         [](QPromise<QString> &promise, QList<ProjectContainer::Entry> entries, const QHash<QString, QString> &renamed,
-           const QString &path, const QString &writeError, const std::vector<qsizetype> &itemEnds) {
+           const QString &path, const QString &writeError, std::vector<qsizetype> itemEnds,
+           const ProjectDocument::LaterPacks &packs) {
             promise.setProgressRange(0, 100);
+            // The long contours of large 3D models were left to this thread, packed from copies
+            // of their points as they were when the document was taken.
+            ProjectContainer::Entry &document = entries.last();
+            ProjectDocument::fillPacks(document.data, packs, &itemEnds);
             // The earlier file is replaced only by a document that was written whole and reads
             // back: renaming paths reads it whole, otherwise it is read here.
             QString error = writeError;
-            ProjectContainer::Entry &document = entries.last();
             if (error.isEmpty() && !renamed.isEmpty())
                 document.data = ProjectDocument::renamePaths(document.data, renamed, &error);
             else if (error.isEmpty())
@@ -509,7 +516,7 @@ void CanvasDocument::startPacking()
             });
             promise.addResult(ok ? QString() : (error.isEmpty() ? QStringLiteral("The project was not saved.") : error));
         },
-        std::move(entries), renamed, m_pendingFile, writeError, std::move(itemEnds)));
+        std::move(entries), renamed, m_pendingFile, writeError, std::move(itemEnds), std::move(packs)));
 }
 
 void CanvasDocument::saveDone(const QString &fileName, const QString &error)
@@ -619,25 +626,49 @@ void CanvasDocument::loadFailed(const QString &error)
     emit loadFinished(false, error);
 }
 
+void CanvasDocument::joinStep()
+{
+    joinSlice(QDeadlineTimer(CanvasDocument::sliceMs));
+}
+
+void CanvasDocument::settleJoin()
+{
+    // Not from inside a slice, which goes on by itself.
+    if (m_inJoin || !m_joining || !m_joining->joining)
+        return;
+    m_joinTimer.stop();
+    // The canvas was cleared meanwhile (the scene deleted what had joined): the rest goes too.
+    const std::shared_ptr<LoadedProject> loaded = m_joining;
+    if (!loaded->allJoined && loaded->joined > 0 && !unsortedItems(scene()).contains(loaded->result.items.first())) {
+        m_joining.reset();
+        loaded->discard();
+        loadFailed(QStringLiteral("The load was stopped."));
+        return;
+    }
+    while (m_joining)
+        joinSlice(QDeadlineTimer(QDeadlineTimer::Forever));
+}
+
 // Large projects join in slices between which the event loop runs: first the groups are built
 // outside the scene (a refused one leaves the canvas as it was), then the old items go and the new
-// ones are added.
-void CanvasDocument::joinStep()
+// ones are added. Once the old items have gone, a stop leaves the new ones to join whole: the
+// project's closing runs the rest of the join first (settleJoin).
+void CanvasDocument::joinSlice(const QDeadlineTimer &deadline)
 {
     const std::shared_ptr<LoadedProject> loaded = m_joining;
     if (!loaded) {
         m_joinTimer.stop();
         return;
     }
+    // Those told of the progress may close the project: settleJoin then runs the rest of the join.
+    std::optional<QScopedValueRollback<bool>> inJoin(std::in_place, m_inJoin, true);
     const QString fileName = m_pendingFile;
     ProjectLoader::Result &result = loaded->result;
     auto *drawScene = qobject_cast<DrawScene *>(scene());
-    // Once every item has joined the project is opened: only telling of it is left.
-    if ((m_stopLoad->load() && !loaded->allJoined) || !drawScene) {
+    if ((m_stopLoad->load() && !loaded->joining) || !drawScene) {
         result.ok = false;
         result.error = QStringLiteral("The load was stopped.");
     }
-    const QDeadlineTimer deadline(CanvasDocument::sliceMs);
     const qsizetype nodeCount = result.nodes.size();
     if (result.ok && !result.nodes.isEmpty()
         && !ProjectLoader::assembleStep(result, drawScene, &loaded->assembled, deadline))
@@ -678,8 +709,9 @@ void CanvasDocument::joinStep()
             break;
     }
     if (loaded->joined < items.size()) {
+        inJoin.reset();
         emit projectProgress(AssembleEnd + int((99 - AssembleEnd) * loaded->joined / items.size()));
-        if (!m_joinTimer.isActive())
+        if (m_joining && !m_joinTimer.isActive())
             m_joinTimer.start();
         return;
     }

@@ -27,9 +27,11 @@ struct SaveSnapshot;
 // the next save writes and the folder the open project was unpacked into. Reading and writing run
 // on the global pool; taking the document from the scene and joining a read one to it run in slices
 // with the event loop turning between them, and this document fences what may run in those gaps:
-// while a project joins, the operator's input is held; while a save takes its document, the first
-// input or change of a canvas item (SceneStructure::beforeChange, which every setter of a shape's
-// record passes) has the rest taken at once. One open or save runs at a time.
+// while a project joins, the operator's input is held, and once its items have begun to join the
+// scene, the project's closing joins the rest first (or drops it, when the canvas was cleared);
+// while a save takes its document, the first input or change of a canvas item
+// (SceneStructure::beforeChange, which every setter of a shape's record passes) has the rest taken
+// at once. One open or save runs at a time.
 class CanvasDocument : public QObject
 {
     Q_OBJECT
@@ -84,6 +86,8 @@ private:
     void loadDone(LoadWatcher *watcher);
     void loadFailed(const QString &error);
     void joinStep();
+    void joinSlice(const QDeadlineTimer &deadline);
+    void settleJoin();
     void clearForLoad();
     void saveDone(const QString &fileName, const QString &error);
     void beginSnapshot();
@@ -120,6 +124,7 @@ private:
     // reading goes on to its next element with a watcher of its own, which discards what it built.
     LoadWatcher *m_loadWatcher = nullptr;
     std::shared_ptr<LoadedProject> m_joining; // read project whose items are joining the scene
+    bool m_inJoin = false;                     // a slice of the join is running
     QFutureWatcher<QString> m_saveWatcher;
     std::shared_ptr<SaveSnapshot> m_snapshot; // document of the running save, while it is taken
     QTimer m_joinTimer;     // runs joinStep while a loaded project joins the scene

@@ -3,8 +3,10 @@
 #include "drawobj/GraphicsItem.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/SceneStructure.h"
+#include "drawImgObj/ImageElementXml.h"
 #include "services/PoolWork.h"
 
+#include <QBuffer>
 #include <QGraphicsScene>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -184,7 +186,18 @@ void ProjectDocument::collectFiles(QGraphicsItem *item, QStringList &files)
     }
 }
 
-ProjectDocument::Writer::Writer(const Canvas &canvas) : m_xml(std::make_unique<QXmlStreamWriter>(&m_out))
+class ProjectDocument::Writer::Device : public QBuffer, public ImageElementXml::PackingLater
+{
+public:
+    Device(QByteArray *out, LaterPacks *later) : QBuffer(out), m_later(later) { open(QIODevice::WriteOnly); }
+    void packLater(const QList<QPointF> &points) override { m_later->push_back({size(), points}); }
+
+private:
+    LaterPacks *m_later;
+};
+
+ProjectDocument::Writer::Writer(const Canvas &canvas)
+    : m_device(std::make_unique<Device>(&m_out, &m_later)), m_xml(std::make_unique<QXmlStreamWriter>(m_device.get()))
 {
     QXmlStreamWriter &xml = *m_xml;
     xml.setAutoFormatting(true);
@@ -247,7 +260,7 @@ void ProjectDocument::Writer::endGroup()
     m_itemEnds.push_back(m_out.size());
 }
 
-QByteArray ProjectDocument::Writer::finish(QString *error, std::vector<qsizetype> *itemEnds)
+QByteArray ProjectDocument::Writer::finish(QString *error, std::vector<qsizetype> *itemEnds, LaterPacks *later)
 {
     if (!m_xml)
         return {};
@@ -255,9 +268,18 @@ QByteArray ProjectDocument::Writer::finish(QString *error, std::vector<qsizetype
     m_xml->writeEndDocument();
     const bool failed = m_xml->hasError();
     m_xml.reset();
+    m_device.reset();
     QByteArray out = std::exchange(m_out, QByteArray());
+    std::vector<qsizetype> ends = std::exchange(m_itemEnds, {});
+    LaterPacks packs = std::exchange(m_later, {});
+    if (!failed) {
+        if (later)
+            *later = std::move(packs);
+        else
+            fillPacks(out, packs, &ends);
+    }
     if (itemEnds)
-        *itemEnds = std::exchange(m_itemEnds, {});
+        *itemEnds = std::move(ends);
     if (!failed)
         return out;
     const QString reason = m_faultAt
@@ -319,6 +341,40 @@ bool ProjectDocument::readsBack(const QByteArray &xml, const std::vector<qsizety
     if (failed && error)
         *error = reason;
     return !failed;
+}
+
+void ProjectDocument::fillPacks(QByteArray &xml, const LaterPacks &later, std::vector<qsizetype> *itemEnds)
+{
+    if (later.empty())
+        return;
+    std::vector<QByteArray> texts(later.size());
+    PoolWork::forChunks(qsizetype(later.size()), 1, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
+            texts[size_t(i)] = ImageElementXml::packedText(later[size_t(i)].points);
+    });
+    qsizetype added = 0;
+    for (const QByteArray &text : texts)
+        added += text.size();
+    QByteArray out;
+    out.reserve(xml.size() + added);
+    qsizetype from = 0;
+    for (size_t i = 0; i < later.size(); ++i) {
+        out.append(xml.constData() + from, later[i].at - from);
+        out.append(texts[i]);
+        from = later[i].at;
+    }
+    out.append(xml.constData() + from, xml.size() - from);
+    xml = std::move(out);
+    if (!itemEnds)
+        return;
+    // Each item ends past the contours written before its end.
+    size_t next = 0;
+    qsizetype shift = 0;
+    for (qsizetype &end : *itemEnds) {
+        while (next < later.size() && later[next].at < end)
+            shift += texts[next++].size();
+        end += shift;
+    }
 }
 
 QByteArray ProjectDocument::write(const QList<QGraphicsItem *> &items, const Canvas &canvas)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,14 @@ public:
     static void collectFiles(QGraphicsItem *item, QStringList &files);
     static QByteArray write(const QList<QGraphicsItem *> &items, const Canvas &canvas);
 
+    // A long contour whose packed text the writer left out: it goes at byte at of the document.
+    struct LaterPack
+    {
+        qsizetype at = 0;
+        QList<QPointF> points; // a value copy, safe to read on any thread
+    };
+    using LaterPacks = std::vector<LaterPack>;
+
     // The same document written one item at a time, so that a long one can be taken in slices
     // between which the event loop runs. Reads live items: GUI thread only.
     class Writer
@@ -55,18 +64,27 @@ public:
         void endGroup();
         // Closes the document and hands its text over; the writer is spent then. Nothing, with
         // the reason in error, when the writer could not write all of it (a text it cannot hold).
-        // itemEnds, when given, gets the length the text had after each top-level item.
-        QByteArray finish(QString *error = nullptr, std::vector<qsizetype> *itemEnds = nullptr);
+        // itemEnds, when given, gets the length the text had after each top-level item. Long
+        // contours are packed here, unless later is given: the text then lacks them and later
+        // gets them for fillPacks (the heavy part of a large 3D model, left to a pool thread).
+        QByteArray finish(QString *error = nullptr, std::vector<qsizetype> *itemEnds = nullptr,
+                          LaterPacks *later = nullptr);
 
     private:
+        class Device;
         void noteFault();
 
         QByteArray m_out;
-        std::unique_ptr<QXmlStreamWriter> m_xml; // writes into m_out
+        std::unique_ptr<Device> m_device;        // writes into m_out, takes the contours packed later
+        std::unique_ptr<QXmlStreamWriter> m_xml; // writes into m_device
         qsizetype m_items = 0;   // top-level items added so far
         qsizetype m_faultAt = 0; // the first item whose writing failed, counted from 1
         std::vector<qsizetype> m_itemEnds;
+        LaterPacks m_later;
     };
+    // Packs the contours a writer left out, on this thread and the free pool threads, and puts
+    // their texts into its document where they belong; itemEnds, when given, are moved past them.
+    static void fillPacks(QByteArray &xml, const LaterPacks &later, std::vector<qsizetype> *itemEnds = nullptr);
     // Whether a written document reads back whole as XML; the reader's reason otherwise. Given
     // the ends of its top-level items (Writer::finish), a large one is read in stretches of whole
     // items at once on the free pool threads.

@@ -1,15 +1,19 @@
+#include "BusyPool.h"
 #include "CodeDecoding.h"
 #include "ImageBytes.h"
 #include "ProjectDocumentReader.h"
 #include "TestEnvironment.h"
 #include "ViewProjectWork.h"
 
+#include "draw3DObj/Graphics3DShape.h"
 #include "drawImgObj/GraphicsImgShape.h"
 #include "drawQRcodeObj/GraphicsQRcode.h"
 #include "drawTextObj/GraphicsTextItem.h"
 #include "drawTextObj/TextRuleEngine.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/ItemName.h"
+#include "drawobj/SceneStructure.h"
+#include "drawview/CanvasDocument.h"
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
 #include "dxf/GraphicsDXFShape.h"
@@ -22,8 +26,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -46,6 +53,33 @@ QByteArray readAll(const QString &path)
 QList<QGraphicsItem *> topLevel(QGraphicsScene &scene)
 {
     return ProjectDocument::itemsToWrite(&scene, {});
+}
+
+// Layers of a 3D model: long rings, stored packed, and a short one stored point by point, on the
+// thousandth of a unit the packing keeps.
+Graphics3DShape::Groups modelLayers(int layers, int ring)
+{
+    Graphics3DShape::Groups groups(layers);
+    for (int g = 0; g < layers; ++g) {
+        for (const int points : {ring, ring / 2 + 1, 12}) {
+            QList<QPointF> contour;
+            for (int p = 0; p < points; ++p) {
+                const double a = 6.283185 * p / points, r = 40.0 + g + (p * 37 % 11) * 0.1;
+                contour.append(QPointF(std::round(r * std::cos(a) * 1000) / 1000, std::round(r * std::sin(a) * 1000) / 1000));
+            }
+            groups[g].append(contour);
+        }
+    }
+    return groups;
+}
+
+Graphics3DShape *model(const Graphics3DShape::Groups &groups, const QPointF &pos)
+{
+    QRectF bounds;
+    QPolygonF dots = Graphics3DShape::gatherDots(groups, &bounds);
+    auto *shape = new Graphics3DShape(groups, std::move(dots), bounds, int(groups.size()), 0.1f);
+    shape->setPos(pos);
+    return shape;
 }
 
 CodeDecoding::Decoded decoded(const GraphicsQRcode &code)
@@ -383,16 +417,8 @@ private slots:
     void cancelledOpenLeavesThePreviousProject()
     {
         QFETCH(bool, atOnce);
-        const QString large = m_dir.filePath(QStringLiteral("large.pty"));
-        if (!QFile::exists(large)) {
-            DrawScene scene;
-            scene.setSceneRect(0, 0, 50000, 50000);
-            DrawView view(&scene);
-            scene.setView(&view);
-            for (int i = 0; i < 3000; ++i)
-                scene.addItem(square({double(100 * (i % 60)), double(100 * (i / 60))}));
-            QVERIFY2(saved(view, large), qPrintable(view.lastError()));
-        }
+        const QString large = squaresProject(QStringLiteral("large.pty"), 3000);
+        QVERIFY(!large.isEmpty());
         QUndoStack stack;
         m_view->setUndoStack(&stack);
         const auto detach = qScopeGuard([this] { m_view->setUndoStack(nullptr); });
@@ -434,7 +460,141 @@ private slots:
         QVERIFY(!m_view->lastLoadCancelled());
     }
 
+    // A 3D model's packed layers are packed by the save's pool work from copies of its points: the
+    // canvas answers while that work waits, the live model may go meanwhile, and the file holds
+    // the model as the save found it, each item ending where the document says it does.
+    void largeModelIsPackedWhileTheCanvasAnswers()
+    {
+        const Graphics3DShape::Groups layers = modelLayers(6, 3000);
+        m_scene->addItem(square({500, 500}));
+        Graphics3DShape *live = model(layers, {3000, 2000});
+        m_scene->addItem(live);
+        m_scene->addItem(model(modelLayers(2, 400), {9000, 2000}));
+        m_scene->addItem(square({700, 500}));
+        const QString path = m_dir.filePath(QStringLiteral("model.pty"));
+        QSignalSpy done(m_view, &DrawView::saveFinished);
+        {
+            // No pool thread is free: the save's pool work waits, the canvas goes on.
+            BusyPool busy(4, 0);
+            QVERIFY(m_view->saveFile(path));
+            QTRY_COMPARE(m_view->projectWork(), DrawView::ProjectWork::WritingSave);
+            bool ticked = false;
+            QTimer::singleShot(0, this, [&] { ticked = true; });
+            QTRY_VERIFY(ticked);
+            QCOMPARE(done.count(), 0);
+            delete live;
+        }
+        QVERIFY(done.wait(60000));
+        QVERIFY2(done.first().first().toBool(), qPrintable(m_view->lastError()));
+
+        const QByteArray document = documentIn(path);
+        QString error;
+        QVERIFY2(ProjectDocument::readsBack(document, {}, &error), qPrintable(error));
+        QVERIFY2(loaded(*m_view, path), qPrintable(m_view->lastError()));
+        const QList<QGraphicsItem *> items = topLevel(*m_scene);
+        QCOMPARE(items.size(), 4);
+        auto *reopened = dynamic_cast<Graphics3DShape *>(items.at(1));
+        QVERIFY(reopened);
+        QCOMPARE(reopened->pos(), QPointF(3000, 2000));
+        QVERIFY(reopened->contourGroups() == layers);
+        const QString again = m_dir.filePath(QStringLiteral("model-again.pty"));
+        QVERIFY2(saved(*m_view, again), qPrintable(m_view->lastError()));
+        QCOMPARE(documentIn(again), document);
+    }
+
+    // The texts packed after the document was written go where they belong; the end of each item
+    // moves past them, so that every stretch between two ends is whole items.
+    void packedLaterTextsMoveTheItemEnds()
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(std::max(4, QThread::idealThreadCount()));
+        QList<QGraphicsItem *> items{square({500, 500}), model(modelLayers(3, 2000), {3000, 2000}), square({700, 500}),
+                                     model(modelLayers(1, 300), {5000, 2000}), square({900, 500})};
+        ProjectDocument::Writer writer({});
+        for (QGraphicsItem *item : items)
+            writer.add(item);
+        std::vector<qsizetype> ends;
+        ProjectDocument::LaterPacks later;
+        QByteArray xml = writer.finish(nullptr, &ends, &later);
+        QCOMPARE(qsizetype(later.size()), 3 * 2 + 1);
+        ProjectDocument::fillPacks(xml, later, &ends);
+        QCOMPARE(xml, ProjectDocument::write(items, {}));
+        QCOMPARE(qsizetype(ends.size()), items.size());
+        qsizetype from = xml.indexOf("<canvas");
+        from = xml.indexOf('>', from) + 1;
+        for (size_t i = 0; i < ends.size(); ++i) {
+            QXmlStreamReader in(QByteArrayLiteral("<c>") + xml.mid(from, ends[i] - from) + QByteArrayLiteral("</c>"));
+            QStringList tops;
+            while (!in.atEnd())
+                if (in.readNext() == QXmlStreamReader::StartElement && in.name() != QLatin1String("c") && tops.isEmpty())
+                    tops.append(in.name().toString());
+            QCOMPARE(tops.size(), 1);
+            QCOMPARE(tops.first() == QLatin1String("model3D"), i % 2 == 1);
+            QVERIFY2(!in.hasError(), qPrintable(QStringLiteral("item %1: %2").arg(i).arg(in.errorString())));
+            from = ends[i];
+        }
+        qDeleteAll(items);
+    }
+
+    // An open stopped once its shapes have begun to join the canvas joins them all first: a
+    // project closed at that moment leaves the whole opened project (the view alone closed), or an
+    // empty canvas where the closing clears it, never a part of the opened one.
+    void openStoppedWhileJoiningIsWhole_data()
+    {
+        QTest::addColumn<bool>("clears");
+        QTest::newRow("view's project closed") << false;
+        QTest::newRow("canvas cleared and closed") << true;
+    }
+    void openStoppedWhileJoiningIsWhole()
+    {
+        QFETCH(bool, clears);
+        constexpr int count = 40;
+        const QString project = squaresProject(QStringLiteral("joining.pty"), count);
+        QVERIFY(!project.isEmpty());
+        const int sliceMs = std::exchange(CanvasDocument::sliceMs, 0);
+        const auto restore = qScopeGuard([sliceMs] { CanvasDocument::sliceMs = sliceMs; });
+        GraphicsPLTShape *previous = square({1000, 1000});
+        m_scene->addItem(previous);
+        bool stopped = false;
+        const QMetaObject::Connection watch = connect(m_view, &DrawView::projectProgress, this, [&] {
+            const qsizetype joined = topLevel(*m_scene).size();
+            if (stopped || m_scene->items().contains(previous) || joined == 0 || joined >= count)
+                return;
+            stopped = true;
+            if (clears) {
+                SceneStructure::beforeChange();
+                m_scene->clear();
+            }
+            m_view->newFile();
+        });
+        const auto unwatch = qScopeGuard([watch] { disconnect(watch); });
+        QSignalSpy done(m_view, &DrawView::loadFinished);
+        QVERIFY(m_view->loadFile(project));
+        QVERIFY(done.wait(60000));
+        QVERIFY(stopped);
+        QCOMPARE(topLevel(*m_scene).size(), clears ? 0 : count);
+        QVERIFY(!m_view->isBusy());
+    }
+
 private:
+    // A project of count squares saved from a view of its own, once; empty when it failed.
+    QString squaresProject(const QString &name, int count)
+    {
+        const QString path = m_dir.filePath(name);
+        if (QFile::exists(path))
+            return path;
+        DrawScene scene;
+        scene.setSceneRect(0, 0, 50000, 50000);
+        DrawView view(&scene);
+        scene.setView(&view);
+        for (int i = 0; i < count; ++i)
+            scene.addItem(square({double(100 * (i % 60)), double(100 * (i / 60))}));
+        if (!saved(view, path)) {
+            qWarning() << "squares not saved:" << view.lastError();
+            return {};
+        }
+        return path;
+    }
+
     QTemporaryDir m_dir;
     DrawScene *m_scene = nullptr;
     DrawView *m_view = nullptr;
