@@ -181,6 +181,8 @@ private slots:
 
 private:
     QGraphicsItem *add(int kind);
+    // The delay field of the delay shape selected, showing its 250 ms; null when it does not.
+    QLineEdit *delayShown(QGraphicsItem *delay);
     void select(QGraphicsItem *item);
     template <typename T> T *child(const char *name) const
     {
@@ -1124,6 +1126,15 @@ void TestObjPrivatePropertyBar::rollerMarkingStoresTheAtkinsonMode()
     QCOMPARE(m_core->getImgParam(item).imgMode, 1);
 }
 
+QLineEdit *TestObjPrivatePropertyBar::delayShown(QGraphicsItem *delay)
+{
+    select(delay);
+    if (!m_bar->getObjTypeToShow(15))
+        return nullptr;
+    auto *field = child<QLineEdit>("DelayTimeLineEdit");
+    return field && field->text() == QLatin1String("250") ? field : nullptr;
+}
+
 void TestObjPrivatePropertyBar::delayIsKeptInRange_data()
 {
     QTest::addColumn<QString>("typed");
@@ -1146,10 +1157,8 @@ void TestObjPrivatePropertyBar::delayIsKeptInRange()
     QFETCH(quint32, stored);
     QGraphicsItem *item = add(15);
     QVERIFY(item);
-    select(item);
-    QVERIFY(m_bar->getObjTypeToShow(15));
-    auto *field = child<QLineEdit>("DelayTimeLineEdit");
-    QCOMPARE(field->text(), QStringLiteral("250"));
+    QLineEdit *field = delayShown(item);
+    QVERIFY(field);
     emit field->textEdited(typed);
     QCOMPARE(m_core->getDelay(item), stored);
     // Typed, only a whole number of milliseconds up to a day gets into the field.
@@ -1178,10 +1187,8 @@ void TestObjPrivatePropertyBar::delayFieldShowsTheDelayInForceWhenLeft()
     QFETCH(quint32, stored);
     QGraphicsItem *item = add(15);
     QVERIFY(item);
-    select(item);
-    QVERIFY(m_bar->getObjTypeToShow(15));
-    auto *field = child<QLineEdit>("DelayTimeLineEdit");
-    QCOMPARE(field->text(), QStringLiteral("250"));
+    QLineEdit *field = delayShown(item);
+    QVERIFY(field);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, typed);
