@@ -64,6 +64,7 @@ std::optional<Range> rotaryRange(int item)
     case 12: return within(0, MarkLimits::kMaxMarkSpeed, QT_TRANSLATE_NOOP("DeviceLimits", "振镜最大速度(mm/s)"));
     case 13: return within(0, kMaxAxisAcceleration, QT_TRANSLATE_NOOP("DeviceLimits", "振镜加速度(mm/s²)"));
     case 14: return within(0, 100, QT_TRANSLATE_NOOP("DeviceLimits", "运行电流(%)"));
+    case 15: return within(0, 100, QT_TRANSLATE_NOOP("DeviceLimits", "闲置电流(%)"));
     case 16: return within(0, MarkLimits::kMaxDelay, QT_TRANSLATE_NOOP("DeviceLimits", "电机运行延时(μs)"));
     default: return std::nullopt;
     }

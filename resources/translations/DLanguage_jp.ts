@@ -162,6 +162,10 @@
 <context>
     <name>DeviceLimits</name>
     <message>
+        <source>闲置电流(%)</source>
+        <translation>待機電流 (%)</translation>
+    </message>
+    <message>
         <source>%1（%2）</source>
         <translation>%1（%2）</translation>
     </message>
