@@ -119,8 +119,10 @@ QString number(double v)
 
 } // namespace
 
-std::optional<DeviceLimits::Range> DeviceLimits::of(const QString &key)
+std::optional<DeviceLimits::Range> DeviceLimits::of(const QString &typedKey)
 {
+    // A key in other letters' case names the same parameter: it keeps its range.
+    const QString key = typedKey.toUpper();
     if (const int l = numberAfter(key, QLatin1String("L"), 3); l >= 100 && l < 400)
         return sourceRange(l % 100);
     if (const int m = numberAfter(key, QLatin1String("M"), 3); m >= 200 && m < 600)
