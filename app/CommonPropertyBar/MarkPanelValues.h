@@ -11,12 +11,6 @@
 // Number and board helpers shared by the mark panel's parameter and layer code.
 namespace markpanel {
 
-// A number as the board takes it: six significant digits, the point.
-inline QString sig6(double v)
-{
-    return QString::number(v, 'g', 6);
-}
-
 // A number as a field shows it: six significant digits, the language's separator.
 inline QString shown(double v)
 {

@@ -7,7 +7,6 @@
 #include "CommonPropertyBar/LaserProgressDialog.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "Device/ComNetwork.h"
-#include "DeviceInfo/DeviceParamCommand.h"
 #include "DeviceInfo/DeviceValueRefusal.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "GeneralWidget/TitleRoom.h"
@@ -56,13 +55,7 @@ ObjListWidget *objList()
 
 void MarkSettingsWidget::send(const QByteArray &command)
 {
-    // A value out of its range is told here; the link would drop it unsaid.
-    if (const QString why = DeviceParamCommand::linesRefusal(command); !why.isEmpty()) {
-        DeviceValueRefusal::show(this, why);
-        return;
-    }
-    if (m_network)
-        m_network->sendTelnet(command);
+    DeviceValueRefusal::send(this, m_network, command);
 }
 
 void MarkSettingsWidget::setPending(int request, const char *logLine)

@@ -8,6 +8,7 @@
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "CommonPropertyBar/PowerRangeText.h"
 #include "Device/ComNetwork.h"
+#include "DeviceInfo/DeviceParamCommand.h"
 #include "GeneralWidget/RangeSlider.h"
 #include "Globals.h"
 #include "Gravcore.h"
@@ -952,7 +953,7 @@ void MarkSettingsWidget::on_upBtn_clicked()
     bool ok = false;
     const double v = DecimalInput::toDouble(ui->thicklessLineEdit->text(), &ok);
     if (ok && std::isfinite(v))
-        send("$FS2=" + sig6(v).toUtf8() + "\r\n");
+        send("$FS2=" + DeviceParamCommand::number(v).toUtf8() + "\r\n");
 }
 
 void MarkSettingsWidget::on_downBtn_clicked()
@@ -961,7 +962,7 @@ void MarkSettingsWidget::on_downBtn_clicked()
     bool ok = false;
     const double v = DecimalInput::toDouble(ui->thicklessLineEdit->text(), &ok);
     if (ok && std::isfinite(v))
-        send("$FS2=" + sig6(-v).toUtf8() + "\r\n");
+        send("$FS2=" + DeviceParamCommand::number(-v).toUtf8() + "\r\n");
 }
 
 void MarkSettingsWidget::sendThickness(double value)
@@ -971,7 +972,7 @@ void MarkSettingsWidget::sendThickness(double value)
         const QSignalBlocker block(ui->thicklessLineEdit);
         ui->thicklessLineEdit->setText(DecimalInput::display(value, 2));
     }
-    send("$FS=" + sig6(value).toUtf8() + "\r\n");
+    send("$FS=" + DeviceParamCommand::number(value).toUtf8() + "\r\n");
 }
 
 void MarkSettingsWidget::on_thicklessLineEdit_editingFinished()
@@ -1017,7 +1018,7 @@ void MarkSettingsWidget::onThicknessRetryTick()
         }
         sendThickness(v);
         // As the board writes it, with the point: the field shows the language's form.
-        CommonApi::GlobaDevParam[QStringLiteral("$M206")] = markpanel::sig6(v);
+        CommonApi::GlobaDevParam[QStringLiteral("$M206")] = DeviceParamCommand::number(v);
         if (m_lib)
             m_lib->setGlobaDevParam(CommonApi::GlobaDevParam);
         MSW_LOG.debug() << "当前位置：" << devParamNumber("$M206");

@@ -645,6 +645,10 @@ void AreaMirrorCorrect::sendFigure(int figure)
     Gravcore *c = core();
     if (!c)
         return;
+    if (const QString why = TestPatterns::refusal(TestPatterns::Figure(figure), figureInputs()); !why.isEmpty()) {
+        DeviceValueRefusal::show(this, why);
+        return;
+    }
     auto *tables = static_cast<PowerMapping *>(ServiceManage::Get(QStringLiteral("PowerMapping")));
     const QByteArray program = TestPatterns::program(TestPatterns::Figure(figure), figureInputs(), *c, tables);
     if (m_queue->isSending()) {

@@ -2,6 +2,7 @@
 
 #include "records/DeviceLimits.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace DeviceParamCommand {
@@ -56,6 +57,11 @@ QString linesRefusal(const QByteArray &text, QString *key)
         }
     }
     return QString();
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 QByteArray build(const QString &key, const QString &value)

@@ -19,6 +19,9 @@ QString refusal(const QString &key, const QString &value);
 // The first refusal of the "$KEY=value" lines of a command text; empty when every line may go.
 // key receives the refused line's key.
 QString linesRefusal(const QByteArray &text, QString *key = nullptr);
+// A value as the board takes it: the point, and the shortest text that reads back as the value, so
+// that a typed 12345.67 goes out as typed (never rounded to six digits, never in the language's form).
+QString number(double value);
 // The command line, or an empty array when the key or value is refused.
 QByteArray build(const QString &key, const QString &value);
 // The line as it may appear in a log: a login token is masked.

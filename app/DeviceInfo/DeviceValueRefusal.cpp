@@ -1,5 +1,8 @@
 #include "DeviceInfo/DeviceValueRefusal.h"
 
+#include "Device/ComNetwork.h"
+#include "DeviceInfo/DeviceParamCommand.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -20,4 +23,16 @@ void DeviceValueRefusal::show(QWidget *page, const QString &fault)
     box->setText(text(fault));
     box->open();
     box->raise();
+}
+
+bool DeviceValueRefusal::send(QWidget *page, ComNetwork *link, const QByteArray &command)
+{
+    if (const QString why = DeviceParamCommand::linesRefusal(command); !why.isEmpty()) {
+        show(page, why);
+        return false;
+    }
+    if (!link)
+        return false;
+    link->sendTelnet(command);
+    return true;
 }

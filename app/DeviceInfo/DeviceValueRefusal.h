@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+class ComNetwork;
 class QWidget;
 
 // Tells the operator in the page that a typed board parameter was not sent: the field, the value
@@ -17,4 +18,7 @@ public:
 
     static QString text(const QString &fault);
     static void show(QWidget *page, const QString &fault);
+    // Sends the command on the link when each of its values fits its key's range; otherwise tells
+    // the page why and sends nothing (the link would drop it unsaid). False when not sent.
+    static bool send(QWidget *page, ComNetwork *link, const QByteArray &command);
 };

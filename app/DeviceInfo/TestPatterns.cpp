@@ -4,11 +4,15 @@
 #include "Device/ComNetwork.h"
 #include "DeviceInfo/PowerMapping.h"
 #include "Gravcore.h"
+#include "generation/JobGate.h"
 #include "records/MARK_PARAM.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QPainterPath>
+
+#include <cmath>
+#include <limits>
 
 #define TP_LOG QMessageLogger("DeviceInfo.cpp/TestPatterns.cpp", __LINE__, Q_FUNC_INFO)
 
@@ -24,24 +28,46 @@ int clampedPower(const QString &text)
     return p < 2 ? 1 : qMin(p, 100);
 }
 
+namespace {
+
+// As typed and rounded, kept a double so that a number past every bound is refused, never wrapped.
+double positiveValue(const QString &text, double fallback)
+{
+    double v = 0;
+    return DecimalInput::parse(text, v) && std::round(v) > 0 ? std::round(v) : fallback;
+}
+
+double timeValue(const QString &text)
+{
+    double v = 0;
+    return DecimalInput::parse(text, v) && std::round(v) >= 0 ? std::round(v) : 10000;
+}
+
+} // namespace
+
 int positiveOr(const QString &text, int fallback)
 {
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    return ok && v > 0 ? v : fallback;
+    const double v = positiveValue(text, fallback);
+    return v <= std::numeric_limits<int>::max() ? int(v) : fallback;
 }
 
 unsigned exposureTime(const QString &text)
 {
-    bool ok = false;
-    const unsigned v = text.toUInt(&ok);
-    return ok ? v : 10000u;
+    const double v = timeValue(text);
+    return v <= std::numeric_limits<unsigned>::max() ? unsigned(v) : 10000u;
 }
 
 int mappedPower(const PowerMapping *tables, int table, const QString &powerText)
 {
     const int p = clampedPower(powerText);
     return tables ? tables->getOriginalPower(table, double(p)) : p;
+}
+
+QString refusal(Figure figure, const Inputs &in)
+{
+    const double speed = figure == Dot ? 1000 : positiveValue(in.speed, 100);
+    return JobGate::patternRefusal(speed, positiveValue(in.frequency, 40), positiveValue(in.pulse, 200),
+                                   figure == Dot ? timeValue(in.time) : -1);
 }
 
 QByteArray program(Figure figure, const Inputs &in, const Gravcore &core, const PowerMapping *tables)

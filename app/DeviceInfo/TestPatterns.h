@@ -32,13 +32,18 @@ int powerTableOf(int tab);
 
 // Power as an integer clamped to 1..100 (below 2 gives 1; a decimal text counts as unusable).
 int clampedPower(const QString &text);
-// A whole number above 0, else the fallback.
+// A whole number above 0 (a typed decimal rounded), else the fallback.
 int positiveOr(const QString &text, int fallback);
-// Light-out time in ms: an unsigned whole number (0 kept), else 10000.
+// Light-out time in ms: a whole number, 0 or more (a typed decimal rounded), else 10000.
 unsigned exposureTime(const QString &text);
 // The clamped power through the light's table; without a table the power itself.
 int mappedPower(const PowerMapping *tables, int table, const QString &powerText);
 
+// Why the figure may not go: each typed value past a job's bound for its field (speed, frequency,
+// pulse width, the dot's time), naming field and range; empty when it may. An unusable text takes
+// its default and is not refused.
+QString refusal(Figure figure, const Inputs &in);
+// The program of a figure; check refusal() first: a value past its bound is not held here.
 QByteArray program(Figure figure, const Inputs &in, const Gravcore &core, const PowerMapping *tables);
 // A circle of `size` mm as a shape not on the canvas, with the speed and mapped power (blue table);
 // null for a size of 0 or less.

@@ -508,6 +508,7 @@ void ObjPrivatePropertyBar::InitLineEdit()
     // Millimetres to the Z axis's pulse size, which is far below the panels' hundredths.
     ui->lineEdit_StepNumber->setValidator(DecimalInput::validator(false, 8, ui->lineEdit_StepNumber));
     ui->DelayTimeLineEdit->setValidator(DecimalInput::wholeValidator(0, MarkLimits::kMaxDelayShape, ui->DelayTimeLineEdit));
+    ui->DelayTimeLineEdit->installEventFilter(this);
 }
 
 void ObjPrivatePropertyBar::InitQrCodeVersion()
@@ -778,12 +779,10 @@ bool ObjPrivatePropertyBar::getObjTypeToShow(int kind)
     case 12:
         showPage(2, "ObjTypeLabel_3", tr("图片属性"));
         return true;
-    case 15: {
-        const QSignalBlocker block(ui->DelayTimeLineEdit);
-        ui->DelayTimeLineEdit->setText(QString::number(m_lib && m_curItem ? m_lib->getDelay(m_curItem) : 0));
+    case 15:
+        showDelay();
         showPage(4, "ObjTypeLabel_6", tr("延时器属性"));
         return true;
-    }
     case 20:
         showPage(5, "ObjTypeLabel_5", tr("彩图属性"));
         return true;
@@ -1756,12 +1755,26 @@ void ObjPrivatePropertyBar::on_DelayTimeLineEdit_textEdited(const QString &text)
     QGraphicsItem *item = selectedOf({15});
     if (!item)
         return;
-    // Whole milliseconds up to a day; a text that is none of them (a typo, a field being
-    // cleared) leaves the delay as it is.
-    double ms = 0;
-    if (!DecimalInput::parse(text, ms) || ms < 0 || ms > MarkLimits::kMaxDelayShape)
+    // Whole milliseconds up to a day, a typed decimal rounded as the field rounds it when left; a
+    // text that is none of them (a typo, a field being cleared) leaves the delay as it is, and
+    // the field shows it again when left (eventFilter).
+    int ms = 0;
+    if (!DecimalInput::parseWhole(text, ms) || ms < 0 || ms > MarkLimits::kMaxDelayShape)
         return;
     m_lib->setDelay(item, unsigned(ms));
+}
+
+void ObjPrivatePropertyBar::showDelay()
+{
+    const QSignalBlocker block(ui->DelayTimeLineEdit);
+    ui->DelayTimeLineEdit->setText(QString::number(m_lib && m_curItem ? m_lib->getDelay(m_curItem) : 0));
+}
+
+bool ObjPrivatePropertyBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->DelayTimeLineEdit && event->type() == QEvent::FocusOut)
+        showDelay();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ObjPrivatePropertyBar::on_HideBtn_clicked()

@@ -137,7 +137,12 @@ private slots:
     void on_DelayTimeLineEdit_textEdited(const QString &text);
     void on_HideBtn_clicked();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // The delay field shows the delay in force, signals blocked.
+    void showDelay();
     // The version list set to the QR symbol drawn, signals blocked.
     void showDrawnVersion(QGraphicsItem *item);
     // Why the selected code cannot be drawn, under its content; hidden while it is drawn.

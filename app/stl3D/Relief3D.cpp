@@ -8,6 +8,8 @@
 #include "CommonPropertyBar/LaserProgressDialog.h"
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
+#include "DeviceInfo/DeviceParamCommand.h"
+#include "DeviceInfo/DeviceValueRefusal.h"
 #include "DeviceInfo/PluseFrequencyMap.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "Globals.h"
@@ -1456,7 +1458,7 @@ void Relief3D::sendZ(double sign)
     double v = 0;
     if (!m_comNetwork || !DecimalInput::parse(ui->lineEdit_ZaxisHeight_2->text(), v))
         return;
-    m_comNetwork->sendTelnet(QStringLiteral("$FS2=%1\r\n").arg(g6(sign * v)).toUtf8());
+    DeviceValueRefusal::send(this, m_comNetwork, "$FS2=" + DeviceParamCommand::number(sign * v).toUtf8() + "\r\n");
 }
 
 void Relief3D::on_upwardBtn_2_clicked()

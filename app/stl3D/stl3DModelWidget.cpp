@@ -5,6 +5,8 @@
 #include "ConfigSettings.h"
 #include "DecimalInput.h"
 #include "Device/ComNetwork.h"
+#include "DeviceInfo/DeviceParamCommand.h"
+#include "DeviceInfo/DeviceValueRefusal.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "Globals.h"
 #include "Gravcore.h"
@@ -730,7 +732,7 @@ void stl3DModelWidget::moveZ(double sign)
     double v = 0;
     if (!m_comNetwork || !DecimalInput::parse(ui->lineEdit_ZaxisHeight->text(), v))
         return;
-    m_comNetwork->sendTelnet(QStringLiteral("$FS2=%1\r\n").arg(sign * v).toLatin1());
+    DeviceValueRefusal::send(this, m_comNetwork, "$FS2=" + DeviceParamCommand::number(sign * v).toUtf8() + "\r\n");
 }
 
 void stl3DModelWidget::PopupMarkTipWidget(double seconds)

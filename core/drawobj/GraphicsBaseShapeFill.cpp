@@ -1,5 +1,7 @@
 #include "drawobj/GraphicsBaseShape.h"
 
+#include "DecimalInput.h"
+
 #include "fill/ContourRings.h"
 #include "fill/FillPolygonDry.h"
 #include "services/CommonApi.h"
@@ -56,10 +58,9 @@ void GraphicsBaseShape::fillPolygon()
         if (!filler.listScanLineGetPoints(m_listPolygon, points, offsetOutlines, entry.dist,
                                           wholeDegrees(entry.angle), entry.index, entry.enableOutline)
             && m_fillError.isEmpty())
-            m_fillError = QStringLiteral("fill entry %1 (spacing %2) cannot be hatched: it needs more lines "
-                                         "than a job can hold, or a point is not a number")
+            m_fillError = tr("填充%1（间距 %2）无法生成填充线：所需线数超过一次加工可容纳的数量，或有点不是数值")
                               .arg(p + 1)
-                              .arg(entry.dist);
+                              .arg(DecimalInput::general(entry.dist));
         if (m_listPoints.isEmpty())
             m_listPoints = std::move(points);
         else

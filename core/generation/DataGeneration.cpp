@@ -1,8 +1,7 @@
 #include "generation/DataGeneration.h"
 
 #include "generation/DeviceWords.h"
-#include "records/DrawShape.h"
-#include "services/CommonApi.h"
+#include "generation/JobGate.h"
 
 #include <QDebug>
 
@@ -14,29 +13,6 @@
 DataGeneration::DataGeneration() = default;
 
 namespace {
-
-QString kindName(int kind)
-{
-    switch (DrawShape(kind)) {
-    case DrawShape::line: return QStringLiteral("line");
-    case DrawShape::rect: return QStringLiteral("rectangle");
-    case DrawShape::rectRound: return QStringLiteral("rounded rectangle");
-    case DrawShape::ellipse: return QStringLiteral("ellipse");
-    case DrawShape::bezier: return QStringLiteral("curve");
-    case DrawShape::polygon: return QStringLiteral("polygon");
-    case DrawShape::polyline: return QStringLiteral("polyline");
-    case DrawShape::text:
-    case DrawShape::textM: return QStringLiteral("text");
-    case DrawShape::qrcode: return QStringLiteral("QR code");
-    case DrawShape::barcode: return QStringLiteral("barcode");
-    case DrawShape::img:
-    case DrawShape::cimg: return QStringLiteral("image");
-    case DrawShape::dxf: return QStringLiteral("DXF drawing");
-    case DrawShape::plt: return QStringLiteral("vector path");
-    case DrawShape::delay: return QStringLiteral("delay");
-    default: return QStringLiteral("shape of kind %1").arg(kind);
-    }
-}
 
 bool finite(const QPointF &p)
 {
@@ -77,16 +53,11 @@ QString DataGeneration::refusalReason(const QList<ShapeSnapshot> &shapes, bool w
             continue;
         QString why;
         if (!finiteGeometry(s))
-            why = QStringLiteral("a coordinate is not a finite number");
+            why = tr("坐标不是有限的数值");
         else if (withFill && !s.fillError.isEmpty())
             why = s.fillError;
-        if (why.isEmpty())
-            continue;
-        const QString where = finite(s.pos) ? QStringLiteral(" at %1, %2 mm")
-                                                  .arg(CommonApi::drawToMetric(s.pos.x()), 0, 'f', 2)
-                                                  .arg(CommonApi::drawToMetric(s.pos.y()), 0, 'f', 2)
-                                            : QString();
-        return QStringLiteral("Shape %1 (%2%3): %4").arg(i + 1).arg(kindName(s.kind), where, why);
+        if (!why.isEmpty())
+            return JobGate::tr("%1的%2，无法加工").arg(JobGate::shapeName(i, s), why);
     }
     return QString();
 }

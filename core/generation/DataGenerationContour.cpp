@@ -60,8 +60,7 @@ void DataGeneration::genContourData(const QList<QPointF> &points, const ShapeSna
         const QPointF p = devicePoint(points[i], shape.pos, mirrorX, mirrorY);
         // A non-finite point would be sent as the field edge: the job is refused instead.
         if (!std::isfinite(p.x()) || !std::isfinite(p.y())) {
-            fail(QStringLiteral("A point maps to a device coordinate that is not a finite number; check the "
-                                "field correction values"));
+            fail(tr("有一点映射到的设备坐标不是有限的数值，请检查场校正参数"));
             return;
         }
         current = p;

@@ -192,8 +192,7 @@ QList<unsigned long long> DataGeneration::genPreview(const QList<ShapeSnapshot> 
         const QPointF d = getOscillatingMirrorPoint(65535, m_maxAreaMetric, mm, true, setup.mirrorX, setup.mirrorY,
                                                     setup.sx, setup.sy, 0);
         if (!std::isfinite(d.x()) || !std::isfinite(d.y()))
-            fail(QStringLiteral("A point maps to a device coordinate that is not a finite number; check the "
-                                "field correction values"));
+            fail(tr("有一点映射到的设备坐标不是有限的数值，请检查场校正参数"));
         return d;
     };
     auto printable = [](const ShapeSnapshot &s) { return s.isShape && s.print; };

@@ -82,6 +82,7 @@ public:
             m_faults << JobGate::tr("%1为%2，须大于 0 且不超过 %3").arg(field.text(), number(v), number(hi));
     }
     void fail(const QString &fault) { m_faults << fault; }
+    QString faults() const { return m_faults.join(JobGate::tr("；")); }
     bool failed() const { return !m_faults.isEmpty(); }
     QString why() const
     {
@@ -259,6 +260,16 @@ QString JobGate::previewRefusal(const QList<ShapeSnapshot> &shapes, int mode, co
             parts << why;
     }
     return parts.join(tr("；"));
+}
+
+QString JobGate::patternRefusal(double speed, double freq, double pulse, double holdMs)
+{
+    const ShapeSnapshot none;
+    ShapeCheck c(-1, none);
+    checkLaser(c, 0, speed, freq, pulse, true, 0);
+    if (holdMs >= 0)
+        c.within({QT_TRANSLATE_NOOP("JobGate", "延时(ms)")}, holdMs, 0, MarkLimits::kMaxDelayShape);
+    return c.faults();
 }
 
 QString JobGate::requestRefusal(const s_genDataParam &param)

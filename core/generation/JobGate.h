@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GravcoreExport.h"
 #include "generation/DeviceParamSnapshot.h"
 #include "generation/ShapeSnapshot.h"
 #include "records/s_genDataParam.h"
@@ -25,6 +26,10 @@ public:
     // or of a preview: the guide light's own values from the board, and the shapes' when project.
     static QString previewRefusal(const QList<ShapeSnapshot> &shapes, int mode, const DeviceParamSnapshot &device,
                                   bool project);
+    // The laser values of a program made outside the generator (a correction page's test figure):
+    // speed, frequency, pulse width and, when not negative, the time the light is held; each one
+    // past a job's bound for its field is named; empty when all fit.
+    GRAVCORE_EXPORT static QString patternRefusal(double speed, double freq, double pulse, double holdMs);
     // The request's own values that go into the job head (plate count, diameter).
     static QString requestRefusal(const s_genDataParam &param);
     // A job sent the given number of times by the device link.

@@ -64,6 +64,7 @@ std::optional<Range> rotaryRange(int item)
     case 12: return within(0, MarkLimits::kMaxMarkSpeed, QT_TRANSLATE_NOOP("DeviceLimits", "振镜最大速度(mm/s)"));
     case 13: return within(0, kMaxAxisAcceleration, QT_TRANSLATE_NOOP("DeviceLimits", "振镜加速度(mm/s²)"));
     case 14: return within(0, 100, QT_TRANSLATE_NOOP("DeviceLimits", "运行电流(%)"));
+    case 15: return within(0, 100, QT_TRANSLATE_NOOP("DeviceLimits", "闲置电流(%)"));
     case 16: return within(0, MarkLimits::kMaxDelay, QT_TRANSLATE_NOOP("DeviceLimits", "电机运行延时(μs)"));
     default: return std::nullopt;
     }
@@ -118,8 +119,10 @@ QString number(double v)
 
 } // namespace
 
-std::optional<DeviceLimits::Range> DeviceLimits::of(const QString &key)
+std::optional<DeviceLimits::Range> DeviceLimits::of(const QString &typedKey)
 {
+    // A key in other letters' case names the same parameter: it keeps its range.
+    const QString key = typedKey.toUpper();
     if (const int l = numberAfter(key, QLatin1String("L"), 3); l >= 100 && l < 400)
         return sourceRange(l % 100);
     if (const int m = numberAfter(key, QLatin1String("M"), 3); m >= 200 && m < 600)

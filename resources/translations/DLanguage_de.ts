@@ -127,6 +127,14 @@
 <context>
     <name>DataGeneration</name>
     <message>
+        <source>有一点映射到的设备坐标不是有限的数值，请检查场校正参数</source>
+        <translation>Ein Punkt ergibt eine Gerätekoordinate, die keine endliche Zahl ist; prüfen Sie die Feldkorrekturwerte</translation>
+    </message>
+    <message>
+        <source>坐标不是有限的数值</source>
+        <translation>eine Koordinate ist keine endliche Zahl</translation>
+    </message>
+    <message>
         <source>位图分层的步进深度为负数（%1 脉冲），Z轴无法执行，请重新设置步进深度</source>
         <translation>Die Schritttiefe der Bitmap-Schichten ist negativ (%1 Impulse); die Z-Achse kann sie nicht ausführen. Stellen Sie die Schritttiefe neu ein</translation>
     </message>
@@ -165,6 +173,10 @@
 </context>
 <context>
     <name>DeviceLimits</name>
+    <message>
+        <source>闲置电流(%)</source>
+        <translation>Ruhestrom (%)</translation>
+    </message>
     <message>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
@@ -682,6 +694,10 @@ Möchten Sie die Änderungen speichern?</translation>
 </context>
 <context>
     <name>GraphicsBaseShape</name>
+    <message>
+        <source>填充%1（间距 %2）无法生成填充线：所需线数超过一次加工可容纳的数量，或有点不是数值</source>
+        <translation>Füllung %1 (Abstand %2) kann nicht schraffiert werden: Sie braucht mehr Linien, als ein Auftrag fassen kann, oder ein Punkt ist keine Zahl</translation>
+    </message>
     <message>
         <source>The %1 element cannot be loaded: its array asks for %2 x %3 copies, more than %4.</source>
         <translation>Das Element %1 kann nicht geladen werden: Sein Array verlangt %2 x %3 Kopien, mehr als %4.</translation>

@@ -127,6 +127,14 @@
 <context>
     <name>DataGeneration</name>
     <message>
+        <source>有一点映射到的设备坐标不是有限的数值，请检查场校正参数</source>
+        <translation>A point maps to a device coordinate that is not a finite number; check the field correction values</translation>
+    </message>
+    <message>
+        <source>坐标不是有限的数值</source>
+        <translation>a coordinate is not a finite number</translation>
+    </message>
+    <message>
         <source>位图分层的步进深度为负数（%1 脉冲），Z轴无法执行，请重新设置步进深度</source>
         <translation>The layering step depth of the bitmap is negative (%1 pulses); the Z axis cannot run it. Set the step depth again</translation>
     </message>
@@ -165,6 +173,10 @@
 </context>
 <context>
     <name>DeviceLimits</name>
+    <message>
+        <source>闲置电流(%)</source>
+        <translation>Idle current (%)</translation>
+    </message>
     <message>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
@@ -682,6 +694,10 @@ Do you want to save your changes?</translation>
 </context>
 <context>
     <name>GraphicsBaseShape</name>
+    <message>
+        <source>填充%1（间距 %2）无法生成填充线：所需线数超过一次加工可容纳的数量，或有点不是数值</source>
+        <translation>fill %1 (spacing %2) cannot be hatched: it needs more lines than a job can hold, or a point is not a number</translation>
+    </message>
     <message>
         <source>The %1 element cannot be loaded: its array asks for %2 x %3 copies, more than %4.</source>
         <translation>The %1 element cannot be loaded: its array asks for %2 x %3 copies, more than %4.</translation>

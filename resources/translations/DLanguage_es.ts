@@ -127,6 +127,14 @@
 <context>
     <name>DataGeneration</name>
     <message>
+        <source>有一点映射到的设备坐标不是有限的数值，请检查场校正参数</source>
+        <translation>Un punto corresponde a una coordenada del dispositivo que no es un número finito; compruebe los valores de corrección del campo</translation>
+    </message>
+    <message>
+        <source>坐标不是有限的数值</source>
+        <translation>una coordenada no es un número finito</translation>
+    </message>
+    <message>
         <source>位图分层的步进深度为负数（%1 脉冲），Z轴无法执行，请重新设置步进深度</source>
         <translation>La profundidad de paso de las capas del mapa de bits es negativa (%1 pulsos); el eje Z no puede ejecutarla. Vuelva a ajustar la profundidad de paso</translation>
     </message>
@@ -165,6 +173,10 @@
 </context>
 <context>
     <name>DeviceLimits</name>
+    <message>
+        <source>闲置电流(%)</source>
+        <translation>Corriente en reposo (%)</translation>
+    </message>
     <message>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
@@ -682,6 +694,10 @@ Do you want to save your changes?</source>
 </context>
 <context>
     <name>GraphicsBaseShape</name>
+    <message>
+        <source>填充%1（间距 %2）无法生成填充线：所需线数超过一次加工可容纳的数量，或有点不是数值</source>
+        <translation>el relleno %1 (espaciado %2) no se puede rayar: necesita más líneas de las que caben en un trabajo, o un punto no es un número</translation>
+    </message>
     <message>
         <source>The %1 element cannot be loaded: its array asks for %2 x %3 copies, more than %4.</source>
         <translation>No se puede cargar el elemento %1: su matriz pide %2 x %3 copias, más de %4.</translation>

@@ -127,6 +127,14 @@
 <context>
     <name>DataGeneration</name>
     <message>
+        <source>有一点映射到的设备坐标不是有限的数值，请检查场校正参数</source>
+        <translation>Un point donne une coordonnée de l’appareil qui n’est pas un nombre fini ; vérifiez les valeurs de correction du champ</translation>
+    </message>
+    <message>
+        <source>坐标不是有限的数值</source>
+        <translation>une coordonnée n’est pas un nombre fini</translation>
+    </message>
+    <message>
         <source>位图分层的步进深度为负数（%1 脉冲），Z轴无法执行，请重新设置步进深度</source>
         <translation>La profondeur de pas des couches du bitmap est négative (%1 impulsions) ; l&apos;axe Z ne peut pas l&apos;exécuter. Réglez de nouveau la profondeur de pas</translation>
     </message>
@@ -165,6 +173,10 @@
 </context>
 <context>
     <name>DeviceLimits</name>
+    <message>
+        <source>闲置电流(%)</source>
+        <translation>Courant au repos (%)</translation>
+    </message>
     <message>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
@@ -682,6 +694,10 @@ Voulez-vous enregistrer les modifications ?</translation>
 </context>
 <context>
     <name>GraphicsBaseShape</name>
+    <message>
+        <source>填充%1（间距 %2）无法生成填充线：所需线数超过一次加工可容纳的数量，或有点不是数值</source>
+        <translation>le remplissage %1 (espacement %2) ne peut pas être hachuré : il lui faut plus de lignes qu’un travail ne peut en contenir, ou un point n’est pas un nombre</translation>
+    </message>
     <message>
         <source>The %1 element cannot be loaded: its array asks for %2 x %3 copies, more than %4.</source>
         <translation>Impossible de charger l&apos;élément %1 : sa matrice demande %2 x %3 copies, plus de %4.</translation>

@@ -127,6 +127,14 @@
 <context>
     <name>DataGeneration</name>
     <message>
+        <source>有一点映射到的设备坐标不是有限的数值，请检查场校正参数</source>
+        <translation>Un punto corrisponde a una coordinata del dispositivo che non è un numero finito; controllare i valori di correzione del campo</translation>
+    </message>
+    <message>
+        <source>坐标不是有限的数值</source>
+        <translation>una coordinata non è un numero finito</translation>
+    </message>
+    <message>
         <source>位图分层的步进深度为负数（%1 脉冲），Z轴无法执行，请重新设置步进深度</source>
         <translation>La profondità di passo degli strati della bitmap è negativa (%1 impulsi); l&apos;asse Z non può eseguirla. Impostare di nuovo la profondità di passo</translation>
     </message>
@@ -165,6 +173,10 @@
 </context>
 <context>
     <name>DeviceLimits</name>
+    <message>
+        <source>闲置电流(%)</source>
+        <translation>Corrente a riposo (%)</translation>
+    </message>
     <message>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
@@ -682,6 +694,10 @@ Salvare le modifiche?</translation>
 </context>
 <context>
     <name>GraphicsBaseShape</name>
+    <message>
+        <source>填充%1（间距 %2）无法生成填充线：所需线数超过一次加工可容纳的数量，或有点不是数值</source>
+        <translation>il riempimento %1 (spaziatura %2) non può essere tratteggiato: servono più linee di quante un lavoro ne possa contenere, oppure un punto non è un numero</translation>
+    </message>
     <message>
         <source>The %1 element cannot be loaded: its array asks for %2 x %3 copies, more than %4.</source>
         <translation>Impossibile caricare l&apos;elemento %1: la sua matrice richiede %2 x %3 copie, più di %4.</translation>

@@ -127,6 +127,14 @@
 <context>
     <name>DataGeneration</name>
     <message>
+        <source>有一点映射到的设备坐标不是有限的数值，请检查场校正参数</source>
+        <translation>ある点がデバイス座標に変換されると有限の数値になりません。フィールド補正値を確認してください</translation>
+    </message>
+    <message>
+        <source>坐标不是有限的数值</source>
+        <translation>座標が有限の数値ではありません</translation>
+    </message>
+    <message>
         <source>位图分层的步进深度为负数（%1 脉冲），Z轴无法执行，请重新设置步进深度</source>
         <translation>ビットマップのレイヤーのステップ深さが負の値です（%1 パルス）。Z軸では実行できません。ステップ深さを設定し直してください</translation>
     </message>
@@ -165,6 +173,10 @@
 </context>
 <context>
     <name>DeviceLimits</name>
+    <message>
+        <source>闲置电流(%)</source>
+        <translation>待機電流 (%)</translation>
+    </message>
     <message>
         <source>%1（%2）</source>
         <translation>%1（%2）</translation>
@@ -682,6 +694,10 @@ Do you want to save your changes?</source>
 </context>
 <context>
     <name>GraphicsBaseShape</name>
+    <message>
+        <source>填充%1（间距 %2）无法生成填充线：所需线数超过一次加工可容纳的数量，或有点不是数值</source>
+        <translation>塗りつぶし%1 (間隔 %2) のハッチングを生成できません: 必要な線の数が1回の加工に収まらないか、点が数値ではありません</translation>
+    </message>
     <message>
         <source>The %1 element cannot be loaded: its array asks for %2 x %3 copies, more than %4.</source>
         <translation>%1要素を読み込めません：配列が%2 x %3個のコピーを要求しており、%4個を超えています。</translation>

@@ -127,6 +127,14 @@
 <context>
     <name>DataGeneration</name>
     <message>
+        <source>有一点映射到的设备坐标不是有限的数值，请检查场校正参数</source>
+        <translation>Um ponto corresponde a uma coordenada do dispositivo que não é um número finito; verifique os valores de correção do campo</translation>
+    </message>
+    <message>
+        <source>坐标不是有限的数值</source>
+        <translation>uma coordenada não é um número finito</translation>
+    </message>
+    <message>
         <source>位图分层的步进深度为负数（%1 脉冲），Z轴无法执行，请重新设置步进深度</source>
         <translation>A profundidade de passo das camadas do bitmap é negativa (%1 pulsos); o eixo Z não pode executá-la. Defina a profundidade de passo novamente</translation>
     </message>
@@ -165,6 +173,10 @@
 </context>
 <context>
     <name>DeviceLimits</name>
+    <message>
+        <source>闲置电流(%)</source>
+        <translation>Corrente em repouso (%)</translation>
+    </message>
     <message>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
@@ -682,6 +694,10 @@ Deseja salvar as alterações?</translation>
 </context>
 <context>
     <name>GraphicsBaseShape</name>
+    <message>
+        <source>填充%1（间距 %2）无法生成填充线：所需线数超过一次加工可容纳的数量，或有点不是数值</source>
+        <translation>o preenchimento %1 (espaçamento %2) não pode ser hachurado: precisa de mais linhas do que um trabalho comporta, ou um ponto não é um número</translation>
+    </message>
     <message>
         <source>The %1 element cannot be loaded: its array asks for %2 x %3 copies, more than %4.</source>
         <translation>Não é possível carregar o elemento %1: sua matriz pede %2 x %3 cópias, mais de %4.</translation>

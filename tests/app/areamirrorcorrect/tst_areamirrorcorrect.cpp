@@ -136,6 +136,8 @@ private slots:
     void lensSwitchWithoutLinkChangesNothing();
     void figuresAndStopWithoutLinkTellTheOperator();
     void figureDuringAWriteWaitsBehindIt();
+    void figureValuePastItsBoundSendsNothing_data();
+    void figureValuePastItsBoundSendsNothing();
     void controlStateImportIsAppliedWholeOrNotAtAll();
     void stopReachesTheBoardAsOneRealtimeByte();
     void globalImportAsksThenMergesConfirmedValues_data();
@@ -670,6 +672,44 @@ void TestAreaMirrorCorrect::figuresAndStopWithoutLinkTellTheOperator()
     for (const char *button : {"btnSend0Rect", "btnSend0Text", "btnSend0Dot", "btnStop"})
         page.findChild<QPushButton *>(button)->click();
     QCOMPARE(boxes.texts, QStringList(4, "激光器未连接，请检查后重试!"));
+}
+
+void TestAreaMirrorCorrect::figureValuePastItsBoundSendsNothing_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("named");
+    // 1e9 mm/s went out as a feed of 1e9 x 60 wrapped past 32 bits; the dot held its light 49 days.
+    QTest::newRow("square speed") << "btnSend0Rect" << "line_speed" << "1000000000" << "速度(mm/s)为1000000000";
+    QTest::newRow("text frequency") << "btnSend0Text" << "line_frequence" << "10000000" << "频率(kHz)为10000000";
+    QTest::newRow("dot time") << "btnSend0Dot" << "lineEdit_ExposureTime" << "4294967295" << "延时(ms)为4294967295";
+}
+
+void TestAreaMirrorCorrect::figureValuePastItsBoundSendsNothing()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, named);
+    QVERIFY(connectQuiet(m_link));
+    AreaMirrorCorrect page(0, nullptr);
+    page.show();
+    QTRY_VERIFY(!page.commandQueue()->isSending()); // the page's login
+    page.findChild<QLineEdit *>(field)->setText(typed);
+    page.findChild<QPushButton *>(button)->click();
+    auto *box = page.findChild<QMessageBox *>(QLatin1String(DeviceValueRefusal::kObjectName));
+    QVERIFY(box && box->isVisible());
+    QVERIFY2(box->text().contains(named), qPrintable(box->text()));
+    QVERIFY(m_link.settle());
+    QCOMPARE(m_link.received("G"), QList<QByteArray>());
+    box->close();
+
+    // Within its bound the figure goes.
+    page.findChild<QLineEdit *>(field)->setText(QStringLiteral("20"));
+    page.findChild<QPushButton *>(button)->click();
+    QVERIFY(m_link.settle());
+    QVERIFY(!m_link.received("G").isEmpty());
 }
 
 void TestAreaMirrorCorrect::figureDuringAWriteWaitsBehindIt()

@@ -148,6 +148,8 @@ class TestComNetwork : public QObject
 {
     Q_OBJECT
 private slots:
+    void boardParameterPastItsRangeNeverLeaves_data();
+    void boardParameterPastItsRangeNeverLeaves();
     void discoveryListsBoardAsModelAndMacTail_data();
     void discoveryListsBoardAsModelAndMacTail();
     void discoveryRepliesAreFiltered_data();
@@ -994,6 +996,33 @@ void TestComNetwork::identityCommandsNeedTheDataSocket()
     QVERIFY(!identityAnswer(identity, 0).ok);
     QVERIFY(!identityAnswer(identity, 1).ok);
     QCOMPARE(identityAnswer(identity, 1).command, QStringLiteral("WS"));
+}
+
+void TestComNetwork::boardParameterPastItsRangeNeverLeaves_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("in range") << QByteArray("$L101=2000") << true;
+    QTest::newRow("past its range") << QByteArray("$L101=1000000000") << false;
+    // A key in lower case named no range and went out.
+    QTest::newRow("lower-case key") << QByteArray("$l101=1000000000") << false;
+    QTest::newRow("lower-case working area") << QByteArray("$Fm01=1000000000") << false;
+}
+
+// Whoever sends it, a board parameter past the program's range never leaves the link.
+void TestComNetwork::boardParameterPastItsRangeNeverLeaves()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, sent);
+    LoopbackBoard link;
+    QList<QByteArray> received;
+    connect(link.board.get(), &BoardSimulator::commandReceived, this,
+            [&received](const QByteArray &l) { received << l.trimmed(); });
+    QVERIFY(link.connectTelnet());
+    link.net.sendTelnet(line + "\n");
+    link.net.sendTelnet("?\n");
+    QTRY_VERIFY(received.contains("?"));
+    QCOMPARE(received.contains(line), sent);
 }
 
 void TestComNetwork::endlessCommandLineIsDroppedAndLaterLinesArrive()

@@ -1,4 +1,5 @@
 #include "CommonApi.h"
+#include "DeviceInfo/AmplifyWidget.h"
 #include "DeviceInfo/DeviceParamCommand.h"
 #include "DeviceInfo/DeviceValueRefusal.h"
 #include "DeviceInfo/GrabPlateWidget.h"
@@ -226,6 +227,9 @@ void TestDeviceParamPage::valuesOutOfRangeAreRefusedInThePage_data()
     QTest::newRow("Z current") << "z" << "RunCurrent_M225" << "900" << "0 至 100";
     QTest::newRow("Z speed") << "z" << "autoSpeed_M204" << "1000000000" << "0 至 10000";
     QTest::newRow("Z current in range") << "z" << "RunCurrent_M225" << "75" << "";
+    // The width extension's idle current had no range at all.
+    QTest::newRow("width-extension idle current") << "amplify" << "RunCurrent_M515" << "900" << "0 至 100";
+    QTest::newRow("width-extension current") << "amplify" << "RunCurrent_M514" << "900" << "0 至 100";
 }
 
 // Typed as an operator types, Return ends the edit: out of range, nothing reaches the board, the
@@ -243,6 +247,8 @@ void TestDeviceParamPage::valuesOutOfRangeAreRefusedInThePage()
         window = std::make_unique<RollerAxis>();
     else if (page == QLatin1String("z"))
         window = std::make_unique<ZAxisWidget>();
+    else if (page == QLatin1String("amplify"))
+        window = std::make_unique<AmplifyWidget>();
     else
         window = std::make_unique<GrabPlateWidget>();
     window->show();

@@ -1207,7 +1207,7 @@ void TestMarkPanelParams::focusRowSendsItsCommands()
     // Not a number: logged, nothing sent.
     type(f->thicklessLineEdit, QStringLiteral("-"));
     f->upBtn->click();
-    QTRY_COMPARE(commands("$F"), (QList<QByteArray>{"$FR", "$FA", "$FS=2.5", "$FS2=-0.5", "$FS2=12345.7"}));
+    QTRY_COMPARE(commands("$F"), (QList<QByteArray>{"$FR", "$FA", "$FS=2.5", "$FS2=-0.5", "$FS2=12345.67"}));
 }
 
 void TestMarkPanelParams::thicknessWithTheLinkDownIsNeverShownAsApplied()

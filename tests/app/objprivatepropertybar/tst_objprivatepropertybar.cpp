@@ -13,6 +13,7 @@
 #include "TestEnvironment.h"
 #include "ProjectDocumentReader.h"
 #include "DeviceWordDecoder.h"
+#include "DecimalInput.h"
 #ifdef HAVE_ZXING
 #include "CodeDecoding.h"
 #include "MarkedCodeReader.h"
@@ -157,6 +158,8 @@ private slots:
     void rollerMarkingStoresTheAtkinsonMode();
     void delayIsKeptInRange_data();
     void delayIsKeptInRange();
+    void delayFieldShowsTheDelayInForceWhenLeft_data();
+    void delayFieldShowsTheDelayInForceWhenLeft();
     void hideButtonTogglesAndSavesTheState();
     void lowBarScrollsToTheLowestFieldOfItsPage_data();
     void lowBarScrollsToTheLowestFieldOfItsPage();
@@ -178,6 +181,8 @@ private slots:
 
 private:
     QGraphicsItem *add(int kind);
+    // The delay field of the delay shape selected, showing its 250 ms; null when it does not.
+    QLineEdit *delayShown(QGraphicsItem *delay);
     void select(QGraphicsItem *item);
     template <typename T> T *child(const char *name) const
     {
@@ -1121,12 +1126,22 @@ void TestObjPrivatePropertyBar::rollerMarkingStoresTheAtkinsonMode()
     QCOMPARE(m_core->getImgParam(item).imgMode, 1);
 }
 
+QLineEdit *TestObjPrivatePropertyBar::delayShown(QGraphicsItem *delay)
+{
+    select(delay);
+    if (!m_bar->getObjTypeToShow(15))
+        return nullptr;
+    auto *field = child<QLineEdit>("DelayTimeLineEdit");
+    return field && field->text() == QLatin1String("250") ? field : nullptr;
+}
+
 void TestObjPrivatePropertyBar::delayIsKeptInRange_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<quint32>("stored");
     QTest::newRow("plain") << "1500" << 1500u;
-    QTest::newRow("fraction truncated") << "12.7" << 12u;
+    // Rounded as the field rounds it when left.
+    QTest::newRow("fraction rounded") << "12.7" << 13u;
     QTest::newRow("a day") << "86400000" << 86400000u;
     // Each of these once set 0 or the 31-bit top: the delay stays as it was.
     QTest::newRow("negative") << "-5" << 250u;
@@ -1142,10 +1157,8 @@ void TestObjPrivatePropertyBar::delayIsKeptInRange()
     QFETCH(quint32, stored);
     QGraphicsItem *item = add(15);
     QVERIFY(item);
-    select(item);
-    QVERIFY(m_bar->getObjTypeToShow(15));
-    auto *field = child<QLineEdit>("DelayTimeLineEdit");
-    QCOMPARE(field->text(), QStringLiteral("250"));
+    QLineEdit *field = delayShown(item);
+    QVERIFY(field);
     emit field->textEdited(typed);
     QCOMPARE(m_core->getDelay(item), stored);
     // Typed, only a whole number of milliseconds up to a day gets into the field.
@@ -1153,6 +1166,36 @@ void TestObjPrivatePropertyBar::delayIsKeptInRange()
     QString text = typed;
     const bool whole = field->validator()->validate(text, at) == QValidator::Acceptable;
     QCOMPARE(whole, stored != 250u && !typed.contains(QLatin1Char('.')));
+}
+
+void TestObjPrivatePropertyBar::delayFieldShowsTheDelayInForceWhenLeft_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<quint32>("stored");
+    QTest::newRow("plain") << "1500" << 1500u;
+    // Left showing 251 while 250 was in force, and empty while the delay stayed 250.
+    QTest::newRow("decimal") << QStringLiteral("250") + DecimalInput::separator() + QLatin1Char('6') << 251u;
+    QTest::newRow("cleared") << "" << 250u;
+    // The last digit is refused as typed: the day's top is not passed.
+    QTest::newRow("past a day") << "86400001" << 8640000u;
+}
+
+// Typed key by key as the operator types, then left: the field shows the delay the shape holds.
+void TestObjPrivatePropertyBar::delayFieldShowsTheDelayInForceWhenLeft()
+{
+    QFETCH(QString, typed);
+    QFETCH(quint32, stored);
+    QGraphicsItem *item = add(15);
+    QVERIFY(item);
+    QLineEdit *field = delayShown(item);
+    QVERIFY(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, typed);
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(field, &left);
+    QCOMPARE(m_core->getDelay(item), stored);
+    QCOMPARE(field->text(), QString::number(stored));
 }
 
 void TestObjPrivatePropertyBar::hideButtonTogglesAndSavesTheState()

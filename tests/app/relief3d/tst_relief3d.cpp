@@ -4,6 +4,7 @@
 #include "ConnectSimulatedBoard.h"
 #include "DecimalInput.h"
 #include "Device/ComNetwork.h"
+#include "DeviceInfo/DeviceValueRefusal.h"
 #include "Device/FilePacketType.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "GlDriverPin.h"
@@ -34,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
+#include <QMessageBox>
 #include <QtTest>
 
 #include <memory>
@@ -65,6 +67,8 @@ private slots:
     void modelScaleEditorClampsAndMovesSlider_data();
     void modelScaleEditorClampsAndMovesSlider();
     void zoomStaysWithinBoundsAndResets();
+    void zButtonsSendTheMoveAsTyped_data();
+    void zButtonsSendTheMoveAsTyped();
     void typedFrequencyKeepsItsDecimalComma_data();
     void typedFrequencyKeepsItsDecimalComma();
     void longButtonTextsKeepRoomInTheirButtons();
@@ -417,6 +421,45 @@ void TestRelief3D::modelScaleEditorClampsAndMovesSlider_data()
     QTest::newRow("1.5") << "1.5" << "1.5" << 1;
     QTest::newRow("0.995") << "0.995" << "0.995" << -1;
     QTest::newRow("empty") << "" << "" << 0;
+}
+
+void TestRelief3D::zButtonsSendTheMoveAsTyped_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QByteArray>("sent");
+    // In German the move went out with the comma ("$FS2=-0,5") and the link dropped it unsaid.
+    QTest::newRow("de 0,5 down") << 6 << "0,5" << false << QByteArray("$FS2=-0.5");
+    QTest::newRow("de as typed") << 6 << "12345,67" << true << QByteArray("$FS2=12345.67");
+    QTest::newRow("zh 2 up") << 0 << "2" << true << QByteArray("$FS2=2");
+    // Past the axis' coordinates: told in the window, nothing sent.
+    QTest::newRow("de past the axis") << 6 << "1234567" << true << QByteArray();
+}
+
+void TestRelief3D::zButtonsSendTheMoveAsTyped()
+{
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(bool, up);
+    QFETCH(QByteArray, sent);
+    DecimalInput::setLanguage(language);
+    const auto chinese = qScopeGuard([] { DecimalInput::setLanguage(0); });
+    QVERIFY(connectBoard(QStringLiteral("KQ-D"), false));
+    ui->lineEdit_ZaxisHeight_2->setText(typed);
+    (up ? ui->upwardBtn_2 : ui->downwardBtn_2)->click();
+    m_net->sendTelnet("?\n");
+    QTRY_VERIFY(count("?") == 1);
+    QList<QByteArray> moves;
+    for (const QByteArray &l : std::as_const(m_commands)) {
+        if (l.startsWith("$FS2"))
+            moves << l.trimmed();
+    }
+    QCOMPARE(moves, sent.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{sent});
+    auto *refusal = m_page->findChild<QMessageBox *>(QLatin1String(DeviceValueRefusal::kObjectName));
+    QCOMPARE(refusal != nullptr, sent.isEmpty());
+    if (refusal)
+        QVERIFY2(refusal->text().contains(QStringLiteral("$FS2")), qPrintable(refusal->text()));
 }
 
 void TestRelief3D::typedFrequencyKeepsItsDecimalComma_data()

@@ -2,6 +2,7 @@
 #include "CommonApi.h"
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
+#include "DeviceInfo/DeviceValueRefusal.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "Globals.h"
 #include "Gravcore.h"
@@ -321,6 +322,10 @@ void TestStl3DModelWidget::zButtonsSendParsedNumbers_data()
     QTest::newRow("down 0.5") << "0.5" << false << QByteArray("$FS2=-0.5");
     QTest::newRow("up 2") << "2" << true << QByteArray("$FS2=2");
     QTest::newRow("not a number") << "1;$M206=3" << true << QByteArray();
+    // Went out rounded to six digits ("$FS2=12345.7").
+    QTest::newRow("as typed") << "12345.67" << true << QByteArray("$FS2=12345.67");
+    // Past the axis' coordinates: told in the window, nothing sent.
+    QTest::newRow("past the axis") << "1234567" << false << QByteArray();
 }
 
 void TestStl3DModelWidget::zButtonsSendParsedNumbers()
@@ -343,6 +348,12 @@ void TestStl3DModelWidget::zButtonsSendParsedNumbers()
     QTRY_VERIFY(lines.contains("?"));
     lines.removeAll("?");
     QCOMPARE(lines, sent.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{sent});
+    auto *refusal = m_page->findChild<QMessageBox *>(QLatin1String(DeviceValueRefusal::kObjectName));
+    QCOMPARE(refusal != nullptr, text == QLatin1String("1234567"));
+    if (refusal) {
+        QVERIFY2(refusal->text().contains(QStringLiteral("$FS2")), qPrintable(refusal->text()));
+        delete refusal;
+    }
     m_net->DestroyTelnet();
 }
 

@@ -79,6 +79,8 @@ void TestTestPatterns::inputsFallBackToDefaults()
     QCOMPARE(positiveOr("abc", 100), 100);
     QCOMPARE(positiveOr("-5", 50), 50);
     QCOMPARE(positiveOr("12", 50), 12);
+    // A typed decimal is rounded, not replaced by the default.
+    QCOMPARE(positiveOr("1000.6", 50), 1001);
     QCOMPARE(exposureTime(""), 10000u);
     QCOMPARE(exposureTime("0"), 0u);
     QCOMPARE(exposureTime("-1"), 10000u);

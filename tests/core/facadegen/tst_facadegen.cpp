@@ -311,9 +311,16 @@ void TestFacadeGen::refusedJobReportsFailureNotFinish()
     m_core->genMarkData(s_genDataParam(), items, true);
     QVERIFY(failed.wait(20000));
     const QString reason = failed.first().first().toString();
-    QVERIFY2(reason.startsWith(QStringLiteral("Shape 2 (vector path at ")), qPrintable(reason));
-    QVERIFY(reason.contains(QStringLiteral("fill entry 1")));
-    QCOMPARE(m_core->lastGenerationError(), reason);
+    // Named where its position fields show it, not in canvas coordinates.
+    m_core->setItemXY(items.at(1), 12.5, -7.25, true, true, 0);
+    const s_itemPropety shown = m_core->getItemPropety(items.at(1));
+    QCOMPARE(QStringLiteral("%1, %2").arg(shown.x, 0, 'f', 2).arg(shown.y, 0, 'f', 2), QStringLiteral("12.50, -7.25"));
+    m_core->genMarkData(s_genDataParam(), items, true);
+    QVERIFY(failed.wait(20000));
+    const QString moved = failed.last().first().toString();
+    QVERIFY2(moved.startsWith(QStringLiteral("第2个对象（矢量路径，位于 12.50, -7.25 mm）的填充1（间距 ")), qPrintable(moved));
+    QVERIFY2(reason.startsWith(QStringLiteral("第2个对象（矢量路径，位于 ")) && reason != moved, qPrintable(reason));
+    QCOMPARE(m_core->lastGenerationError(), moved);
     QVERIFY(m_core->markResult.isEmpty());
     QTest::qWait(100);
     QCOMPARE(done.count(), 0);
@@ -331,13 +338,13 @@ void TestFacadeGen::refusedJobReportsFailureNotFinish()
     QVERIFY(done.wait(20000));
     QVERIFY(!m_core->markResult.isEmpty());
     QVERIFY(m_core->lastGenerationError().isEmpty());
-    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.count(), 2);
 
     // A shape placed at a position that is not a number refuses the preview too.
     items.at(0)->setPos(std::numeric_limits<double>::quiet_NaN(), 0);
     m_core->genPreviewData(s_genDataParam(), items, true);
     QVERIFY(previewFailed.wait(20000));
-    QVERIFY2(previewFailed.first().first().toString().startsWith(QStringLiteral("Shape 1 (vector path)")),
+    QVERIFY2(previewFailed.first().first().toString().startsWith(QStringLiteral("第1个对象（矢量路径）的坐标不是有限的数值")),
              qPrintable(previewFailed.first().first().toString()));
     QCOMPARE(previewDone.count(), 1);
 }

@@ -652,8 +652,8 @@ void TestMarkJob::nonFiniteCoordinateRefusesJob()
     QJsonArray segments;
     QVERIFY(gen.genLaserDate(shapes, segments, 1).isEmpty());
     QVERIFY(segments.isEmpty());
-    QVERIFY2(gen.error().startsWith(QStringLiteral("Shape 2 (")), qPrintable(gen.error()));
-    QVERIFY(gen.error().contains(QStringLiteral("not a finite number")));
+    QVERIFY2(gen.error().startsWith(QStringLiteral("第2个对象（")), qPrintable(gen.error()));
+    QVERIFY(gen.error().contains(QStringLiteral("坐标不是有限的数值")));
 
     DataGeneration preview;
     QVERIFY(preview.genRedLightDate(shapes, 1, false).isEmpty());
@@ -666,7 +666,7 @@ void TestMarkJob::nonFiniteCoordinateRefusesJob()
     for (const char *k : {"$CF08", "$CF10", "$CF12"})
         CommonApi::GlobaDevParam[QLatin1String(k)] = value;
     QVERIFY(gen.genLaserDate(good, segments, 1).isEmpty());
-    QVERIFY2(gen.error().contains(QStringLiteral("not a finite number")), qPrintable(gen.error()));
+    QVERIFY2(gen.error().contains(QStringLiteral("设备坐标不是有限的数值")), qPrintable(gen.error()));
 }
 
 // A hatch needing more lines than the limit was dropped and the shape marked without its fill.
@@ -683,9 +683,9 @@ void TestMarkJob::unhatchableFillRefusesJobNamingShape()
     DataGeneration gen;
     QJsonArray segments;
     QVERIFY(gen.genLaserDate(QList<QGraphicsItem *>{fine.get(), dense.get()}, segments, 1).isEmpty());
-    QVERIFY2(gen.error().startsWith(QStringLiteral("Shape 2 (vector path at 510.00, 500.00 mm)")),
+    // At the place its position fields show (10 mm right of the work area's centre), not the canvas'.
+    QVERIFY2(gen.error().startsWith(QStringLiteral("第2个对象（矢量路径，位于 10.00, 0.00 mm）的填充1（间距 ")),
              qPrintable(gen.error()));
-    QVERIFY(gen.error().contains(QStringLiteral("fill entry 1")));
 
     // The pointer preview traces outlines only: it still runs.
     DataGeneration preview;
