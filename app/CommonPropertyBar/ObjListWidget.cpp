@@ -369,6 +369,7 @@ void ObjListWidget::onOpenProject()
 {
     dropRows();
     m_listWidget->clear();
+    m_leftRows.clear(); // rows of the history the open replaced
     if (!m_gravcore) {
         m_listWidget->clearSelection();
         LastObjList = getListObj();
@@ -846,6 +847,7 @@ void ObjListWidget::onNewProject()
     m_listWidget->clear();
     // The old objects die with the old scene and history.
     LastObjList.clear();
+    m_leftRows.clear();
 }
 
 void ObjListWidget::reportSaveFailure(const QString &reason)

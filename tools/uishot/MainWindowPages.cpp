@@ -104,6 +104,9 @@ bool mainWindowBanded(PageRun &run)
     send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     PageRun::settle(500);
     run.shot = run.grab(&run.window);
+    // The gathered selection let go before the next page takes the squares away.
+    lib->setSelected(nullptr, false);
+    PageRun::settle(200);
     return true;
 }
 

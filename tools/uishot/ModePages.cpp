@@ -119,7 +119,8 @@ bool refusedHeader(PageRun &run)
     lib->setBaseParam(shape, good);
     const int before = board.transfersReceived();
     run.window.markSettingsWidget()->genWorkData();
-    PageRun::waitFor([&] { return board.transfersReceived() > before; });
+    if (!PageRun::waitFor([&] { return board.transfersReceived() > before; }))
+        return run.fail(QStringLiteral("the job after the refused one never reached the board"));
     PageRun::settle(400);
     run.save(run.grab(&run.window), QStringLiteral("-after"));
     panel->methodCombo()->setCurrentIndex(0); // the link ends with the board
