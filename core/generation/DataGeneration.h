@@ -34,6 +34,9 @@ public:
 
     DataGeneration();
 
+    // The axis speed (mm/s) a flat mark job puts in force.
+    static constexpr double kFlatAxisSpeed = 30;
+
     // The device values of every later job, instead of the library's current ones.
     void setDeviceParams(DeviceParamSnapshot device);
 

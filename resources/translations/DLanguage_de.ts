@@ -1134,6 +1134,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>%1 ist %2 (der Wert muss größer als 0 und höchstens %3 sein)</translation>
     </message>
     <message>
+        <source>%1为%2，按设备参数$CF07=%3编码后超出允许范围（须大于 0 且不超过 %4）</source>
+        <translation>%1 ist %2, mit dem Geräteparameter $CF07=%3 kodiert außerhalb des zulässigen Bereichs (größer als 0 und höchstens %4)</translation>
+    </message>
+    <message>
         <source>%1的%2，无法加工</source>
         <translation>%1: %2; der Auftrag kann nicht ausgeführt werden</translation>
     </message>

@@ -1134,6 +1134,10 @@ Do you want to save your changes?</translation>
         <translation>%1 is %2 (it must be above 0 and at most %3)</translation>
     </message>
     <message>
+        <source>%1为%2，按设备参数$CF07=%3编码后超出允许范围（须大于 0 且不超过 %4）</source>
+        <translation>%1 is %2, which encoded with the device parameter $CF07=%3 is out of range (above 0 and at most %4)</translation>
+    </message>
+    <message>
         <source>%1的%2，无法加工</source>
         <translation>%1: %2; the job cannot be run</translation>
     </message>

@@ -1134,6 +1134,10 @@ Do you want to save your changes?</source>
         <translation>%1 es %2 (debe ser mayor que 0 y como máximo %3)</translation>
     </message>
     <message>
+        <source>%1为%2，按设备参数$CF07=%3编码后超出允许范围（须大于 0 且不超过 %4）</source>
+        <translation>%1 es %2; codificado con el parámetro del dispositivo $CF07=%3 queda fuera del rango permitido (mayor que 0 y como máximo %4)</translation>
+    </message>
+    <message>
         <source>%1的%2，无法加工</source>
         <translation>%1: %2; el trabajo no se puede ejecutar</translation>
     </message>

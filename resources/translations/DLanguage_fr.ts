@@ -1134,6 +1134,10 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>%1 vaut %2 (la valeur doit être supérieure à 0 et au plus %3)</translation>
     </message>
     <message>
+        <source>%1为%2，按设备参数$CF07=%3编码后超出允许范围（须大于 0 且不超过 %4）</source>
+        <translation>%1 vaut %2 ; codé avec le paramètre de l&apos;appareil $CF07=%3, il sort de la plage autorisée (supérieur à 0 et au plus %4)</translation>
+    </message>
+    <message>
         <source>%1的%2，无法加工</source>
         <translation>%1 : %2 ; la tâche ne peut pas être exécutée</translation>
     </message>

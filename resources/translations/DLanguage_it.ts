@@ -1134,6 +1134,10 @@ Salvare le modifiche?</translation>
         <translation>%1 è %2 (deve essere maggiore di 0 e al massimo %3)</translation>
     </message>
     <message>
+        <source>%1为%2，按设备参数$CF07=%3编码后超出允许范围（须大于 0 且不超过 %4）</source>
+        <translation>%1 è %2; codificato con il parametro del dispositivo $CF07=%3 esce dall&apos;intervallo consentito (maggiore di 0 e al massimo %4)</translation>
+    </message>
+    <message>
         <source>%1的%2，无法加工</source>
         <translation>%1: %2; il lavoro non può essere eseguito</translation>
     </message>

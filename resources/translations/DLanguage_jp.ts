@@ -1134,6 +1134,10 @@ Do you want to save your changes?</source>
         <translation>%1 が %2 です（0 より大きく %3 以下である必要があります）</translation>
     </message>
     <message>
+        <source>%1为%2，按设备参数$CF07=%3编码后超出允许范围（须大于 0 且不超过 %4）</source>
+        <translation>%1 が %2 です。デバイスパラメータ $CF07=%3 で符号化すると許容範囲外になります（0 より大きく %4 以下）</translation>
+    </message>
+    <message>
         <source>%1的%2，无法加工</source>
         <translation>%1: %2。加工できません</translation>
     </message>

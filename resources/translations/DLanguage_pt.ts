@@ -1134,6 +1134,10 @@ Deseja salvar as alterações?</translation>
         <translation>%1 é %2 (deve ser maior que 0 e no máximo %3)</translation>
     </message>
     <message>
+        <source>%1为%2，按设备参数$CF07=%3编码后超出允许范围（须大于 0 且不超过 %4）</source>
+        <translation>%1 é %2; codificado com o parâmetro do dispositivo $CF07=%3 fica fora do intervalo permitido (maior que 0 e no máximo %4)</translation>
+    </message>
+    <message>
         <source>%1的%2，无法加工</source>
         <translation>%1: %2; o trabalho não pode ser executado</translation>
     </message>

@@ -100,6 +100,8 @@ private slots:
     void boardValuesPassTheGate_data();
     void boardValuesPassTheGate();
     void boardCannotWidenTheAxisBound();
+    void boardScaleCannotPushASpeedWordPastItsBound_data();
+    void boardScaleCannotPushASpeedWordPastItsBound();
     void refusedJobSendsNoFrame();
     void requestAndPassCountsHaveTheirLimits();
     void bitmapPowerStaysWithinFullScale();
@@ -406,6 +408,55 @@ void TestJobGate::boardCannotWidenTheAxisBound()
     const quint64 top = DeviceWords::speedCount(DeviceLimits::kMaxAxisSpeed);
     for (const DeviceWordDecoder::Entry &e : DeviceWordDecoder::ofKind(decodedBody(job), DeviceWordDecoder::Kind::AxisSpeed))
         QVERIFY(e.payload <= top);
+}
+
+void TestJobGate::boardScaleCannotPushASpeedWordPastItsBound_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<double>("speed");
+    QTest::addColumn<int>("planeType");
+    QTest::addColumn<bool>("sent");
+    // "$CF07=1000" multiplied every speed word: 1,000 mm/s went out as 1,000,000 mm/s.
+    QTest::newRow("scale 1000") << "1000" << 1000.0 << 0 << false;
+    QTest::newRow("scale 1000, rotary") << "1000" << 1000.0 << 1 << false;
+    QTest::newRow("scale 2 at the bound") << "2" << 900000.0 << 0 << false;
+    QTest::newRow("scale -1") << "-1" << 1000.0 << 0 << false;
+    QTest::newRow("scale 1 at the bound") << "1" << 900000.0 << 0 << true;
+    QTest::newRow("scale 0.5 at the bound") << "0.5" << 900000.0 << 0 << true;
+    QTest::newRow("scale 1.5, rotary within") << "1.5" << 20.0 << 1 << true;
+}
+
+// Every speed word as encoded, after the board's field scale, stays within the program's bound.
+void TestJobGate::boardScaleCannotPushASpeedWordPastItsBound()
+{
+    QFETCH(QString, scale);
+    QFETCH(double, speed);
+    QFETCH(int, planeType);
+    QFETCH(bool, sent);
+    QMap<QString, QVariant> params = device();
+    params.insert(QStringLiteral("$CF07"), scale);
+    m_core->setGlobaDevParam(params);
+    QGraphicsItem *item = addShape(QStringLiteral("path"));
+    MARK_PARAM p = m_core->getBaseParam(item);
+    p.speed = speed;
+    p.mspeed = planeType != 0 ? speed : p.mspeed;
+    m_core->setBaseParam(item, p);
+    QString reason;
+    const QByteArray job = markJob({item}, &reason, planeType);
+    if (!sent) {
+        QVERIFY2(job.isEmpty(), "a speed word past its bound was sent");
+        QVERIFY2(reason.contains(QStringLiteral("$CF07")) && reason.contains(scale), qPrintable(reason));
+        return;
+    }
+    QVERIFY2(!job.isEmpty(), qPrintable(reason));
+    const QList<DeviceWordDecoder::Entry> body = decodedBody(job);
+    const quint64 markTop = DeviceWords::speedCount(900000);
+    const quint64 axisTop = DeviceWords::speedCount(DeviceLimits::kMaxAxisSpeed);
+    QVERIFY(!DeviceWordDecoder::ofKind(body, DeviceWordDecoder::Kind::MarkSpeed).isEmpty());
+    for (const DeviceWordDecoder::Entry &e : DeviceWordDecoder::ofKind(body, DeviceWordDecoder::Kind::MarkSpeed))
+        QVERIFY2(e.payload > 0 && e.payload <= markTop, qPrintable(QString::number(e.payload)));
+    for (const DeviceWordDecoder::Entry &e : DeviceWordDecoder::ofKind(body, DeviceWordDecoder::Kind::AxisSpeed))
+        QVERIFY2(e.payload > 0 && e.payload <= axisTop, qPrintable(QString::number(e.payload)));
 }
 
 // The frame sent ahead of a job on a pointer board went out for a job the gate then refused.
