@@ -354,6 +354,10 @@
         <translation>Arbeitsbereich (mm)</translation>
     </message>
     <message>
+        <source>夹具直径(mm)</source>
+        <translation>Spannfutterdurchmesser (mm)</translation>
+    </message>
+    <message>
         <source>厚度(mm)</source>
         <translation>Dicke (mm)</translation>
     </message>

@@ -354,6 +354,10 @@
         <translation>Working range (mm)</translation>
     </message>
     <message>
+        <source>夹具直径(mm)</source>
+        <translation>Chuck diameter (mm)</translation>
+    </message>
+    <message>
         <source>厚度(mm)</source>
         <translation>Thickness (mm)</translation>
     </message>

@@ -354,6 +354,10 @@
         <translation>Área de trabajo (mm)</translation>
     </message>
     <message>
+        <source>夹具直径(mm)</source>
+        <translation>Diámetro del mandril (mm)</translation>
+    </message>
+    <message>
         <source>厚度(mm)</source>
         <translation>Espesor (mm)</translation>
     </message>

@@ -354,6 +354,10 @@
         <translation>Zone de travail (mm)</translation>
     </message>
     <message>
+        <source>夹具直径(mm)</source>
+        <translation>Diamètre du mandrin (mm)</translation>
+    </message>
+    <message>
         <source>厚度(mm)</source>
         <translation>Épaisseur (mm)</translation>
     </message>

@@ -354,6 +354,10 @@
         <translation>Area di lavoro (mm)</translation>
     </message>
     <message>
+        <source>夹具直径(mm)</source>
+        <translation>Diametro del mandrino (mm)</translation>
+    </message>
+    <message>
         <source>厚度(mm)</source>
         <translation>Spessore (mm)</translation>
     </message>

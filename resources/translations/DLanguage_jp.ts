@@ -354,6 +354,10 @@
         <translation>作業範囲 (mm)</translation>
     </message>
     <message>
+        <source>夹具直径(mm)</source>
+        <translation>チャック径(mm)</translation>
+    </message>
+    <message>
         <source>厚度(mm)</source>
         <translation>厚さ (mm)</translation>
     </message>

@@ -354,6 +354,10 @@
         <translation>Área de trabalho (mm)</translation>
     </message>
     <message>
+        <source>夹具直径(mm)</source>
+        <translation>Diâmetro da garra (mm)</translation>
+    </message>
+    <message>
         <source>厚度(mm)</source>
         <translation>Espessura (mm)</translation>
     </message>
