@@ -220,6 +220,8 @@ private:
     quint64 speedWord(quint64 kind, double mmPerSecond) const;
     // Sets the error once and makes every later stop check true.
     void fail(const QString &reason);
+    // Why a rotary ramp of this length (mm) cannot be sent: the axis' acceleration, the distance.
+    QString rampRefusal(double distanceMm) const;
     bool halted() const { return !m_error.isEmpty() || stopRequested(); }
     QPointF devicePoint(const QPointF &itemPoint, const QPointF &pos, bool mirrorX, bool mirrorY) const;
     void markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64> &words, QJsonArray &segments);

@@ -139,6 +139,10 @@
         <translation>Die Schritttiefe der Bitmap-Schichten ist negativ (%1 Impulse); die Z-Achse kann sie nicht ausführen. Stellen Sie die Schritttiefe neu ein</translation>
     </message>
     <message>
+        <source>电机加速度（%1）为 %2 mm/s²，加减速距离 %3 mm 超出板卡坐标范围，无法加工</source>
+        <translation>Die Motorbeschleunigung (%1) ist %2 mm/s²; die Beschleunigungsstrecke von %3 mm liegt außerhalb des Koordinatenbereichs der Karte, der Auftrag kann nicht ausgeführt werden</translation>
+    </message>
+    <message>
         <source>位图分层的Z轴移动共 %1 脉冲，超出板卡可执行的范围，请减小步进深度或每层雕刻次数</source>
         <translation>Die Z-Bewegungen der Bitmap-Schichten ergeben zusammen %1 Impulse, mehr als die Karte ausführen kann. Verringern Sie die Schritttiefe oder die Durchgänge pro Schicht</translation>
     </message>

@@ -139,6 +139,10 @@
         <translation>The layering step depth of the bitmap is negative (%1 pulses); the Z axis cannot run it. Set the step depth again</translation>
     </message>
     <message>
+        <source>电机加速度（%1）为 %2 mm/s²，加减速距离 %3 mm 超出板卡坐标范围，无法加工</source>
+        <translation>The motor acceleration (%1) is %2 mm/s²; the ramp distance of %3 mm is beyond the board&apos;s coordinate range, the job cannot be run</translation>
+    </message>
+    <message>
         <source>位图分层的Z轴移动共 %1 脉冲，超出板卡可执行的范围，请减小步进深度或每层雕刻次数</source>
         <translation>The Z moves of the bitmap layers add up to %1 pulses, more than the board can run. Reduce the step depth or the passes per layer</translation>
     </message>

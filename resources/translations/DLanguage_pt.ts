@@ -139,6 +139,10 @@
         <translation>A profundidade de passo das camadas do bitmap é negativa (%1 pulsos); o eixo Z não pode executá-la. Defina a profundidade de passo novamente</translation>
     </message>
     <message>
+        <source>电机加速度（%1）为 %2 mm/s²，加减速距离 %3 mm 超出板卡坐标范围，无法加工</source>
+        <translation>A aceleração do motor (%1) é %2 mm/s²; a distância de rampa de %3 mm excede o intervalo de coordenadas da placa, o trabalho não pode ser executado</translation>
+    </message>
+    <message>
         <source>位图分层的Z轴移动共 %1 脉冲，超出板卡可执行的范围，请减小步进深度或每层雕刻次数</source>
         <translation>Os movimentos Z das camadas do bitmap somam %1 pulsos, mais do que a placa pode executar. Reduza a profundidade de passo ou as passagens por camada</translation>
     </message>

@@ -102,6 +102,8 @@ private slots:
     void boardCannotWidenTheAxisBound();
     void boardScaleCannotPushASpeedWordPastItsBound_data();
     void boardScaleCannotPushASpeedWordPastItsBound();
+    void rotaryRampsStayWithinTheCoordinates_data();
+    void rotaryRampsStayWithinTheCoordinates();
     void refusedJobSendsNoFrame();
     void requestAndPassCountsHaveTheirLimits();
     void bitmapPowerStaysWithinFullScale();
@@ -457,6 +459,46 @@ void TestJobGate::boardScaleCannotPushASpeedWordPastItsBound()
         QVERIFY2(e.payload > 0 && e.payload <= markTop, qPrintable(QString::number(e.payload)));
     for (const DeviceWordDecoder::Entry &e : DeviceWordDecoder::ofKind(body, DeviceWordDecoder::Kind::AxisSpeed))
         QVERIFY2(e.payload > 0 && e.payload <= axisTop, qPrintable(QString::number(e.payload)));
+}
+
+void TestJobGate::rotaryRampsStayWithinTheCoordinates_data()
+{
+    QTest::addColumn<QString>("acceleration");
+    QTest::addColumn<bool>("sent");
+    // 1e-6 mm/s² ramped over millions of millimetres: the ramp points wrapped in 23 bits.
+    QTest::newRow("1e-6") << "0.000001" << false;
+    QTest::newRow("0.01") << "0.01" << false;
+    QTest::newRow("1000") << "1000" << true;
+}
+
+// Every point of a rotary ramp lies within the board's coordinates, or the job is refused.
+void TestJobGate::rotaryRampsStayWithinTheCoordinates()
+{
+    QFETCH(QString, acceleration);
+    QFETCH(bool, sent);
+    QMap<QString, QVariant> params = device();
+    params.insert(QStringLiteral("$M307"), 1);
+    params.insert(QStringLiteral("$M310"), acceleration);
+    m_core->setGlobaDevParam(params);
+    QGraphicsItem *item = addShape(QStringLiteral("path"));
+    MARK_PARAM p = m_core->getBaseParam(item);
+    p.mspeed = 40;
+    m_core->setBaseParam(item, p);
+    QString reason;
+    const QByteArray job = markJob({item}, &reason, 1);
+    if (!sent) {
+        QVERIFY2(job.isEmpty(), "a ramp past the coordinates was sent");
+        QVERIFY2(reason.contains(QStringLiteral("$M310")), qPrintable(reason));
+        return;
+    }
+    QVERIFY2(!job.isEmpty(), qPrintable(reason));
+    // The ramp's points run from the square's corners: none lies far outside the square.
+    qsizetype marks = 0;
+    for (const DeviceWordDecoder::Entry &e : DeviceWordDecoder::ofKind(decodedBody(job), DeviceWordDecoder::Kind::Mark)) {
+        ++marks;
+        QVERIFY2(e.y < 0x10000 * 2, qPrintable(QString::number(e.y)));
+    }
+    QVERIFY(marks > 4);
 }
 
 // The frame sent ahead of a job on a pointer board went out for a job the gate then refused.
