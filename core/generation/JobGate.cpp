@@ -84,12 +84,8 @@ public:
     // A speed within 0 < v <= hi as typed whose word, scaled by the board's field scale, is not.
     void encodedSpeed(const Field &field, double v, double scale, double hi)
     {
-        if (!(v > 0 && v <= hi))
-            return; // named by its own check
-        const quint64 count = DeviceWords::speedCount(v, scale);
-        if (count == 0 || count > DeviceWords::speedCount(hi))
-            m_faults << JobGate::tr("%1为%2，按设备参数$CF07=%3编码后超出允许范围（须大于 0 且不超过 %4）")
-                            .arg(field.text(), number(v), number(scale), number(hi));
+        if (const QString fault = JobGate::encodedSpeedFault(field.text(), v, scale, hi); !fault.isEmpty())
+            m_faults << fault;
     }
     void fail(const QString &fault) { m_faults << fault; }
     QString faults() const { return m_faults.join(JobGate::tr("；")); }
@@ -318,6 +314,16 @@ double JobGate::speedScale(const DeviceParamSnapshot &device)
 {
     const double stated = device.value(QStringLiteral("$CF07")).toDouble();
     return stated == 0 ? 1.0 : stated;
+}
+
+QString JobGate::encodedSpeedFault(const QString &field, double v, double scale, double hi)
+{
+    if (!(v > 0 && v <= hi))
+        return QString();
+    const quint64 count = DeviceWords::speedCount(v, scale);
+    if (count != 0 && count <= DeviceWords::speedCount(hi))
+        return QString();
+    return tr("%1为%2，按设备参数$CF07=%3编码后超出允许范围（须大于 0 且不超过 %4）").arg(field, number(v), number(scale), number(hi));
 }
 
 double JobGate::zTravelPulses(const DeviceParamSnapshot &device)

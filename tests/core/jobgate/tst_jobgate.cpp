@@ -9,6 +9,7 @@
 
 #include <QGraphicsView>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtEndian>
 #include <QtTest>
@@ -102,6 +103,7 @@ private slots:
     void boardCannotWidenTheAxisBound();
     void boardScaleCannotPushASpeedWordPastItsBound_data();
     void boardScaleCannotPushASpeedWordPastItsBound();
+    void previewAxisWordKeepsItsBoundAfterTheScale();
     void rotaryRampsStayWithinTheCoordinates_data();
     void rotaryRampsStayWithinTheCoordinates();
     void refusedJobSendsNoFrame();
@@ -459,6 +461,36 @@ void TestJobGate::boardScaleCannotPushASpeedWordPastItsBound()
         QVERIFY2(e.payload > 0 && e.payload <= markTop, qPrintable(QString::number(e.payload)));
     for (const DeviceWordDecoder::Entry &e : DeviceWordDecoder::ofKind(body, DeviceWordDecoder::Kind::AxisSpeed))
         QVERIFY2(e.payload > 0 && e.payload <= axisTop, qPrintable(QString::number(e.payload)));
+}
+
+// The frame's axis word takes the field scale of the last mark job: 10,000 mm/s at a scale of 2
+// went out as 20,000 mm/s.
+void TestJobGate::previewAxisWordKeepsItsBoundAfterTheScale()
+{
+    const auto restore = qScopeGuard([] { CommonApi::scene_width_rotia = 1.0; });
+    QMap<QString, QVariant> params = device();
+    params.insert(QStringLiteral("$M308"), DeviceLimits::kMaxAxisSpeed);
+    m_core->setGlobaDevParam(params);
+    QGraphicsItem *item = addShape(QStringLiteral("path"));
+    QSignalSpy done(m_core, &Gravcore::genPDataFinish);
+    QSignalSpy failed(m_core, &Gravcore::genPDataFailed);
+    s_genDataParam param;
+    param.planeType = 1;
+    CommonApi::scene_width_rotia = 1.0;
+    m_core->genPreviewData(param, {item}, false);
+    QVERIFY(QTest::qWaitFor([&] { return done.count() + failed.count() > 0; }, 60000));
+    QCOMPARE(done.count(), 1);
+    const quint64 top = DeviceWords::speedCount(DeviceLimits::kMaxAxisSpeed);
+    for (const DeviceWordDecoder::Entry &e : DeviceWordDecoder::ofKind(decodedBody(m_core->previewResult),
+                                                                       DeviceWordDecoder::Kind::AxisSpeed))
+        QVERIFY(e.payload <= top);
+
+    CommonApi::scene_width_rotia = 2.0;
+    m_core->genPreviewData(param, {item}, false);
+    QVERIFY(QTest::qWaitFor([&] { return done.count() + failed.count() > 1; }, 60000));
+    QCOMPARE(done.count(), 1);
+    const QString reason = failed.first().first().toString();
+    QVERIFY2(reason.contains(QStringLiteral("$CF07")) && reason.contains(QStringLiteral("$M308")), qPrintable(reason));
 }
 
 void TestJobGate::rotaryRampsStayWithinTheCoordinates_data()
