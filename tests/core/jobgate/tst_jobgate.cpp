@@ -113,6 +113,8 @@ private slots:
 
 private:
     QGraphicsItem *addShape(const QString &kind);
+    // A square on the test board with these values over its own.
+    QGraphicsItem *squareOnBoard(const QMap<QString, QVariant> &values);
     // The job of items: its buffer, or empty with the reason the facade gave.
     QByteArray markJob(const QList<QGraphicsItem *> &items, QString *reason, int planeType = 0);
     // A fibre source, a 100 mm field, a Z axis of 10 mm (5 mm lead, 3200 pulses), a roller of at
@@ -164,6 +166,14 @@ QGraphicsItem *TestJobGate::addShape(const QString &kind)
     QPainterPath square;
     square.addRect(0, 0, 500, 500);
     return m_core->addScenePathItem(square, true);
+}
+
+QGraphicsItem *TestJobGate::squareOnBoard(const QMap<QString, QVariant> &values)
+{
+    QMap<QString, QVariant> params = device();
+    params.insert(values);
+    m_core->setGlobaDevParam(params);
+    return addShape(QStringLiteral("path"));
 }
 
 QByteArray TestJobGate::markJob(const QList<QGraphicsItem *> &items, QString *reason, int planeType)
@@ -437,10 +447,7 @@ void TestJobGate::boardScaleCannotPushASpeedWordPastItsBound()
     QFETCH(double, speed);
     QFETCH(int, planeType);
     QFETCH(bool, sent);
-    QMap<QString, QVariant> params = device();
-    params.insert(QStringLiteral("$CF07"), scale);
-    m_core->setGlobaDevParam(params);
-    QGraphicsItem *item = addShape(QStringLiteral("path"));
+    QGraphicsItem *item = squareOnBoard({{QStringLiteral("$CF07"), scale}});
     MARK_PARAM p = m_core->getBaseParam(item);
     p.speed = speed;
     p.mspeed = planeType != 0 ? speed : p.mspeed;
@@ -468,10 +475,7 @@ void TestJobGate::boardScaleCannotPushASpeedWordPastItsBound()
 void TestJobGate::previewAxisWordKeepsItsBoundAfterTheScale()
 {
     const auto restore = qScopeGuard([] { CommonApi::scene_width_rotia = 1.0; });
-    QMap<QString, QVariant> params = device();
-    params.insert(QStringLiteral("$M308"), DeviceLimits::kMaxAxisSpeed);
-    m_core->setGlobaDevParam(params);
-    QGraphicsItem *item = addShape(QStringLiteral("path"));
+    QGraphicsItem *item = squareOnBoard({{QStringLiteral("$M308"), DeviceLimits::kMaxAxisSpeed}});
     QSignalSpy done(m_core, &Gravcore::genPDataFinish);
     QSignalSpy failed(m_core, &Gravcore::genPDataFailed);
     s_genDataParam param;
@@ -508,11 +512,7 @@ void TestJobGate::rotaryRampsStayWithinTheCoordinates()
 {
     QFETCH(QString, acceleration);
     QFETCH(bool, sent);
-    QMap<QString, QVariant> params = device();
-    params.insert(QStringLiteral("$M307"), 1);
-    params.insert(QStringLiteral("$M310"), acceleration);
-    m_core->setGlobaDevParam(params);
-    QGraphicsItem *item = addShape(QStringLiteral("path"));
+    QGraphicsItem *item = squareOnBoard({{QStringLiteral("$M307"), 1}, {QStringLiteral("$M310"), acceleration}});
     MARK_PARAM p = m_core->getBaseParam(item);
     p.mspeed = 40;
     m_core->setBaseParam(item, p);
