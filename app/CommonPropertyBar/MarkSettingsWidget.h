@@ -311,7 +311,10 @@ private:
     s_genDataParam requestRecord() const;
     int modeIndex() const;
     bool clampMode() const;
+    // The gripper's diameter a KQ-L start carries (0 when no gripper), once clampDiameterFits.
     int clampDiameter() const;
+    // False, told in the panel, when the diameter is outside its range: nothing may be started.
+    bool clampDiameterFits();
     void setProgressRow(const QString &label, int value);
 
     // The one selection entry of the facade: a shape or a group (kind 18), or none.

@@ -14,6 +14,7 @@
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "TopCommonWindows/MarkColoursWidget.h"
+#include "records/DeviceLimits.h"
 #include "drawview/WorkFence.h"
 
 #include <QComboBox>
@@ -83,6 +84,14 @@ int MarkSettingsWidget::clampDiameter() const
     return clampMode() ? static_cast<int>(diameter) : 0;
 }
 
+bool MarkSettingsWidget::clampDiameterFits()
+{
+    const QString why = DeviceLimits::fault(QStringLiteral("$SF"), clampMode() ? diameter : 0.0);
+    if (!why.isEmpty())
+        DeviceValueRefusal::show(this, why);
+    return why.isEmpty();
+}
+
 s_genDataParam MarkSettingsWidget::requestRecord() const
 {
     s_genDataParam r;
@@ -112,6 +121,8 @@ bool MarkSettingsWidget::printable(const QList<QGraphicsItem *> &items) const
 void MarkSettingsWidget::SendPreviewDate()
 {
     MSW_LOG.debug() << "开始预览";
+    if (boardIs("KQ-L") && !clampDiameterFits())
+        return;
     if (boardIs("KQ-L"))
         setPending(PendingPreview, "[SendPreviewDate] 设置 pending 状态为 Preview");
     if (boardIs("KQ-D")) {
@@ -138,6 +149,8 @@ void MarkSettingsWidget::SendPreviewDate()
 
 void MarkSettingsWidget::SendLaserDate()
 {
+    if (boardIs("KQ-L") && !clampDiameterFits())
+        return;
     if (boardIs("KQ-L"))
         setPending(PendingMark, "[SendLaserDate] 设置 pending 状态为 Mark");
     if (CommonApi::GlobaDevStatus.value(QStringLiteral("status")) == QVariant(QStringLiteral("Alarm"))) {

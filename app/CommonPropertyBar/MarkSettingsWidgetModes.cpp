@@ -333,9 +333,10 @@ void MarkSettingsWidget::MarkCircle(QGraphicsItem *item)
     const s_genDataParam r{t, d, 1};
     if (model.contains(QLatin1String("KQ-L"))) {
         MSW_LOG.debug() << "直径" << d;
-        const int clamp = modeIndex() == MarkModes::Gripper ? static_cast<int>(d) : 0;
+        if (!clampDiameterFits())
+            return;
         if (m_network)
-            m_network->sendTelnet(QStringLiteral("$SF=%1,%2\n").arg(t).arg(clamp).toUtf8());
+            m_network->sendTelnet(QStringLiteral("$SF=%1,%2\n").arg(t).arg(clampDiameter()).toUtf8());
         // The item may leave the scene before the delayed generation runs.
         QPointer<QObject> guard(dynamic_cast<QObject *>(item));
         QTimer::singleShot(kCircleDelayMs, this, [this, r, items, guard, owned] {

@@ -34,6 +34,9 @@ public:
 
     DataGeneration();
 
+    // The axis speed (mm/s) a flat mark job puts in force.
+    static constexpr double kFlatAxisSpeed = 30;
+
     // The device values of every later job, instead of the library's current ones.
     void setDeviceParams(DeviceParamSnapshot device);
 
@@ -217,6 +220,8 @@ private:
     quint64 speedWord(quint64 kind, double mmPerSecond) const;
     // Sets the error once and makes every later stop check true.
     void fail(const QString &reason);
+    // Why a rotary ramp of this length (mm) cannot be sent: the axis' acceleration, the distance.
+    QString rampRefusal(double distanceMm) const;
     bool halted() const { return !m_error.isEmpty() || stopRequested(); }
     QPointF devicePoint(const QPointF &itemPoint, const QPointF &pos, bool mirrorX, bool mirrorY) const;
     void markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64> &words, QJsonArray &segments);

@@ -118,12 +118,12 @@ QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonAr
     const int mirror = devParam(dev, "$3").toInt();
     run.mirrorX = mirror & 0x1;
     run.mirrorY = mirror & 0x2;
-    const double cf07 = devParam(dev, "$CF07").toDouble();
+    const double cf07 = JobGate::speedScale(dev);
     if (!std::isfinite(cf07)) {
         fail(QStringLiteral("The device field scale $CF07 is not a finite number"));
         return {};
     }
-    m_widthRatio = cf07 == 0 ? 1.0 : cf07;
+    m_widthRatio = cf07;
     m_maxAreaMetric = int(devParam(dev, "$130").toDouble());
     if (m_maxAreaMetric == 0)
         m_maxAreaMetric = 110;
@@ -223,7 +223,7 @@ void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64
     const quint64 lightCode = p.light == 1 ? 1 : 2;
     words.append(word(LightSource, lightCode));
     words.append(word(LightSecond, lightCode));
-    words.append(speedWord(AxisSpeed, m_mode != 0 ? p.mspeed : 30));
+    words.append(speedWord(AxisSpeed, m_mode != 0 ? p.mspeed : kFlatAxisSpeed));
     if (run.mopa && p.light != 0) {
         words.append(word(PulseWidth, quint64(qMax(0.0, p.pluse))));
         words.append(kWait10ms);

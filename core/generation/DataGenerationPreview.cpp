@@ -2,6 +2,7 @@
 
 #include "generation/DeviceWords.h"
 #include "generation/JobGate.h"
+#include "records/DeviceLimits.h"
 #include "records/DrawShape.h"
 #include "services/CommonApi.h"
 #include "services/ConfigSettings.h"
@@ -22,6 +23,8 @@ struct DataGeneration::PreviewSetup
     quint64 lightWord = 0;
     quint64 pointerWord = 0x2800000000000003ULL;
     quint64 periodWord = 0;
+    double axisSpeed = 0;
+    QString axisField; // the field the axis speed comes from, for a refusal
     quint64 axisWord = 0;
     quint64 speedWord = 0;
 };
@@ -149,13 +152,17 @@ DataGeneration::PreviewSetup DataGeneration::previewSetup(const QList<ShapeSnaps
     s.lightWord = word(LightSource, lightCode);
 
     m_axisSelect = 1;
-    double axisSpeed = 30;
+    double axisSpeed = kFlatAxisSpeed;
     if (m_mode >= 1 && m_mode <= 3) {
         const QString group = QStringLiteral("$M%1").arg(m_mode + 2);
         const uint flags = dev.value(group + QStringLiteral("01")).toUInt();
         m_axisSelect = (flags & 0x2) ? 0 : 1;
         axisSpeed = dev.value(group + QStringLiteral("08")).toDouble();
+        s.axisField = DeviceLimits::fieldName(group + QStringLiteral("08"));
+    } else {
+        s.axisField = JobGate::tr("电机速度(mm/s)");
     }
+    s.axisSpeed = axisSpeed;
     s.axisWord = speedWord(AxisSpeed, axisSpeed);
     const double markCount =
         52428.0 / CommonApi::max_area_size / 1000000.0 * double(float(devParam(dev, "$L300").toDouble())) * 10485760.0;
@@ -180,6 +187,13 @@ QList<unsigned long long> DataGeneration::genPreview(const QList<ShapeSnapshot> 
         return {};
     }
     const PreviewSetup setup = previewSetup(shapes);
+    // The axis word takes the field scale of the last mark job: as encoded it keeps its bound.
+    if (const QString why = JobGate::encodedSpeedFault(setup.axisField, setup.axisSpeed, m_widthRatio,
+                                                       DeviceLimits::kMaxAxisSpeed);
+        !why.isEmpty()) {
+        fail(JobGate::tr("设备参数%1，无法加工").arg(why));
+        return {};
+    }
     QList<unsigned long long> words;
     PointEmitter out{words};
     const bool project = segments != nullptr;

@@ -1,5 +1,6 @@
 #include "generation/DataGeneration.h"
 
+#include "DecimalInput.h"
 #include "generation/DeviceWords.h"
 #include "generation/gc_state.h"
 
@@ -37,7 +38,24 @@ QPointF along(double x, double y, double distanceUnits, quint8 rAxis, unsigned c
     return rAxis ? QPointF(x, y + d) : QPointF(x + d, y);
 }
 
+// A ramp's far end, at distanceUnits along the axis, still within the board's 23-bit coordinates:
+// past them the ramp points would wrap to the other side of the field.
+bool rampFits(double x, double y, double distanceUnits, quint8 rAxis, unsigned char direction)
+{
+    const QPointF end = along(x, y, distanceUnits, rAxis, direction);
+    const double c = rAxis ? end.y() : end.x();
+    return c >= -0.5 && c < double(DeviceWords::kFieldMask) + 0.5;
+}
+
 } // namespace
+
+QString DataGeneration::rampRefusal(double distanceMm) const
+{
+    const QString key = QStringLiteral("$M%1").arg(m_mode + 2) + QLatin1String("10");
+    return tr("电机加速度（%1）为 %2 mm/s²，加减速距离 %3 mm 超出板卡坐标范围，无法加工")
+        .arg(key, DecimalInput::fromPlain(QString::number(gc_state::shared().rAcc, 'g', 6)),
+             DecimalInput::fromPlain(QString::number(distanceMm, 'g', 6)));
+}
 
 QList<quint64> DataGeneration::RotateAccInterpolation(double x, double y, double speed, unsigned char direction)
 {
@@ -48,6 +66,12 @@ QList<quint64> DataGeneration::RotateAccInterpolation(double x, double y, double
     const Ramp ramp = speed > v0 ? planRamp(v0, speed, rs.rAcc) : Ramp();
     const double unitsPerMm = 65535.0 / m_maxAreaMetric;
     if (ramp.steps >= 1) {
+        const double total = ramp.steps * ramp.dt;
+        const double distance = v0 * total + 0.5 * rs.rAcc * total * total;
+        if (!rampFits(x, y, distance * unitsPerMm, rs.rAxis, direction)) {
+            fail(rampRefusal(distance));
+            return words;
+        }
         words.append(speedWord(AxisSpeed, rs.speed_r));
         words.append(pointWord(Jump, x, y));
         for (int i = 1; i <= ramp.steps; ++i) {
@@ -71,6 +95,14 @@ QList<quint64> DataGeneration::RotateDecInterpolation(double x, double y, double
     const double v0 = rs.rStartSpeed;
     const Ramp ramp = speed > v0 ? planRamp(speed, v0, rs.rAcc) : Ramp();
     const double unitsPerMm = 65535.0 / m_maxAreaMetric;
+    if (ramp.steps >= 1) {
+        const double total = ramp.steps * ramp.dt;
+        const double distance = speed * total - 0.5 * rs.rAcc * total * total;
+        if (!rampFits(x, y, distance * unitsPerMm, rs.rAxis, direction)) {
+            fail(rampRefusal(distance));
+            return words;
+        }
+    }
     for (int i = 1; i <= ramp.steps; ++i) {
         const double t = i * ramp.dt;
         const double v = speed - rs.rAcc * t;

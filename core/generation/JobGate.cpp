@@ -81,6 +81,12 @@ public:
         if (!(v > 0 && v <= hi))
             m_faults << JobGate::tr("%1为%2，须大于 0 且不超过 %3").arg(field.text(), number(v), number(hi));
     }
+    // A speed within 0 < v <= hi as typed whose word, scaled by the board's field scale, is not.
+    void encodedSpeed(const Field &field, double v, double scale, double hi)
+    {
+        if (const QString fault = JobGate::encodedSpeedFault(field.text(), v, scale, hi); !fault.isEmpty())
+            m_faults << fault;
+    }
     void fail(const QString &fault) { m_faults << fault; }
     QString faults() const { return m_faults.join(JobGate::tr("；")); }
     bool failed() const { return !m_faults.isEmpty(); }
@@ -99,9 +105,12 @@ private:
 
 // The laser values a fill entry or the shape itself puts in force: speed, frequency, the pulse
 // width where a MOPA source takes one, and the power.
-void checkLaser(ShapeCheck &c, int entry, double speed, double freq, double pulse, bool pulsed, double power)
+void checkLaser(ShapeCheck &c, int entry, double speed, double freq, double pulse, bool pulsed, double power,
+                double scale = 1.0)
 {
-    c.aboveZero({QT_TRANSLATE_NOOP("JobGate", "速度(mm/s)"), entry}, speed, MarkLimits::kMaxMarkSpeed);
+    const Field speedField{QT_TRANSLATE_NOOP("JobGate", "速度(mm/s)"), entry};
+    c.aboveZero(speedField, speed, MarkLimits::kMaxMarkSpeed);
+    c.encodedSpeed(speedField, speed, scale, MarkLimits::kMaxMarkSpeed);
     c.within({QT_TRANSLATE_NOOP("JobGate", "频率(kHz)"), entry}, freq, MarkLimits::kMinFreq, MarkLimits::kMaxFreq);
     if (pulsed)
         c.aboveZero({QT_TRANSLATE_NOOP("JobGate", "脉宽(ns)"), entry}, pulse, MarkLimits::kMaxPulse);
@@ -203,6 +212,7 @@ QString JobGate::shapeRefusal(const QList<ShapeSnapshot> &shapes, int mode, cons
             axisTop = std::min(stated, DeviceLimits::kMaxAxisSpeed);
     }
     const double travel = zTravelPulses(device);
+    const double scale = speedScale(device);
     QStringList parts;
     if (const QString why = deviceRefusal(markKeys(shapes, mode), device); !why.isEmpty())
         parts << why;
@@ -214,18 +224,22 @@ QString JobGate::shapeRefusal(const QList<ShapeSnapshot> &shapes, int mode, cons
         const MARK_PARAM &p = s.param;
         const bool pulsed = mopa && p.light != 0;
         ShapeCheck c(i, s);
-        checkLaser(c, 0, p.speed, p.freq, p.pluse, pulsed, p.power);
+        checkLaser(c, 0, p.speed, p.freq, p.pluse, pulsed, p.power, scale);
         c.within({QT_TRANSLATE_NOOP("JobGate", "最小功率(%)")}, p.powerMin, 0, MarkLimits::kMaxPower);
         c.within({QT_TRANSLATE_NOOP("JobGate", "最大功率(%)")}, p.powerMax, 0, MarkLimits::kMaxPower);
         c.within({QT_TRANSLATE_NOOP("JobGate", "加工次数")}, p.repeat, 1, MarkLimits::kMaxRepeat);
         c.within({QT_TRANSLATE_NOOP("JobGate", "打点延时(μs)")}, p.ddelay, 0, MarkLimits::kMaxDelay);
+        const Field axisField{QT_TRANSLATE_NOOP("JobGate", "电机速度(mm/s)")};
         if (rotary)
-            c.aboveZero({QT_TRANSLATE_NOOP("JobGate", "电机速度(mm/s)")}, p.mspeed, axisTop);
+            c.aboveZero(axisField, p.mspeed, axisTop);
+        // A rotary job sends the axis speed as the mark speed too; a flat one its fixed axis speed.
+        c.encodedSpeed(axisField, rotary ? p.mspeed : DataGeneration::kFlatAxisSpeed, scale,
+                       rotary ? axisTop : DeviceLimits::kMaxAxisSpeed);
         for (qsizetype f = 0; f < s.fills.size(); ++f) {
             const fillParam &fill = s.fills.at(f);
             if (!fill.enableFill || !fill.useCustom)
                 continue;
-            checkLaser(c, int(f) + 1, fill.speed, fill.freq, fill.pulse, pulsed, fill.power);
+            checkLaser(c, int(f) + 1, fill.speed, fill.freq, fill.pulse, pulsed, fill.power, scale);
         }
         if (s.kind == int(DrawShape::img)) {
             c.aboveZero({QT_TRANSLATE_NOOP("JobGate", "分辨率(DPI)")}, p.dpi, MarkLimits::kMaxDpi);
@@ -294,6 +308,22 @@ QString JobGate::sizeRefusal(qsizetype shapeIndex, const ShapeSnapshot &shape, q
         .arg(shapeName(shapeIndex, shape))
         .arg(words * 8)
         .arg(kMaxJobWords * 8);
+}
+
+double JobGate::speedScale(const DeviceParamSnapshot &device)
+{
+    const double stated = device.value(QStringLiteral("$CF07")).toDouble();
+    return stated == 0 ? 1.0 : stated;
+}
+
+QString JobGate::encodedSpeedFault(const QString &field, double v, double scale, double hi)
+{
+    if (!(v > 0 && v <= hi))
+        return QString();
+    const quint64 count = DeviceWords::speedCount(v, scale);
+    if (count != 0 && count <= DeviceWords::speedCount(hi))
+        return QString();
+    return tr("%1为%2，按设备参数$CF07=%3编码后超出允许范围（须大于 0 且不超过 %4）").arg(field, number(v), number(scale), number(hi));
 }
 
 double JobGate::zTravelPulses(const DeviceParamSnapshot &device)

@@ -38,6 +38,13 @@ public:
     static QString sizeRefusal(qsizetype shapeIndex, const ShapeSnapshot &shape, qint64 words);
     static constexpr qint64 kMaxJobWords = (qint64(0xFFFFFFFF) - 10240) / 8; // less the job head
 
+    // The board's field scale of a mark job's speed words ("$CF07"; 1 when unset or 0). Each speed
+    // word is the speed times this scale, and passes its bound as encoded.
+    static double speedScale(const DeviceParamSnapshot &device);
+    // The field's speed v, within 0 < v <= hi as typed, whose word at this scale is not (empty when
+    // it is, or when v itself is out: that is named by its own check).
+    static QString encodedSpeedFault(const QString &field, double v, double scale, double hi);
+
     // Z-axis pulses between the board's lowest and highest coordinate ("$M210", "$M211",
     // millimetres) at "$M207" pulses per "$M201" millimetres of lead; 0 when the board does not say.
     static double zTravelPulses(const DeviceParamSnapshot &device);

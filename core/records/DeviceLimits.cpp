@@ -17,6 +17,7 @@ constexpr double kMaxReduction = 1e4;
 constexpr double kMaxAxisAcceleration = 1e7; // mm/s²
 constexpr double kMaxFieldSize = 2000;    // mm, the side of a lens' working field
 constexpr double kMaxHomingTimeout = 3600; // s
+constexpr double kMaxClampDiameter = 10000; // mm, as wide as the widest lead a turn
 
 constexpr Range within(double lo, double hi, const char *name)
 {
@@ -111,6 +112,11 @@ int numberAfter(const QString &key, QLatin1String head, int digits)
     return n;
 }
 
+bool isClampCommand(const QString &upperKey)
+{
+    return upperKey == QLatin1String("$SF") || upperKey == QLatin1String("$SM");
+}
+
 // Shown to the operator: the language's decimal separator.
 QString number(double v)
 {
@@ -134,6 +140,9 @@ std::optional<DeviceLimits::Range> DeviceLimits::of(const QString &typedKey)
         return within(-kMaxCoordinate, kMaxCoordinate, QT_TRANSLATE_NOOP("DeviceLimits", "厚度(mm)"));
     if (key == QLatin1String("$FS2"))
         return within(-kMaxCoordinate, kMaxCoordinate, QT_TRANSLATE_NOOP("DeviceLimits", "Z轴移动(mm)"));
+    // The gripper's diameter the preview and mark starts carry ("$SF=mode,diameter"); 0 is no clamp.
+    if (isClampCommand(key))
+        return within(0, kMaxClampDiameter, QT_TRANSLATE_NOOP("DeviceLimits", "夹具直径(mm)"));
     if (key == QLatin1String("$FLP0"))
         return within(0, MarkLimits::kMaxDelay / 1000, QT_TRANSLATE_NOOP("DeviceLimits", "Mo延时时间(ms)"));
     if (key == QLatin1String("$FLP1"))
@@ -170,8 +179,16 @@ QString DeviceLimits::fault(const QString &key, const QString &value)
 {
     if (!of(key))
         return QString();
+    QString text = value.trimmed();
+    // A start's mode comes first; its range is the diameter's, after the comma.
+    if (isClampCommand(key.toUpper())) {
+        const qsizetype comma = text.lastIndexOf(QLatin1Char(','));
+        if (comma < 0)
+            return QString();
+        text = text.mid(comma + 1).trimmed();
+    }
     bool ok = false;
-    const double v = value.trimmed().toDouble(&ok);
+    const double v = text.toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return tr("%1为“%2”，不是数值").arg(fieldName(key), value);
     return fault(key, v);

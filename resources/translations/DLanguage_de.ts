@@ -139,6 +139,10 @@
         <translation>Die Schritttiefe der Bitmap-Schichten ist negativ (%1 Impulse); die Z-Achse kann sie nicht ausführen. Stellen Sie die Schritttiefe neu ein</translation>
     </message>
     <message>
+        <source>电机加速度（%1）为 %2 mm/s²，加减速距离 %3 mm 超出板卡坐标范围，无法加工</source>
+        <translation>Die Motorbeschleunigung (%1) ist %2 mm/s²; die Beschleunigungsstrecke von %3 mm liegt außerhalb des Koordinatenbereichs der Karte, der Auftrag kann nicht ausgeführt werden</translation>
+    </message>
+    <message>
         <source>位图分层的Z轴移动共 %1 脉冲，超出板卡可执行的范围，请减小步进深度或每层雕刻次数</source>
         <translation>Die Z-Bewegungen der Bitmap-Schichten ergeben zusammen %1 Impulse, mehr als die Karte ausführen kann. Verringern Sie die Schritttiefe oder die Durchgänge pro Schicht</translation>
     </message>
@@ -352,6 +356,10 @@
     <message>
         <source>工作范围(mm)</source>
         <translation>Arbeitsbereich (mm)</translation>
+    </message>
+    <message>
+        <source>夹具直径(mm)</source>
+        <translation>Spannfutterdurchmesser (mm)</translation>
     </message>
     <message>
         <source>厚度(mm)</source>
@@ -1132,6 +1140,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>%1为%2，须大于 0 且不超过 %3</source>
         <translation>%1 ist %2 (der Wert muss größer als 0 und höchstens %3 sein)</translation>
+    </message>
+    <message>
+        <source>%1为%2，按设备参数$CF07=%3编码后超出允许范围（须大于 0 且不超过 %4）</source>
+        <translation>%1 ist %2, mit dem Geräteparameter $CF07=%3 kodiert außerhalb des zulässigen Bereichs (größer als 0 und höchstens %4)</translation>
     </message>
     <message>
         <source>%1的%2，无法加工</source>

@@ -139,6 +139,10 @@
         <translation>The layering step depth of the bitmap is negative (%1 pulses); the Z axis cannot run it. Set the step depth again</translation>
     </message>
     <message>
+        <source>电机加速度（%1）为 %2 mm/s²，加减速距离 %3 mm 超出板卡坐标范围，无法加工</source>
+        <translation>The motor acceleration (%1) is %2 mm/s²; the ramp distance of %3 mm is beyond the board&apos;s coordinate range, the job cannot be run</translation>
+    </message>
+    <message>
         <source>位图分层的Z轴移动共 %1 脉冲，超出板卡可执行的范围，请减小步进深度或每层雕刻次数</source>
         <translation>The Z moves of the bitmap layers add up to %1 pulses, more than the board can run. Reduce the step depth or the passes per layer</translation>
     </message>
@@ -352,6 +356,10 @@
     <message>
         <source>工作范围(mm)</source>
         <translation>Working range (mm)</translation>
+    </message>
+    <message>
+        <source>夹具直径(mm)</source>
+        <translation>Chuck diameter (mm)</translation>
     </message>
     <message>
         <source>厚度(mm)</source>
@@ -1132,6 +1140,10 @@ Do you want to save your changes?</translation>
     <message>
         <source>%1为%2，须大于 0 且不超过 %3</source>
         <translation>%1 is %2 (it must be above 0 and at most %3)</translation>
+    </message>
+    <message>
+        <source>%1为%2，按设备参数$CF07=%3编码后超出允许范围（须大于 0 且不超过 %4）</source>
+        <translation>%1 is %2, which encoded with the device parameter $CF07=%3 is out of range (above 0 and at most %4)</translation>
     </message>
     <message>
         <source>%1的%2，无法加工</source>

@@ -139,6 +139,10 @@
         <translation>La profundidad de paso de las capas del mapa de bits es negativa (%1 pulsos); el eje Z no puede ejecutarla. Vuelva a ajustar la profundidad de paso</translation>
     </message>
     <message>
+        <source>电机加速度（%1）为 %2 mm/s²，加减速距离 %3 mm 超出板卡坐标范围，无法加工</source>
+        <translation>La aceleración del motor (%1) es %2 mm/s²; la distancia de rampa de %3 mm supera el rango de coordenadas de la placa, el trabajo no se puede ejecutar</translation>
+    </message>
+    <message>
         <source>位图分层的Z轴移动共 %1 脉冲，超出板卡可执行的范围，请减小步进深度或每层雕刻次数</source>
         <translation>Los movimientos Z de las capas del mapa de bits suman %1 pulsos, más de lo que la placa puede ejecutar. Reduzca la profundidad de paso o las pasadas por capa</translation>
     </message>
@@ -352,6 +356,10 @@
     <message>
         <source>工作范围(mm)</source>
         <translation>Área de trabajo (mm)</translation>
+    </message>
+    <message>
+        <source>夹具直径(mm)</source>
+        <translation>Diámetro del mandril (mm)</translation>
     </message>
     <message>
         <source>厚度(mm)</source>
@@ -1132,6 +1140,10 @@ Do you want to save your changes?</source>
     <message>
         <source>%1为%2，须大于 0 且不超过 %3</source>
         <translation>%1 es %2 (debe ser mayor que 0 y como máximo %3)</translation>
+    </message>
+    <message>
+        <source>%1为%2，按设备参数$CF07=%3编码后超出允许范围（须大于 0 且不超过 %4）</source>
+        <translation>%1 es %2; codificado con el parámetro del dispositivo $CF07=%3 queda fuera del rango permitido (mayor que 0 y como máximo %4)</translation>
     </message>
     <message>
         <source>%1的%2，无法加工</source>

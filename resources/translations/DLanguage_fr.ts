@@ -139,6 +139,10 @@
         <translation>La profondeur de pas des couches du bitmap est négative (%1 impulsions) ; l&apos;axe Z ne peut pas l&apos;exécuter. Réglez de nouveau la profondeur de pas</translation>
     </message>
     <message>
+        <source>电机加速度（%1）为 %2 mm/s²，加减速距离 %3 mm 超出板卡坐标范围，无法加工</source>
+        <translation>L&apos;accélération du moteur (%1) vaut %2 mm/s² ; la distance de rampe de %3 mm dépasse la plage de coordonnées de la carte, la tâche ne peut pas être exécutée</translation>
+    </message>
+    <message>
         <source>位图分层的Z轴移动共 %1 脉冲，超出板卡可执行的范围，请减小步进深度或每层雕刻次数</source>
         <translation>Les déplacements Z des couches du bitmap totalisent %1 impulsions, plus que la carte ne peut exécuter. Réduisez la profondeur de pas ou le nombre de passes par couche</translation>
     </message>
@@ -352,6 +356,10 @@
     <message>
         <source>工作范围(mm)</source>
         <translation>Zone de travail (mm)</translation>
+    </message>
+    <message>
+        <source>夹具直径(mm)</source>
+        <translation>Diamètre du mandrin (mm)</translation>
     </message>
     <message>
         <source>厚度(mm)</source>
@@ -1132,6 +1140,10 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>%1为%2，须大于 0 且不超过 %3</source>
         <translation>%1 vaut %2 (la valeur doit être supérieure à 0 et au plus %3)</translation>
+    </message>
+    <message>
+        <source>%1为%2，按设备参数$CF07=%3编码后超出允许范围（须大于 0 且不超过 %4）</source>
+        <translation>%1 vaut %2 ; codé avec le paramètre de l&apos;appareil $CF07=%3, il sort de la plage autorisée (supérieur à 0 et au plus %4)</translation>
     </message>
     <message>
         <source>%1的%2，无法加工</source>

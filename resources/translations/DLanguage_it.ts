@@ -139,6 +139,10 @@
         <translation>La profondità di passo degli strati della bitmap è negativa (%1 impulsi); l&apos;asse Z non può eseguirla. Impostare di nuovo la profondità di passo</translation>
     </message>
     <message>
+        <source>电机加速度（%1）为 %2 mm/s²，加减速距离 %3 mm 超出板卡坐标范围，无法加工</source>
+        <translation>L&apos;accelerazione del motore (%1) è %2 mm/s²; la distanza di rampa di %3 mm supera l&apos;intervallo di coordinate della scheda, il lavoro non può essere eseguito</translation>
+    </message>
+    <message>
         <source>位图分层的Z轴移动共 %1 脉冲，超出板卡可执行的范围，请减小步进深度或每层雕刻次数</source>
         <translation>I movimenti Z degli strati della bitmap sommano %1 impulsi, più di quanto la scheda possa eseguire. Ridurre la profondità di passo o le passate per strato</translation>
     </message>
@@ -352,6 +356,10 @@
     <message>
         <source>工作范围(mm)</source>
         <translation>Area di lavoro (mm)</translation>
+    </message>
+    <message>
+        <source>夹具直径(mm)</source>
+        <translation>Diametro del mandrino (mm)</translation>
     </message>
     <message>
         <source>厚度(mm)</source>
@@ -1132,6 +1140,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>%1为%2，须大于 0 且不超过 %3</source>
         <translation>%1 è %2 (deve essere maggiore di 0 e al massimo %3)</translation>
+    </message>
+    <message>
+        <source>%1为%2，按设备参数$CF07=%3编码后超出允许范围（须大于 0 且不超过 %4）</source>
+        <translation>%1 è %2; codificato con il parametro del dispositivo $CF07=%3 esce dall&apos;intervallo consentito (maggiore di 0 e al massimo %4)</translation>
     </message>
     <message>
         <source>%1的%2，无法加工</source>

@@ -139,6 +139,10 @@
         <translation>ビットマップのレイヤーのステップ深さが負の値です（%1 パルス）。Z軸では実行できません。ステップ深さを設定し直してください</translation>
     </message>
     <message>
+        <source>电机加速度（%1）为 %2 mm/s²，加减速距离 %3 mm 超出板卡坐标范围，无法加工</source>
+        <translation>モーター加速度（%1）が %2 mm/s² です。加減速距離 %3 mm がボードの座標範囲を超えるため加工できません</translation>
+    </message>
+    <message>
         <source>位图分层的Z轴移动共 %1 脉冲，超出板卡可执行的范围，请减小步进深度或每层雕刻次数</source>
         <translation>ビットマップのレイヤーのZ軸移動が合計 %1 パルスで、ボードが実行できる範囲を超えています。ステップ深さまたはレイヤーごとの彫刻回数を減らしてください</translation>
     </message>
@@ -352,6 +356,10 @@
     <message>
         <source>工作范围(mm)</source>
         <translation>作業範囲 (mm)</translation>
+    </message>
+    <message>
+        <source>夹具直径(mm)</source>
+        <translation>チャック径(mm)</translation>
     </message>
     <message>
         <source>厚度(mm)</source>
@@ -1132,6 +1140,10 @@ Do you want to save your changes?</source>
     <message>
         <source>%1为%2，须大于 0 且不超过 %3</source>
         <translation>%1 が %2 です（0 より大きく %3 以下である必要があります）</translation>
+    </message>
+    <message>
+        <source>%1为%2，按设备参数$CF07=%3编码后超出允许范围（须大于 0 且不超过 %4）</source>
+        <translation>%1 が %2 です。デバイスパラメータ $CF07=%3 で符号化すると許容範囲外になります（0 より大きく %4 以下）</translation>
     </message>
     <message>
         <source>%1的%2，无法加工</source>

@@ -139,6 +139,10 @@
         <translation>A profundidade de passo das camadas do bitmap é negativa (%1 pulsos); o eixo Z não pode executá-la. Defina a profundidade de passo novamente</translation>
     </message>
     <message>
+        <source>电机加速度（%1）为 %2 mm/s²，加减速距离 %3 mm 超出板卡坐标范围，无法加工</source>
+        <translation>A aceleração do motor (%1) é %2 mm/s²; a distância de rampa de %3 mm excede o intervalo de coordenadas da placa, o trabalho não pode ser executado</translation>
+    </message>
+    <message>
         <source>位图分层的Z轴移动共 %1 脉冲，超出板卡可执行的范围，请减小步进深度或每层雕刻次数</source>
         <translation>Os movimentos Z das camadas do bitmap somam %1 pulsos, mais do que a placa pode executar. Reduza a profundidade de passo ou as passagens por camada</translation>
     </message>
@@ -352,6 +356,10 @@
     <message>
         <source>工作范围(mm)</source>
         <translation>Área de trabalho (mm)</translation>
+    </message>
+    <message>
+        <source>夹具直径(mm)</source>
+        <translation>Diâmetro da garra (mm)</translation>
     </message>
     <message>
         <source>厚度(mm)</source>
@@ -1132,6 +1140,10 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>%1为%2，须大于 0 且不超过 %3</source>
         <translation>%1 é %2 (deve ser maior que 0 e no máximo %3)</translation>
+    </message>
+    <message>
+        <source>%1为%2，按设备参数$CF07=%3编码后超出允许范围（须大于 0 且不超过 %4）</source>
+        <translation>%1 é %2; codificado com o parâmetro do dispositivo $CF07=%3 fica fora do intervalo permitido (maior que 0 e no máximo %4)</translation>
     </message>
     <message>
         <source>%1的%2，无法加工</source>

@@ -4,6 +4,7 @@
 #include "CommonPropertyBar/CustomListWidget.h"
 #include "CommonPropertyBar/LayerFile.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
+#include "DeviceInfo/DeviceValueRefusal.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "CommonPropertyBar/ObjListRows.h"
 #include "CommonPropertyBar/ObjListWidget.h"
@@ -43,6 +44,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -279,6 +281,19 @@ bool markPanel(PageRun &run)
     QPainter painter(&run.shot);
     painter.drawPixmap(0, 0, idle);
     painter.drawPixmap(idle.width() + 10, 0, busy);
+    painter.end();
+    // A gripper diameter past its range refused at the start of a preview on a "KQ-L" board.
+    if (!run.out.isEmpty()) {
+        CommonApi::GlobalDevInfo.devModel = QStringLiteral("KQ-L");
+        mark->form()->lineEdit->setText(QStringLiteral("3000000000"));
+        emit mark->form()->lineEdit->textEdited(mark->form()->lineEdit->text());
+        mark->SendPreviewDate();
+        PageRun::settle(400);
+        if (auto *box = mark->findChild<QMessageBox *>(QLatin1String(DeviceValueRefusal::kObjectName)))
+            run.inspect(box);
+        run.save(mark->screen()->grabWindow(0), QStringLiteral("-refused"));
+        CommonApi::GlobalDevInfo.devModel = QStringLiteral("KQ-D");
+    }
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
 #include "Device/FileTransfer.h"
+#include "DeviceInfo/DeviceValueRefusal.h"
 #include "DeviceWordDecoder.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "GeneralWidget/TitleRoom.h"
@@ -117,6 +118,8 @@ private slots:
     void shapeDeletedWhileColourImageIsPreparedIsNotMarked();
     void cancelWhileColourRegionsAreRebuiltAsksForNoJob();
     void circlePreviewReachesTheBoard();
+    void clampDiameterOutOfRangeSendsNothing_data();
+    void clampDiameterOutOfRangeSendsNothing();
     void heldPreviewRepeatsOnlyWhileNoJobIsPending_data();
     void heldPreviewRepeatsOnlyWhileNoJobIsPending();
     void startWithNothingToMarkClosesItsProgressDialog();
@@ -1195,6 +1198,49 @@ void TestMarkSettingsWidget::circlePreviewReachesTheBoard()
     m_panel->MarkCircle(dynamic_cast<QGraphicsItem *>(circle.data()));
     QVERIFY(!circle);
     staticPreview = false;
+}
+
+void TestMarkSettingsWidget::clampDiameterOutOfRangeSendsNothing_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<double>("value");
+    // Any typed diameter went out truncated to an int: past 2^31 undefined, negative as typed.
+    QTest::newRow("preview 3e9") << "preview" << 3e9;
+    QTest::newRow("job -10") << "job" << -10.0;
+    QTest::newRow("job 20000") << "job" << 20000.0;
+    QTest::newRow("circle 3e9") << "circle" << 3e9;
+    QTest::newRow("circle nan") << "circle" << std::nan("");
+}
+
+// A gripper diameter outside its range is told in the panel and no start nor data reaches the board.
+void TestMarkSettingsWidget::clampDiameterOutOfRangeSendsNothing()
+{
+    QFETCH(QString, road);
+    QFETCH(double, value);
+    connectBoard(QStringLiteral("KQ-L"));
+    setCapabilities(0, 4);
+    chooseMode(QStringLiteral("夹爪标刻"));
+    const auto restore = qScopeGuard([] { diameter = 66.7; });
+    diameter = value;
+    QGraphicsItem *square = addSquare();
+    m_events.clear();
+    if (road == QLatin1String("preview"))
+        m_panel->SendPreviewDate();
+    else if (road == QLatin1String("job"))
+        m_panel->SendLaserDate();
+    else
+        m_panel->MarkCircle(square);
+    auto *box = m_panel->findChild<QMessageBox *>(QLatin1String(DeviceValueRefusal::kObjectName),
+                                                  Qt::FindDirectChildrenOnly);
+    QVERIFY(box && box->isVisible());
+    QVERIFY2(box->text().contains(QStringLiteral("$SF")), qPrintable(box->text()));
+    box->close();
+    // Whatever the panel sent before the marker has reached the board by the time the marker has.
+    m_net->sendTelnet("$I\n");
+    QTRY_VERIFY_WITH_TIMEOUT(events({"cmd:$I"}).size() == 1, 10000);
+    QCOMPARE(events({"cmd:$S", "frame:", "done:"}), QList<QByteArray>());
+    QVERIFY(!staticPreview);
+    QVERIFY(!m_panel->progressDialog()->isVisible());
 }
 
 void TestMarkSettingsWidget::generationWithoutDataTellsWhyAndSendsNothing_data()

@@ -9,6 +9,7 @@
 
 #include <QGraphicsView>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtEndian>
 #include <QtTest>
@@ -100,6 +101,11 @@ private slots:
     void boardValuesPassTheGate_data();
     void boardValuesPassTheGate();
     void boardCannotWidenTheAxisBound();
+    void boardScaleCannotPushASpeedWordPastItsBound_data();
+    void boardScaleCannotPushASpeedWordPastItsBound();
+    void previewAxisWordKeepsItsBoundAfterTheScale();
+    void rotaryRampsStayWithinTheCoordinates_data();
+    void rotaryRampsStayWithinTheCoordinates();
     void refusedJobSendsNoFrame();
     void requestAndPassCountsHaveTheirLimits();
     void bitmapPowerStaysWithinFullScale();
@@ -107,6 +113,8 @@ private slots:
 
 private:
     QGraphicsItem *addShape(const QString &kind);
+    // A square on the test board with these values over its own.
+    QGraphicsItem *squareOnBoard(const QMap<QString, QVariant> &values);
     // The job of items: its buffer, or empty with the reason the facade gave.
     QByteArray markJob(const QList<QGraphicsItem *> &items, QString *reason, int planeType = 0);
     // A fibre source, a 100 mm field, a Z axis of 10 mm (5 mm lead, 3200 pulses), a roller of at
@@ -158,6 +166,14 @@ QGraphicsItem *TestJobGate::addShape(const QString &kind)
     QPainterPath square;
     square.addRect(0, 0, 500, 500);
     return m_core->addScenePathItem(square, true);
+}
+
+QGraphicsItem *TestJobGate::squareOnBoard(const QMap<QString, QVariant> &values)
+{
+    QMap<QString, QVariant> params = device();
+    params.insert(values);
+    m_core->setGlobaDevParam(params);
+    return addShape(QStringLiteral("path"));
 }
 
 QByteArray TestJobGate::markJob(const QList<QGraphicsItem *> &items, QString *reason, int planeType)
@@ -406,6 +422,115 @@ void TestJobGate::boardCannotWidenTheAxisBound()
     const quint64 top = DeviceWords::speedCount(DeviceLimits::kMaxAxisSpeed);
     for (const DeviceWordDecoder::Entry &e : DeviceWordDecoder::ofKind(decodedBody(job), DeviceWordDecoder::Kind::AxisSpeed))
         QVERIFY(e.payload <= top);
+}
+
+void TestJobGate::boardScaleCannotPushASpeedWordPastItsBound_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<double>("speed");
+    QTest::addColumn<int>("planeType");
+    QTest::addColumn<bool>("sent");
+    // "$CF07=1000" multiplied every speed word: 1,000 mm/s went out as 1,000,000 mm/s.
+    QTest::newRow("scale 1000") << "1000" << 1000.0 << 0 << false;
+    QTest::newRow("scale 1000, rotary") << "1000" << 1000.0 << 1 << false;
+    QTest::newRow("scale 2 at the bound") << "2" << 900000.0 << 0 << false;
+    QTest::newRow("scale -1") << "-1" << 1000.0 << 0 << false;
+    QTest::newRow("scale 1 at the bound") << "1" << 900000.0 << 0 << true;
+    QTest::newRow("scale 0.5 at the bound") << "0.5" << 900000.0 << 0 << true;
+    QTest::newRow("scale 1.5, rotary within") << "1.5" << 20.0 << 1 << true;
+}
+
+// Every speed word as encoded, after the board's field scale, stays within the program's bound.
+void TestJobGate::boardScaleCannotPushASpeedWordPastItsBound()
+{
+    QFETCH(QString, scale);
+    QFETCH(double, speed);
+    QFETCH(int, planeType);
+    QFETCH(bool, sent);
+    QGraphicsItem *item = squareOnBoard({{QStringLiteral("$CF07"), scale}});
+    MARK_PARAM p = m_core->getBaseParam(item);
+    p.speed = speed;
+    p.mspeed = planeType != 0 ? speed : p.mspeed;
+    m_core->setBaseParam(item, p);
+    QString reason;
+    const QByteArray job = markJob({item}, &reason, planeType);
+    if (!sent) {
+        QVERIFY2(job.isEmpty(), "a speed word past its bound was sent");
+        QVERIFY2(reason.contains(QStringLiteral("$CF07")) && reason.contains(scale), qPrintable(reason));
+        return;
+    }
+    QVERIFY2(!job.isEmpty(), qPrintable(reason));
+    const QList<DeviceWordDecoder::Entry> body = decodedBody(job);
+    const quint64 markTop = DeviceWords::speedCount(900000);
+    const quint64 axisTop = DeviceWords::speedCount(DeviceLimits::kMaxAxisSpeed);
+    QVERIFY(!DeviceWordDecoder::ofKind(body, DeviceWordDecoder::Kind::MarkSpeed).isEmpty());
+    for (const DeviceWordDecoder::Entry &e : DeviceWordDecoder::ofKind(body, DeviceWordDecoder::Kind::MarkSpeed))
+        QVERIFY2(e.payload > 0 && e.payload <= markTop, qPrintable(QString::number(e.payload)));
+    for (const DeviceWordDecoder::Entry &e : DeviceWordDecoder::ofKind(body, DeviceWordDecoder::Kind::AxisSpeed))
+        QVERIFY2(e.payload > 0 && e.payload <= axisTop, qPrintable(QString::number(e.payload)));
+}
+
+// The frame's axis word takes the field scale of the last mark job: 10,000 mm/s at a scale of 2
+// went out as 20,000 mm/s.
+void TestJobGate::previewAxisWordKeepsItsBoundAfterTheScale()
+{
+    const auto restore = qScopeGuard([] { CommonApi::scene_width_rotia = 1.0; });
+    QGraphicsItem *item = squareOnBoard({{QStringLiteral("$M308"), DeviceLimits::kMaxAxisSpeed}});
+    QSignalSpy done(m_core, &Gravcore::genPDataFinish);
+    QSignalSpy failed(m_core, &Gravcore::genPDataFailed);
+    s_genDataParam param;
+    param.planeType = 1;
+    CommonApi::scene_width_rotia = 1.0;
+    m_core->genPreviewData(param, {item}, false);
+    QVERIFY(QTest::qWaitFor([&] { return done.count() + failed.count() > 0; }, 60000));
+    QCOMPARE(done.count(), 1);
+    const quint64 top = DeviceWords::speedCount(DeviceLimits::kMaxAxisSpeed);
+    for (const DeviceWordDecoder::Entry &e : DeviceWordDecoder::ofKind(decodedBody(m_core->previewResult),
+                                                                       DeviceWordDecoder::Kind::AxisSpeed))
+        QVERIFY(e.payload <= top);
+
+    CommonApi::scene_width_rotia = 2.0;
+    m_core->genPreviewData(param, {item}, false);
+    QVERIFY(QTest::qWaitFor([&] { return done.count() + failed.count() > 1; }, 60000));
+    QCOMPARE(done.count(), 1);
+    const QString reason = failed.first().first().toString();
+    QVERIFY2(reason.contains(QStringLiteral("$CF07")) && reason.contains(QStringLiteral("$M308")), qPrintable(reason));
+}
+
+void TestJobGate::rotaryRampsStayWithinTheCoordinates_data()
+{
+    QTest::addColumn<QString>("acceleration");
+    QTest::addColumn<bool>("sent");
+    // 1e-6 mm/s² ramped over millions of millimetres: the ramp points wrapped in 23 bits.
+    QTest::newRow("1e-6") << "0.000001" << false;
+    QTest::newRow("0.01") << "0.01" << false;
+    QTest::newRow("1000") << "1000" << true;
+}
+
+// Every point of a rotary ramp lies within the board's coordinates, or the job is refused.
+void TestJobGate::rotaryRampsStayWithinTheCoordinates()
+{
+    QFETCH(QString, acceleration);
+    QFETCH(bool, sent);
+    QGraphicsItem *item = squareOnBoard({{QStringLiteral("$M307"), 1}, {QStringLiteral("$M310"), acceleration}});
+    MARK_PARAM p = m_core->getBaseParam(item);
+    p.mspeed = 40;
+    m_core->setBaseParam(item, p);
+    QString reason;
+    const QByteArray job = markJob({item}, &reason, 1);
+    if (!sent) {
+        QVERIFY2(job.isEmpty(), "a ramp past the coordinates was sent");
+        QVERIFY2(reason.contains(QStringLiteral("$M310")), qPrintable(reason));
+        return;
+    }
+    QVERIFY2(!job.isEmpty(), qPrintable(reason));
+    // The ramp's points run from the square's corners: none lies far outside the square.
+    qsizetype marks = 0;
+    for (const DeviceWordDecoder::Entry &e : DeviceWordDecoder::ofKind(decodedBody(job), DeviceWordDecoder::Kind::Mark)) {
+        ++marks;
+        QVERIFY2(e.y < 0x10000 * 2, qPrintable(QString::number(e.y)));
+    }
+    QVERIFY(marks > 4);
 }
 
 // The frame sent ahead of a job on a pointer board went out for a job the gate then refused.
