@@ -60,15 +60,6 @@ MarkSettingsWidget *onBoard(PageRun &run, std::initializer_list<std::pair<const 
     return run.window.markSettingsWidget();
 }
 
-// A square added to the canvas and selected alone.
-void selectSquare(Gravcore *lib)
-{
-    QPainterPath square;
-    square.addRect(-600, -600, 1200, 1200);
-    QGraphicsItem *shape = lib->addScenePathItem(square, true);
-    lib->setSelected(nullptr, false);
-    lib->setSelected(shape, true);
-}
 // main
 bool mainWindow(PageRun &run)
 {
@@ -272,7 +263,7 @@ bool markPanel(PageRun &run)
     run.window.showPanel(mark);
     PageRun::settle(200);
     const QPixmap idle = run.grab(mark);
-    selectSquare(run.window.gravcore());
+    PageRun::selectSquare(run.window.gravcore());
     mark->form()->comboBox->setCurrentIndex(mark->form()->comboBox->findText(MarkSettingsWidget::tr("夹爪标刻")));
     PageRun::settle(300);
     const QPixmap busy = run.grab(mark);
@@ -307,7 +298,7 @@ bool markParams(PageRun &run)
     mark->updateWidget();
     mark->updateLaserSource();
     run.window.showPanel(mark);
-    selectSquare(run.window.gravcore());
+    PageRun::selectSquare(run.window.gravcore());
     PageRun::settle(300);
     mark->update();
     PageRun::settle(300);
@@ -718,11 +709,7 @@ bool jobRefused(PageRun &run)
     CommonApi::GlobalDevInfo.devModel = QStringLiteral("KQ-L");
     Gravcore *lib = run.window.gravcore();
     lib->setGlobaDevParam(CommonApi::GlobaDevParam);
-    QPainterPath square;
-    square.addRect(-600, -600, 1200, 1200);
-    QGraphicsItem *shape = lib->addScenePathItem(square, true);
-    lib->setSelected(nullptr, false);
-    lib->setSelected(shape, true);
+    QGraphicsItem *shape = PageRun::selectSquare(lib);
     MARK_PARAM p = lib->getBaseParam(shape);
     p.powerMin = 900;
     lib->setBaseParam(shape, p);

@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -91,11 +90,7 @@ bool refusedHeader(PageRun &run)
     connectAsOperator(run, board);
     PageRun::waitFor([&] { return net->isConnectedTelnet() && !panel->stateLine()->text().isEmpty(); });
     Gravcore *lib = run.window.gravcore();
-    QPainterPath square;
-    square.addRect(-600, -600, 1200, 1200);
-    QGraphicsItem *shape = lib->addScenePathItem(square, true);
-    lib->setSelected(nullptr, false);
-    lib->setSelected(shape, true);
+    QGraphicsItem *shape = PageRun::selectSquare(lib);
     MARK_PARAM p = lib->getBaseParam(shape);
     const MARK_PARAM good = p;
     p.powerMin = 900;

@@ -2,6 +2,7 @@
 
 #include "DecimalTyping.h"
 #include "Device/ComNetwork.h"
+#include "Gravcore.h"
 #include "LayoutInspector.h"
 #include "ShownNumbers.h"
 #include "TwinTexts.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QPainterPath>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -138,4 +140,14 @@ bool PageRun::waitFor(const std::function<bool()> &done, ComNetwork *net)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QObject::disconnect(link);
     return done();
+}
+
+QGraphicsItem *PageRun::selectSquare(Gravcore *lib)
+{
+    QPainterPath square;
+    square.addRect(-600, -600, 1200, 1200);
+    QGraphicsItem *shape = lib->addScenePathItem(square, true);
+    lib->setSelected(nullptr, false);
+    lib->setSelected(shape, true);
+    return shape;
 }

@@ -11,6 +11,8 @@
 #include <functional>
 
 class ComNetwork;
+class Gravcore;
+class QGraphicsItem;
 class QTemporaryDir;
 class TwinTexts;
 class QWidget;
@@ -53,6 +55,8 @@ public:
     // Runs the event loop until done() holds or the link reports an error. The guard only turns a hang
     // into a message on a stalled machine; the verdict is the event itself.
     static bool waitFor(const std::function<bool()> &done, ComNetwork *net = nullptr);
+    // A 12 mm square added to the canvas and selected alone.
+    static QGraphicsItem *selectSquare(Gravcore *lib);
 };
 
 // A window the tool builds: the name --list gives and the function that builds it.
