@@ -388,6 +388,9 @@ public:
 
 signals:
     void itemSelected();
+    // Every item of the canvas is about to go: a new project, or an open replacing the canvas
+    // (before projectOpened). What holds items of the canvas lets go of them here.
+    void canvasClearing();
     // Ctrl+A on the canvas: everything is to be selected as the object list's Ctrl+A selects it.
     void selectAllRequested();
     void itemAdded(QGraphicsItem *item);

@@ -106,6 +106,8 @@ ObjListWidget::ObjListWidget(QWidget *parent)
         connect(m_gravcore, &Gravcore::itemSelected, this, &ObjListWidget::onSceneSelectionChanged);
         // Ctrl+A on the canvas selects as Ctrl+A in the list does.
         connect(m_gravcore, &Gravcore::selectAllRequested, m_listWidget, &CustomListWidget::selectAllRows);
+        // The rows go with the canvas's items, before them: none outlives its object.
+        connect(m_gravcore, &Gravcore::canvasClearing, this, &ObjListWidget::onNewProject);
     }
     m_fillTimer.setInterval(0);
     connect(&m_fillTimer, &QTimer::timeout, this, &ObjListWidget::fillStep);

@@ -794,6 +794,7 @@ void CanvasDocument::clearForLoad()
 {
     // A shape being drawn lives in the scene; the tool lets go of it first.
     DrawTool::endDraw();
+    emit canvasClearing();
     // Undo commands may own items that are out of the scene; they go before the scene is cleared.
     if (QUndoStack *stack = m_view->undoStack())
         stack->clear();

@@ -78,6 +78,8 @@ signals:
     void projectProgress(int percent);
     void loadFinished(bool ok, const QString &reason);
     void saveFinished(bool ok, const QString &reason);
+    // Every item of the canvas is about to go (a project replacing it).
+    void canvasClearing();
 
 private:
     QGraphicsScene *scene() const;

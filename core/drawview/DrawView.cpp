@@ -40,6 +40,7 @@ DrawView::DrawView(QGraphicsScene *scene) : QGraphicsView(scene)
     connect(m_document.get(), &CanvasDocument::projectProgress, this, &DrawView::projectProgress);
     connect(m_document.get(), &CanvasDocument::loadFinished, this, &DrawView::loadFinished);
     connect(m_document.get(), &CanvasDocument::saveFinished, this, &DrawView::saveFinished);
+    connect(m_document.get(), &CanvasDocument::canvasClearing, this, &DrawView::canvasClearing);
     Original();
 }
 

@@ -152,6 +152,8 @@ signals:
     void projectProgress(int percent);
     void loadFinished(bool ok, const QString &reason);
     void saveFinished(bool ok, const QString &reason);
+    // Every item of the canvas is about to go (a project replacing it).
+    void canvasClearing();
     // A rubber band let go over the canvas: the scene area it covered, how items meet it to be
     // selected, and whether they add to the selection (Ctrl held at the press) or replace it. The
     // view selects nothing itself, neither while the band is dragged nor when it is let go.

@@ -17,6 +17,7 @@ void GravcorePrivate::clearCanvas()
 {
     SceneStructure::beforeChange();
     DrawTool::endDraw();
+    emit q->canvasClearing();
     if (undoStack)
         undoStack->clear();
     if (scene) {

@@ -43,6 +43,7 @@ QGraphicsView *Gravcore::CreateGraphicsView()
     connect(d->scene, &DrawScene::mouseRelease, this, &Gravcore::itemSelected);
     connect(view, &DrawView::bandReleased, d->editing, &DrawSceneModule::selectInArea);
     connect(view, &DrawView::selectAllRequested, this, &Gravcore::selectAllRequested);
+    connect(view, &DrawView::canvasClearing, this, &Gravcore::canvasClearing);
     return view;
 }
 

@@ -1,8 +1,10 @@
 #include "StartState.h"
 
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
+#include "CommonPropertyBar/ObjListWidget.h"
 #include "Gravcore.h"
 #include "PageRun.h"
+#include "ServiceManage.h"
 #include "StelvinWidget.h"
 
 #include <QApplication>
@@ -39,10 +41,18 @@ void StartState::restore()
     lib->setSelected(nullptr, false);
     emit lib->itemSelected();
     const QList<QGraphicsItem *> items = lib->topLevelObjects();
+    bool removed = false;
     for (QGraphicsItem *item : std::as_const(added))
-        if (items.contains(item))
+        if (items.contains(item)) {
             lib->removeSceneItem(item);
+            removed = true;
+        }
     added.clear();
+    // The shapes go behind the object list's back: its rows are made again from the canvas, so
+    // none is left of a shape taken away.
+    if (removed)
+        if (auto *list = static_cast<ObjListWidget *>(ServiceManage::Get(QStringLiteral("ObjListWidget"))))
+            list->onOpenProject();
     CommonApi::GlobaDevParam = param;
     CommonApi::GlobaDevStatus = status;
     CommonApi::GlobalDevInfo = info;

@@ -13,7 +13,8 @@ class QWidget;
 class StelvinWidget;
 
 // Puts the process back as a fresh start left it, between two windows checked in it: the windows
-// a page opened are hidden, the shapes it added removed, the device records restored.
+// a page opened are hidden, the shapes it added removed (and their rows in the object list), the
+// device records restored.
 class StartState
 {
 public:

@@ -161,11 +161,8 @@ int checkAll(const QStringList &forwarded)
     // The quit questions close the main window, and need the materials tab and canvas as a fresh
     // start has them (no library opened, nothing drawn by an earlier window): each has a process
     // of its own.
-    // So have the canvas of 400 squares gathered by a band (the windows after it expect a canvas as
-    // a fresh start has it, and the harness's clean-up only takes single shapes away) and the
-    // refused header, whose second job needs the link as a fresh connect leaves it.
-    for (const QString &quit : {QStringLiteral("quitmaterials"), QStringLiteral("quitproject"), QStringLiteral("mainband"),
-                                QStringLiteral("refusedheader")})
+    // So has the refused header, whose second job needs the link as a fresh connect leaves it.
+    for (const QString &quit : {QStringLiteral("quitmaterials"), QStringLiteral("quitproject"), QStringLiteral("refusedheader")})
         for (QStringList &run : waiting)
             if (run.removeOne(quit))
                 alone.append({quit});

@@ -126,6 +126,8 @@ private slots:
     void undoRedoKeepsTheRememberedOrder();
     void newProjectForgetsTheRememberedOrder();
     void rebuildAndRemovalDropKeptRowPointers();
+    void rowsGoWithTheCanvasTheyShow_data();
+    void rowsGoWithTheCanvasTheyShow();
     // reordering
     void dropReordersRowsAndRememberedOrder_data();
     void dropReordersRowsAndRememberedOrder();
@@ -812,6 +814,56 @@ void TestObjListWidget::rebuildAndRemovalDropKeptRowPointers()
     QVERIFY(list()->dragItems().isEmpty());
     for (auto *dialog : list()->findChildren<GeneralSettingWidget *>())
         dialog->close();
+}
+
+void TestObjListWidget::rowsGoWithTheCanvasTheyShow_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("new project") << false;
+    QTest::newRow("open replacing the canvas") << true;
+}
+
+// The items of a replaced canvas die with it (those the history held too): their rows and the
+// remembered order go before them, whoever asked for the new canvas and whether or not the list
+// is told of the open once it has ended.
+void TestObjListWidget::rowsGoWithTheCanvasTheyShow()
+{
+    QFETCH(bool, open);
+    const QString path = TestEnvironment::root() + QStringLiteral("/replacing.pty");
+    build({1, 0});
+    QSignalSpy saved(m_core, &Gravcore::projectSaved);
+    QVERIFY(m_core->saveProject(path, m_panel->getListItmes()));
+    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 20000);
+    QVERIFY(saved.first().at(0).toBool());
+    build({1, 0, 1});
+    QCOMPARE(list()->count(), 5);
+    // One shape only the history holds: its row has gone, the remembered order still names it.
+    clickRow(4);
+    m_panel->onDeleteObj(m_core->selectedItems().firstKey());
+    QCOMPARE(list()->count(), 4);
+    QCOMPARE(LastObjList.size(), 5);
+
+    qsizetype rowsWhenOpened = -1;
+    if (open) {
+        QSignalSpy opened(m_core, &Gravcore::projectOpened);
+        connect(
+            m_core, &Gravcore::projectOpened, this, [&] { rowsWhenOpened = list()->count(); }, Qt::SingleShotConnection);
+        QVERIFY(m_core->openProject(path));
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 20000);
+        QVERIFY(opened.first().at(0).toBool());
+        QCOMPARE(rowsWhenOpened, 0);
+    } else {
+        m_core->newProject();
+    }
+    QCOMPARE(list()->count(), 0);
+    QVERIFY(LastObjList.isEmpty());
+    QVERIFY(!m_panel->filling());
+    // A rebuild (an undo's, say) and what reads the rows meet the new canvas's shapes only.
+    m_panel->updateObjList();
+    QCOMPARE(rowObjects(), m_core->topLevelObjects());
+    QCOMPARE(rowObjects().size(), open ? 2 : 0);
+    for (int r = 0; r < list()->count(); ++r)
+        QCOMPARE(m_core->getItemPropety(objectOf(list()->item(r))).objType, kindOf(list()->item(r)));
 }
 
 // ---- reordering ---------------------------------------------------------------------------------

@@ -27,6 +27,7 @@ private slots:
     void initTestCase()
     {
         TestEnvironment::prepare();
+        QThreadPool::globalInstance()->setMaxThreadCount(4); // reads and extractions on the pool
         QVERIFY(writeFile(m_dir.filePath("cube.stl"), binaryStl(boxTriangles({0, 0, 0}, {10, 20, 30}))));
     }
 

@@ -6,6 +6,8 @@
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtConcurrent>
 #include <QtTest>
 
 using namespace ModelFileFixtures;
@@ -509,6 +511,57 @@ private slots:
                 QVERIFY(loader.lastError().startsWith(QStringLiteral("Assimp加载失败: ")));
                 QVERIFY(loader.getVertices().isEmpty());
             }
+        }
+    }
+
+    // The 3D window reads on the pool: several files read at once there, each into a loader of its
+    // own, give what a read on this thread gives (textures decoded, materials, bones).
+    void readsOnThePoolAtOnceMatchTheReadHere()
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(6);
+        QVERIFY(writeFile(path("skin.gltf"), skinnedGltf(true)));
+        const QStringList files{"ascii.stl", "binary.stl", "quad.obj", "plain.obj", "points.ply", "skin.gltf"};
+        struct Read
+        {
+            bool ok = false;
+            qsizetype triangles = 0;
+            QVector3D min, max;
+            QList<QVector4D> colours;
+            int bones = 0;
+            bool textured = false;
+        };
+        const auto read = [this](const QString &file) {
+            ModelFileLoader loader;
+            Read r;
+            r.ok = loader.load(path(file));
+            r.triangles = loader.getTriangles().size();
+            r.min = loader.getMinBounds();
+            r.max = loader.getMaxBounds();
+            for (const auto &mesh : loader.getVertices())
+                for (const Vertex &v : mesh)
+                    r.colours.append(v.color);
+            r.bones = loader.getBoneCounter();
+            r.textured = loader.hasTexture();
+            return r;
+        };
+        QList<Read> here;
+        for (const QString &file : files)
+            here.append(read(file));
+        QStringList many;
+        for (int round = 0; round < 4; ++round)
+            many += files;
+        const QList<Read> pooled = QtConcurrent::blockingMapped<QList<Read>>(QThreadPool::globalInstance(), many, read);
+        QCOMPARE(pooled.size(), many.size());
+        for (qsizetype i = 0; i < pooled.size(); ++i) {
+            const Read &a = pooled.at(i);
+            const Read &b = here.at(i % files.size());
+            QVERIFY2(a.ok && b.ok, qPrintable(many.at(i)));
+            QCOMPARE(a.triangles, b.triangles);
+            QCOMPARE(a.min, b.min);
+            QCOMPARE(a.max, b.max);
+            QCOMPARE(a.colours, b.colours);
+            QCOMPARE(a.bones, b.bones);
+            QCOMPARE(a.textured, b.textured);
         }
     }
 
