@@ -4,6 +4,7 @@
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/SceneStructure.h"
 #include "drawscene/BBoxSort.h"
+#include "drawscene/CanvasHitTest.h"
 #include "drawscene/GridTool.h"
 #include "services/CommonApi.h"
 #include "services/PoolWork.h"
@@ -258,7 +259,8 @@ void DrawScene::mouseEvent(QGraphicsSceneMouseEvent *mouseEvent)
         QGraphicsScene::mouseReleaseEvent(mouseEvent);
         break;
     case QEvent::GraphicsSceneMousePress:
-        QGraphicsScene::mousePressEvent(mouseEvent);
+        if (!pressOnNothing(mouseEvent))
+            QGraphicsScene::mousePressEvent(mouseEvent);
         break;
     default:
         break;
@@ -266,6 +268,25 @@ void DrawScene::mouseEvent(QGraphicsSceneMouseEvent *mouseEvent)
     if (m_view && m_view->viewport())
         m_view->viewport()->update();
     update();
+}
+
+bool DrawScene::pressOnNothing(QGraphicsSceneMouseEvent *mouseEvent)
+{
+    // What Qt's press handling does when its hit test meets no item, where no item grabs the mouse,
+    // no window of the scene is active and no panel is shown (the hit test here leaves panels to Qt).
+    if (mouseGrabberItem() || activeWindow() || items(Qt::AscendingOrder).size() < pressQueryFrom
+        || !CanvasHitTest::nothingIn(this, CanvasHitTest::pressArea(mouseEvent)))
+        return false;
+    mouseEvent->ignore();
+    if (!stickyFocus())
+        setFocusItem(nullptr, Qt::MouseFocusReason);
+    QWidget *port = mouseEvent->widget();
+    auto *view = port ? qobject_cast<QGraphicsView *>(port->parentWidget()) : nullptr;
+    const bool keep = (view && view->dragMode() == QGraphicsView::ScrollHandDrag)
+                      || (mouseEvent->modifiers() & Qt::ControlModifier);
+    if (!keep)
+        clearSelection();
+    return true;
 }
 
 void DrawScene::mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent)
