@@ -274,6 +274,8 @@ bool DrawScene::pressOnNothing(QGraphicsSceneMouseEvent *mouseEvent)
 {
     // What Qt's press handling does when its hit test meets no item, where no item grabs the mouse,
     // no window of the scene is active and no panel is shown (the hit test here leaves panels to Qt).
+    // Its hover pass before it would meet nothing either: an item it last hovered hears of the leave
+    // at the next hovering move Qt is handed, as after any move that is not handed to it.
     if (mouseGrabberItem() || activeWindow() || items(Qt::AscendingOrder).size() < pressQueryFrom
         || !CanvasHitTest::nothingIn(this, CanvasHitTest::pressArea(mouseEvent)))
         return false;
