@@ -119,3 +119,20 @@ bool CanvasHitTest::nothingIn(const QGraphicsScene *scene, const QRectF &area)
     }
     return true;
 }
+
+bool CanvasHitTest::anyToolTip(const QGraphicsScene *scene)
+{
+    if (!scene)
+        return false;
+    const QList<QGraphicsItem *> items = scene->items(Qt::AscendingOrder);
+    std::atomic<bool> any{false};
+    PoolWork::forChunks(items.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to && !any.load(std::memory_order_relaxed); ++i) {
+            GraphicsItem::prefetchAhead(items, i);
+            const QGraphicsItem *item = items.at(i);
+            if (item->isWidget() || !item->toolTip().isEmpty())
+                any.store(true, std::memory_order_relaxed);
+        }
+    });
+    return any.load();
+}

@@ -26,6 +26,9 @@ public:
     // and scale about its origin, then its position, then its parent's), from reads alone, so that
     // the pool may share it; false for an item placed in a way not composed here.
     static bool toScene(const QGraphicsItem *item, QTransform &out);
+    // Whether an item of the scene may show a tooltip: one has a tooltip, or is a widget (whose
+    // own widgets may have theirs).
+    static bool anyToolTip(const QGraphicsScene *scene);
     // Whether another thread may read the item's box while this one waits.
     static bool boxReadableAnywhere(const QGraphicsItem *item);
 };

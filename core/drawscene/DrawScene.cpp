@@ -10,10 +10,12 @@
 #include "services/PoolWork.h"
 
 #include <QGraphicsRectItem>
+#include <QGraphicsSceneHelpEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QtNumeric>
 #include <algorithm>
 #include <cmath>
@@ -289,6 +291,17 @@ bool DrawScene::pressOnNothing(QGraphicsSceneMouseEvent *mouseEvent)
     if (!keep)
         clearSelection();
     return true;
+}
+
+void DrawScene::helpEvent(QGraphicsSceneHelpEvent *helpEvent)
+{
+    if (items(Qt::AscendingOrder).size() < pressQueryFrom || CanvasHitTest::anyToolTip(this)) {
+        QGraphicsScene::helpEvent(helpEvent);
+        return;
+    }
+    // As Qt answers when no item under the pointer has a tooltip.
+    QToolTip::showText(QPoint(), QString(), helpEvent->widget());
+    helpEvent->setAccepted(false);
 }
 
 void DrawScene::mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent)

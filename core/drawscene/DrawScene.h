@@ -39,7 +39,8 @@ public:
     // (and once more as the pointer leaves it, for the handles to hear of it). A press where no
     // item's box lies (CanvasHitTest) is handled as Qt handles it, without that pass.
     void mouseEvent(QGraphicsSceneMouseEvent *mouseEvent);
-    // Items from which a press is first looked up so; below, Qt's own pass is as quick.
+    // Items from which a press is first looked up so (and a resting pointer's tooltip, below);
+    // with fewer, Qt's own pass is as quick.
     static inline qsizetype pressQueryFrom = 4096;
     // Members of equal size keep the order given; top-level items given bottom first leave the
     // top level cheaply. topLevel, when the caller has it, is the scene's top level bottom first
@@ -108,6 +109,9 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
+    // Each time the pointer rests, Qt looks for an item with a tooltip under it by a pass over
+    // every item: with none in the scene, the answer (no tooltip) is given without it.
+    void helpEvent(QGraphicsSceneHelpEvent *helpEvent) override;
 
 private:
     void refreshBackground();

@@ -12,6 +12,8 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QScrollBar>
 #include <QUndoStack>
 #include <QtTest>
@@ -125,6 +127,8 @@ private slots:
     void operatorsScrollSurvivesAResize();
     void pressMeetsWhatQtsHitTestMeets_data();
     void pressMeetsWhatQtsHitTestMeets();
+    void restingPointerShowsTheTooltipQtShows_data();
+    void restingPointerShowsTheTooltipQtShows();
 
 private:
     static QPointF centreShown(QGraphicsView *view)
@@ -277,6 +281,53 @@ void TestDrawView::pressMeetsWhatQtsHitTestMeets()
         DrawTool::c_drawShape = DrawShape::select;
     }
     QCOMPARE(outcomes.first(), outcomes.last());
+}
+
+// Each time the pointer rests on the canvas, Qt looks for an item with a tooltip under it by a pass
+// over every item; a canvas none of whose items has one answers without it. Either way the
+// tooltip shown, and whether the view took the event, are those of Qt's own search.
+void TestDrawView::restingPointerShowsTheTooltipQtShows_data()
+{
+    QTest::addColumn<int>("tipped"); // the square given a tooltip, -1 for none
+    QTest::addColumn<int>("under"); // the square the pointer rests on, -1 for an empty spot
+    QTest::newRow("no tooltip, on a shape") << -1 << 0;
+    QTest::newRow("no tooltip, on an empty spot") << -1 << -1;
+    QTest::newRow("the shape under the pointer has one") << 2 << 2;
+    QTest::newRow("another shape has one") << 3 << 2;
+}
+
+void TestDrawView::restingPointerShowsTheTooltipQtShows()
+{
+    QFETCH(int, tipped);
+    QFETCH(int, under);
+    const qsizetype from = DrawScene::pressQueryFrom;
+    const auto restore = qScopeGuard([from] {
+        DrawScene::pressQueryFrom = from;
+        QToolTip::hideText();
+    });
+    QStringList outcomes;
+    for (const qsizetype queryFrom : {qsizetype(0), std::numeric_limits<qsizetype>::max()}) {
+        DrawScene::pressQueryFrom = queryFrom;
+        Canvas canvas;
+        QVERIFY(QTest::qWaitForWindowExposed(canvas.view));
+        canvas.view->scale(3, 3);
+        canvas.view->centerOn(canvas.scene->sceneRect().center());
+        if (tipped >= 0)
+            canvas.squares.at(tipped)->setToolTip(QStringLiteral("square %1").arg(tipped));
+        const QPointF at = under >= 0 ? canvas.squares.at(under)->scenePos()
+                                      : canvas.scene->sceneRect().center() + QPointF(-480, 200);
+        const QPoint pixel = canvas.at(at);
+        QCOMPARE(CanvasHitTest::anyToolTip(canvas.scene), tipped >= 0); // none: answered without Qt's pass
+        QToolTip::showText(canvas.view->viewport()->mapToGlobal(QPoint(5, 5)), QStringLiteral("shown before"),
+                           canvas.view->viewport());
+        QHelpEvent rest(QEvent::ToolTip, pixel, canvas.view->viewport()->mapToGlobal(pixel));
+        QApplication::sendEvent(canvas.view->viewport(), &rest);
+        outcomes << QStringLiteral("shown \"%1\" taken %2").arg(QToolTip::isVisible() ? QToolTip::text() : QString())
+                        .arg(rest.isAccepted());
+        QToolTip::hideText();
+    }
+    QCOMPARE(outcomes.first(), outcomes.last());
+    QCOMPARE(outcomes.first().contains(QLatin1String("square")), tipped >= 0 && tipped == under);
 }
 
 VARNEX_TEST_MAIN(TestDrawView)
