@@ -466,6 +466,18 @@ int main(int argc, char *argv[])
                 why = QStringLiteral("no canvas");
             else
                 tap();
+        } else if (verb == QLatin1String("hover")) {
+            // The pointer crosses the canvas from an empty corner to the other, no button held, in
+            // ten moves with the event loop turning between them.
+            if (!canvas) {
+                why = QStringLiteral("no canvas");
+            } else {
+                const QPoint from = emptyCorner(false), to = emptyCorner(true);
+                for (int i = 0; i <= 10; ++i) {
+                    QTest::mouseMove(window.windowHandle(), from + (to - from) * i / 10);
+                    QCoreApplication::processEvents();
+                }
+            }
         } else if (verb == QLatin1String("rest")) {
             // The pointer comes to an empty corner and rests: the application then asks the canvas
             // for a tooltip (sent here, as the window of this harness need not be the active one).

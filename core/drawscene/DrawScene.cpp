@@ -3,6 +3,7 @@
 #include "drawobj/GraphicsItem.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/SceneStructure.h"
+#include "drawobj/SizeHandleRect.h"
 #include "drawscene/BBoxSort.h"
 #include "drawscene/CanvasHitTest.h"
 #include "drawscene/GridTool.h"
@@ -237,15 +238,35 @@ bool DrawScene::hoverMatters(const QGraphicsSceneMouseEvent *mouseEvent)
 {
     if (mouseEvent->buttons() != Qt::NoButton || mouseGrabberItem())
         return true;
-    // Handles lie on their item's box and a little beyond it (the rotation handle): a margin of
-    // some pixels of the view around the selected items' boxes.
-    constexpr double kMarginPixels = 40;
+    // Near a shown handle of a selected shape or group, by some pixels of the view; any other item
+    // near its box. A group's members and the shapes under the pointer only repaint on hovering,
+    // which shows nothing new: a whole selection's box covers the canvas.
+    constexpr double kMarginPixels = 12;
+    constexpr double kBoxMarginPixels = 40;
     const double scale = m_view ? std::max(1e-9, std::abs(m_view->transform().m11())) : 1.0;
-    const double margin = kMarginPixels / scale;
+    const QPointF at = mouseEvent->scenePos();
+    const auto nearBox = [&](const QRectF &box, double pixels) {
+        const double margin = pixels / scale;
+        return box.adjusted(-margin, -margin, margin, margin).contains(at);
+    };
+    const auto nearHandles = [&](QGraphicsItem *item) {
+        QList<QGraphicsItem *> handles;
+        if (item->type() == GraphicsItemGroup::Type) {
+            for (SizeHandleRect *h : static_cast<GraphicsItemGroup *>(item)->AbstractShapeType<QGraphicsItemGroup>::handles())
+                handles.append(h);
+        } else if (item->type() == GraphicsItem::Type) {
+            handles = item->childItems();
+        } else {
+            return nearBox(item->sceneBoundingRect(), kBoxMarginPixels);
+        }
+        return std::any_of(handles.cbegin(), handles.cend(), [&](QGraphicsItem *h) {
+            return h->isVisible() && dynamic_cast<SizeHandleRect *>(h) && nearBox(h->sceneBoundingRect(), kMarginPixels);
+        });
+    };
     bool near = false;
     const QList<QGraphicsItem *> selected = selectedItems();
     for (qsizetype i = 0; i < selected.size() && !near && i < 64; ++i)
-        near = selected.at(i)->sceneBoundingRect().adjusted(-margin, -margin, margin, margin).contains(mouseEvent->scenePos());
+        near = nearHandles(selected.at(i));
     near = near || selected.size() > 64;
     return std::exchange(m_hoverNearSelection, near) || near;
 }

@@ -35,8 +35,8 @@ public:
     void align(AlignType alignType);
     // The scene's own mouse handling, for the selection tool's rubber band and item drags. A move
     // without a button only hovers: Qt finds what is under the pointer by a pass over every item,
-    // and only the selection's handles answer hovering, so it is handed on only near the selection
-    // (and once more as the pointer leaves it, for the handles to hear of it). A press where no
+    // and only the selection's handles answer hovering, so it is handed on only near one of them
+    // (and once more as the pointer leaves, for the handles to hear of it). A press where no
     // item's box lies (CanvasHitTest) is handled as Qt handles it, without that pass.
     void mouseEvent(QGraphicsSceneMouseEvent *mouseEvent);
     // Items from which a press is first looked up so (and a resting pointer's tooltip, below);

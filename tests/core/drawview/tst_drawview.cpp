@@ -3,7 +3,9 @@
 #include "TestEnvironment.h"
 
 #include "Gravcore.h"
+#include "drawobj/GraphicsItem.h"
 #include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/SizeHandleRect.h"
 #include "drawscene/CanvasHitTest.h"
 #include "drawscene/DrawScene.h"
 #include "drawtool/DrawTool.h"
@@ -127,6 +129,8 @@ private slots:
     void operatorsScrollSurvivesAResize();
     void pressMeetsWhatQtsHitTestMeets_data();
     void pressMeetsWhatQtsHitTestMeets();
+    void hoveredHandleLightsAndGoesOutAgain_data();
+    void hoveredHandleLightsAndGoesOutAgain();
     void restingPointerShowsTheTooltipQtShows_data();
     void restingPointerShowsTheTooltipQtShows();
 
@@ -281,6 +285,43 @@ void TestDrawView::pressMeetsWhatQtsHitTestMeets()
         DrawTool::c_drawShape = DrawShape::select;
     }
     QCOMPARE(outcomes.first(), outcomes.last());
+}
+
+// Hovering reaches Qt's pass over every item only near a handle of the selection: a handle of
+// the selected shape the pointer comes onto lights up, and goes white again once the pointer has
+// left it, also when it leaves in one jump to an empty spot or across the shape. (A group's handles
+// do not light: Qt hands its children's hovering to the group.)
+void TestDrawView::hoveredHandleLightsAndGoesOutAgain_data()
+{
+    QTest::addColumn<bool>("acrossTheShape"); // leaves over the shape, else to an empty spot
+    QTest::newRow("then an empty spot") << false;
+    QTest::newRow("then across the shape") << true;
+}
+
+void TestDrawView::hoveredHandleLightsAndGoesOutAgain()
+{
+    QFETCH(bool, acrossTheShape);
+    Canvas canvas;
+    QVERIFY(QTest::qWaitForWindowExposed(canvas.view));
+    canvas.view->scale(3, 3);
+    canvas.view->centerOn(canvas.scene->sceneRect().center());
+    auto *shape = static_cast<GraphicsItem *>(canvas.squares.at(1));
+    canvas.core.selectObjects({shape}, false);
+    SizeHandleRect *corner = nullptr;
+    for (SizeHandleRect *h : shape->handles()) {
+        if (h->dir() == 5 && h->isVisible())
+            corner = h;
+    }
+    QVERIFY(corner);
+    QCOMPARE(corner->fillColor(), QColor(Qt::white));
+    const QPoint on = canvas.at(corner->sceneBoundingRect().center());
+    const QPoint off = acrossTheShape ? canvas.at(shape->sceneBoundingRect().center())
+                                      : canvas.at(canvas.scene->sceneRect().center() + QPointF(-480, 200));
+    QTest::mouseMove(canvas.view->viewport(), off + QPoint(3, 3));
+    QTest::mouseMove(canvas.view->viewport(), on);
+    QVERIFY(corner->fillColor() != QColor(Qt::white));
+    QTest::mouseMove(canvas.view->viewport(), off);
+    QCOMPARE(corner->fillColor(), QColor(Qt::white));
 }
 
 // Each time the pointer rests on the canvas, Qt looks for an item with a tooltip under it by a pass
