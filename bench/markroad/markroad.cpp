@@ -20,6 +20,7 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHelpEvent>
 #include <QGraphicsView>
 #include <QHash>
 #include <QLineEdit>
@@ -465,6 +466,31 @@ int main(int argc, char *argv[])
                 why = QStringLiteral("no canvas");
             else
                 tap();
+        } else if (verb == QLatin1String("hover")) {
+            // The pointer crosses the canvas from an empty corner to the other, no button held, in
+            // ten moves with the event loop turning between them.
+            if (!canvas) {
+                why = QStringLiteral("no canvas");
+            } else {
+                const QPoint from = emptyCorner(false), to = emptyCorner(true);
+                for (int i = 0; i <= 10; ++i) {
+                    QTest::mouseMove(window.windowHandle(), from + (to - from) * i / 10);
+                    QCoreApplication::processEvents();
+                }
+            }
+        } else if (verb == QLatin1String("rest")) {
+            // The pointer comes to an empty corner and rests: the application then asks the canvas
+            // for a tooltip (sent here, as the window of this harness need not be the active one).
+            if (!canvas) {
+                why = QStringLiteral("no canvas");
+            } else {
+                const QPoint at = emptyCorner(false);
+                QTest::mouseMove(window.windowHandle(), at);
+                QCoreApplication::processEvents();
+                const QPoint local = canvas->viewport()->mapFrom(&window, at);
+                QHelpEvent rest(QEvent::ToolTip, local, canvas->viewport()->mapToGlobal(local));
+                QApplication::sendEvent(canvas->viewport(), &rest);
+            }
         } else if (verb == QLatin1String("key")) {
             // Arrow keys on the canvas, as the operator nudges the selection.
             static const QHash<QString, Qt::Key> keys{{QStringLiteral("Left"), Qt::Key_Left},

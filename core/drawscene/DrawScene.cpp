@@ -3,16 +3,20 @@
 #include "drawobj/GraphicsItem.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/SceneStructure.h"
+#include "drawobj/SizeHandleRect.h"
 #include "drawscene/BBoxSort.h"
+#include "drawscene/CanvasHitTest.h"
 #include "drawscene/GridTool.h"
 #include "services/CommonApi.h"
 #include "services/PoolWork.h"
 
 #include <QGraphicsRectItem>
+#include <QGraphicsSceneHelpEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QtNumeric>
 #include <algorithm>
 #include <cmath>
@@ -234,15 +238,35 @@ bool DrawScene::hoverMatters(const QGraphicsSceneMouseEvent *mouseEvent)
 {
     if (mouseEvent->buttons() != Qt::NoButton || mouseGrabberItem())
         return true;
-    // Handles lie on their item's box and a little beyond it (the rotation handle): a margin of
-    // some pixels of the view around the selected items' boxes.
-    constexpr double kMarginPixels = 40;
+    // Near a shown handle of a selected shape or group, by some pixels of the view; any other item
+    // near its box. A group's members and the shapes under the pointer only repaint on hovering,
+    // which shows nothing new: a whole selection's box covers the canvas.
+    constexpr double kMarginPixels = 12;
+    constexpr double kBoxMarginPixels = 40;
     const double scale = m_view ? std::max(1e-9, std::abs(m_view->transform().m11())) : 1.0;
-    const double margin = kMarginPixels / scale;
+    const QPointF at = mouseEvent->scenePos();
+    const auto nearBox = [&](const QRectF &box, double pixels) {
+        const double margin = pixels / scale;
+        return box.adjusted(-margin, -margin, margin, margin).contains(at);
+    };
+    const auto nearHandles = [&](QGraphicsItem *item) {
+        QList<QGraphicsItem *> handles;
+        if (item->type() == GraphicsItemGroup::Type) {
+            for (SizeHandleRect *h : static_cast<GraphicsItemGroup *>(item)->AbstractShapeType<QGraphicsItemGroup>::handles())
+                handles.append(h);
+        } else if (item->type() == GraphicsItem::Type) {
+            handles = item->childItems();
+        } else {
+            return nearBox(item->sceneBoundingRect(), kBoxMarginPixels);
+        }
+        return std::any_of(handles.cbegin(), handles.cend(), [&](QGraphicsItem *h) {
+            return h->isVisible() && dynamic_cast<SizeHandleRect *>(h) && nearBox(h->sceneBoundingRect(), kMarginPixels);
+        });
+    };
     bool near = false;
     const QList<QGraphicsItem *> selected = selectedItems();
     for (qsizetype i = 0; i < selected.size() && !near && i < 64; ++i)
-        near = selected.at(i)->sceneBoundingRect().adjusted(-margin, -margin, margin, margin).contains(mouseEvent->scenePos());
+        near = nearHandles(selected.at(i));
     near = near || selected.size() > 64;
     return std::exchange(m_hoverNearSelection, near) || near;
 }
@@ -258,7 +282,8 @@ void DrawScene::mouseEvent(QGraphicsSceneMouseEvent *mouseEvent)
         QGraphicsScene::mouseReleaseEvent(mouseEvent);
         break;
     case QEvent::GraphicsSceneMousePress:
-        QGraphicsScene::mousePressEvent(mouseEvent);
+        if (!pressOnNothing(mouseEvent))
+            QGraphicsScene::mousePressEvent(mouseEvent);
         break;
     default:
         break;
@@ -266,6 +291,38 @@ void DrawScene::mouseEvent(QGraphicsSceneMouseEvent *mouseEvent)
     if (m_view && m_view->viewport())
         m_view->viewport()->update();
     update();
+}
+
+bool DrawScene::pressOnNothing(QGraphicsSceneMouseEvent *mouseEvent)
+{
+    // What Qt's press handling does when its hit test meets no item, where no item grabs the mouse,
+    // no window of the scene is active and no panel is shown (the hit test here leaves panels to Qt).
+    // Its hover pass before it would meet nothing either: an item it last hovered hears of the leave
+    // at the next hovering move Qt is handed, as after any move that is not handed to it.
+    if (mouseGrabberItem() || activeWindow() || items(Qt::AscendingOrder).size() < pressQueryFrom
+        || !CanvasHitTest::nothingIn(this, CanvasHitTest::pressArea(mouseEvent)))
+        return false;
+    mouseEvent->ignore();
+    if (!stickyFocus())
+        setFocusItem(nullptr, Qt::MouseFocusReason);
+    QWidget *port = mouseEvent->widget();
+    auto *view = port ? qobject_cast<QGraphicsView *>(port->parentWidget()) : nullptr;
+    const bool keep = (view && view->dragMode() == QGraphicsView::ScrollHandDrag)
+                      || (mouseEvent->modifiers() & Qt::ControlModifier);
+    if (!keep)
+        clearSelection();
+    return true;
+}
+
+void DrawScene::helpEvent(QGraphicsSceneHelpEvent *helpEvent)
+{
+    if (items(Qt::AscendingOrder).size() < pressQueryFrom || CanvasHitTest::anyToolTip(this)) {
+        QGraphicsScene::helpEvent(helpEvent);
+        return;
+    }
+    // As Qt answers when no item under the pointer has a tooltip.
+    QToolTip::showText(QPoint(), QString(), helpEvent->widget());
+    helpEvent->setAccepted(false);
 }
 
 void DrawScene::mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent)

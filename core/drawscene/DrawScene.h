@@ -35,9 +35,13 @@ public:
     void align(AlignType alignType);
     // The scene's own mouse handling, for the selection tool's rubber band and item drags. A move
     // without a button only hovers: Qt finds what is under the pointer by a pass over every item,
-    // and only the selection's handles answer hovering, so it is handed on only near the selection
-    // (and once more as the pointer leaves it, for the handles to hear of it).
+    // and only the selection's handles answer hovering, so it is handed on only near one of them
+    // (and once more as the pointer leaves, for the handles to hear of it). A press where no
+    // item's box lies (CanvasHitTest) is handled as Qt handles it, without that pass.
     void mouseEvent(QGraphicsSceneMouseEvent *mouseEvent);
+    // Items from which a press is first looked up so (and a resting pointer's tooltip, below);
+    // with fewer, Qt's own pass is as quick.
+    static inline qsizetype pressQueryFrom = 4096;
     // Members of equal size keep the order given; top-level items given bottom first leave the
     // top level cheaply. topLevel, when the caller has it, is the scene's top level bottom first
     // (ItemState::topLevelStacking): with it, the bottom-most top-level items can join without
@@ -105,10 +109,16 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
+    // Each time the pointer rests, Qt looks for an item with a tooltip under it by a pass over
+    // every item: with none in the scene, the answer (no tooltip) is given without it.
+    void helpEvent(QGraphicsSceneHelpEvent *helpEvent) override;
 
 private:
     void refreshBackground();
     bool hoverMatters(const QGraphicsSceneMouseEvent *mouseEvent);
+    // A press that meets no item, handled as Qt handles one without its pass over every item;
+    // false, and nothing done, when an item may be under it.
+    bool pressOnNothing(QGraphicsSceneMouseEvent *mouseEvent);
 
     QGraphicsView *m_view = nullptr;
     QPointF m_moved;

@@ -300,11 +300,10 @@ void DrawSceneModule::dissolveTemporaryGroups()
 {
     // Only top-level ones are dissolved: the kept stacking order lists those without a walk.
     const QList<QGraphicsItem *> items = ItemState::topLevelStacking(m_scene);
-    QList<QGraphicsItem *> groups;
-    for (QGraphicsItem *item : items) {
-        if (ItemState::isTemporaryGroup(item))
-            groups.append(item);
-    }
+    // The groups are found on the pool too (a type read each); their property is read here.
+    QList<QGraphicsItem *> groups = GraphicsItem::itemsWhere(
+        items, [](QGraphicsItem *item) { return item->type() == GraphicsItemGroup::Type; });
+    groups.removeIf([](QGraphicsItem *item) { return !ItemState::isTemporaryGroup(item); });
     for (QGraphicsItem *group : std::as_const(groups))
         dissolve(group);
 }

@@ -1,5 +1,7 @@
 #include "editing/DrawSceneModuleShared.h"
 
+#include "drawscene/CanvasHitTest.h"
+
 using namespace DrawSceneEdits;
 
 namespace {
@@ -94,23 +96,39 @@ void DrawSceneModule::selectInArea(const QPainterPath &area, Qt::ItemSelectionMo
     }
     const bool contains = mode == Qt::ContainsItemShape || mode == Qt::ContainsItemBoundingRect;
     const QList<QGraphicsItem *> level = ItemState::topLevelStacking(m_scene);
+    // What the band makes of each item: a box test, read on the pool where the box is the item's
+    // own fields and its position; an outline test, and any other box, read here afterwards.
+    enum Verdict : char { Left, Picked, ReadHere, OutlineHere };
+    std::vector<char> verdicts(size_t(level.size()), Left);
+    const auto byBox = [&](const QRectF &b) -> char {
+        if (!b.intersects(box) && !box.contains(b.topLeft()))
+            return Left;
+        if (boxOnly && box.contains(b))
+            return Picked;
+        return contains && boxOnly ? Left : OutlineHere;
+    };
+    PoolWork::forChunks(level.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i) {
+            GraphicsItem::prefetchAhead(level, i);
+            const QGraphicsItem *item = level.at(i);
+            if (!ItemState::isShapeOrGroup(item) || !(item->flags() & QGraphicsItem::ItemIsSelectable)
+                || !item->isVisible() || !item->isEnabled())
+                continue;
+            // Placed by its position alone, as Qt's scene box then reads it.
+            const bool plain = !item->parentItem() && CanvasHitTest::boxReadableAnywhere(item) && item->rotation() == 0
+                               && item->scale() == 1 && item->transform().isIdentity()
+                               && item->transformations().isEmpty();
+            verdicts[size_t(i)] = plain ? byBox(item->boundingRect().translated(item->pos())) : ReadHere;
+        }
+    });
     QList<QGraphicsItem *> picked;
     picked.reserve(level.size());
-    for (QGraphicsItem *item : level) {
-        if (!ItemState::isShapeOrGroup(item) || !(item->flags() & QGraphicsItem::ItemIsSelectable) || !item->isVisible()
-            || !item->isEnabled())
-            continue;
-        const QRectF b = item->sceneBoundingRect();
-        if (!b.intersects(box) && !box.contains(b.topLeft()))
-            continue;
-        const bool inside = box.contains(b);
-        if (boxOnly && inside) {
-            picked.append(item);
-            continue;
-        }
-        if (contains && boxOnly)
-            continue;
-        if (item->collidesWithPath(item->mapFromScene(area), mode))
+    for (qsizetype i = 0; i < level.size(); ++i) {
+        QGraphicsItem *item = level.at(i);
+        char verdict = verdicts[size_t(i)];
+        if (verdict == ReadHere)
+            verdict = byBox(item->sceneBoundingRect());
+        if (verdict == Picked || (verdict == OutlineHere && item->collidesWithPath(item->mapFromScene(area), mode)))
             picked.append(item);
     }
     if (!add)

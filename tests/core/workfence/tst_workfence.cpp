@@ -994,6 +994,9 @@ QByteArray TestWorkFence::largeEditThen(const QString &project, LargeEdit edit, 
         case Meanwhile::NewProject:
             m_core->newProject();
             break;
+        case Meanwhile::CanvasClick:
+            QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+            break;
         default:
             break;
         }
@@ -1016,9 +1019,9 @@ QByteArray TestWorkFence::largeEditThen(const QString &project, LargeEdit edit, 
     } else {
         act();
     }
-    // A key waits for the edit to end.
-    if (what == Meanwhile::ArrowKey && !inputLanded())
-        return "the key never landed";
+    // A key or a click waits for the edit to end.
+    if ((what == Meanwhile::ArrowKey || what == Meanwhile::CanvasClick) && !inputLanded())
+        return "the input never landed";
     if (what == Meanwhile::Save && (!saved.wait(60000) || !saved.first().first().toBool()))
         return "not saved";
     // The copies as the clipboard holds them, pasted.
@@ -1046,9 +1049,10 @@ QByteArray TestWorkFence::largeEditThen(const QString &project, LargeEdit edit, 
 }
 
 // A delete, paste, undo or redo of many shapes takes them off or onto the canvas over several
-// turns of the event loop, and a copy of them reads them over several. A key, an undo, a save or
-// a read of the selection arriving before the edit is whole finds it whole: the outcome is the
-// one of the same input after the edit made in one go (for a copy, what its paste brings).
+// turns of the event loop, and a copy of them reads them over several. A key, a click on empty
+// canvas (which waits and lands once the edit has ended), an undo, a save or a read of the
+// selection arriving before the edit is whole finds it whole: the outcome is the one of the same
+// input after the edit made in one go (for a copy, what its paste brings).
 void TestWorkFence::largeEditIsWholeForWhatComesMeanwhile_data()
 {
     QTest::addColumn<LargeEdit>("edit");
@@ -1061,6 +1065,7 @@ void TestWorkFence::largeEditIsWholeForWhatComesMeanwhile_data()
                                                         {"undo of a paste", LargeEdit::UndoOfPaste},
                                                         {"redo of a paste", LargeEdit::RedoOfPaste}};
     const std::pair<const char *, Meanwhile> inputs[] = {{"arrow key", Meanwhile::ArrowKey},
+                                                         {"click on empty canvas", Meanwhile::CanvasClick},
                                                          {"undo", Meanwhile::Undo},
                                                          {"save", Meanwhile::Save},
                                                          {"selection read", Meanwhile::SelectionRead},
@@ -1077,7 +1082,12 @@ void TestWorkFence::largeEditIsWholeForWhatComesMeanwhile()
     QFETCH(Meanwhile, what);
     // The whole known top level: squares of two sizes, in their stacking order.
     const qsizetype gatherFrom = std::exchange(DrawSceneModule::slicedGatherFrom, 1000000000);
-    const auto restore = qScopeGuard([gatherFrom] { DrawSceneModule::slicedGatherFrom = gatherFrom; });
+    // A click on empty canvas is told by the canvas's own lookup, as on a large canvas.
+    const qsizetype pressFrom = std::exchange(DrawScene::pressQueryFrom, 0);
+    const auto restore = qScopeGuard([gatherFrom, pressFrom] {
+        DrawSceneModule::slicedGatherFrom = gatherFrom;
+        DrawScene::pressQueryFrom = pressFrom;
+    });
     const QString project = savedProject(QStringLiteral("large.pty"), 600, 2);
     QVERIFY(!project.isEmpty());
     const QByteArray once = largeEditThen(project, edit, what, false);
