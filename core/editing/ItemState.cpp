@@ -520,19 +520,19 @@ ItemState::Restoration::Restoration(QList<ItemState> states, Restore what) : m_s
 {
 }
 
-// Qt keeps two lists an item leaves one at a time: the scene's top-level list, in stacking order,
-// and its item index, sorted by address. Each removal moves the part of a list after the item, so
-// a large removal is linear only when it takes each list from its end, and the two orders differ
-// where the shapes were made on several threads (an opened project's). The whole top level leaving
-// therefore goes in two passes: bottom first from the top level into small carriers (the front of
-// Qt's top-level list each time), then out of the scene highest address first (the end of the
-// index, and a short carrier's list).
+// Qt keeps two lists an item leaves one at a time: the scene's top-level list (or a group's
+// children), in stacking order, and its item index, sorted by address. Each removal moves the part
+// of a list after the item, so a large removal is linear only when it takes each list from an end,
+// and the two orders differ where the shapes were made on several threads (an opened project's) or
+// below the ones that stay. The items therefore leave in two passes: in the stacking list's order
+// into small carriers, then out of the scene in the index's order (planCarried), each leaving a
+// short carrier's list.
 struct ItemState::Restoration::Departure
 {
     QGraphicsScene *scene = nullptr;
     QList<QGraphicsItem *> order;     // the leaving items, bottom first or in the states' order
     bool fromGroup = false;           // members of a group, not the top level
-    std::vector<qsizetype> byAddress; // their states, highest address first
+    std::vector<qsizetype> byAddress; // their states in the order they leave the scene
     std::unique_ptr<QGraphicsRectItem> carrier;
     std::vector<QGraphicsRectItem *> parts; // the carrier's children, each holding kPart items
     qsizetype moved = 0;                    // of level, into the parts
@@ -600,7 +600,6 @@ bool ItemState::Restoration::planCarried(QGraphicsScene *scene)
     d->scene = scene;
     d->order = std::move(order);
     d->fromGroup = !topLevel;
-    d->byAddress = std::move(leaving);
     d->carrier = std::make_unique<QGraphicsRectItem>();
     const auto empty = [](QGraphicsRectItem *item) {
         item->setPen(Qt::NoPen);
@@ -616,6 +615,28 @@ bool ItemState::Restoration::planCarried(QGraphicsScene *scene)
         empty(part);
         d->parts.push_back(part);
     }
+    // Highest address first moves the index's entries of the items that stay above each one.
+    // Those below every item that stays leave lowest first instead, each the index's first
+    // entry (which Qt's list drops without a move): copies made on this thread below shapes an
+    // open made on the pool's.
+    const std::less<const QGraphicsItem *> below;
+    std::vector<const QGraphicsItem *> sorted;
+    sorted.reserve(leaving.size());
+    for (auto it = leaving.crbegin(); it != leaving.crend(); ++it)
+        sorted.push_back(m_states.at(*it).m_item);
+    const QGraphicsItem *lowestStaying = d->carrier.get();
+    for (const QGraphicsItem *part : d->parts)
+        lowestStaying = std::min(lowestStaying, part, below);
+    for (const QGraphicsItem *item : scene->items(Qt::SortOrder(-1))) {
+        if (below(item, lowestStaying) && !std::binary_search(sorted.cbegin(), sorted.cend(), item, below))
+            lowestStaying = item;
+    }
+    const auto lowRun = std::partition_point(leaving.begin(), leaving.end(), [&](qsizetype i) {
+        return !below(m_states.at(i).m_item, lowestStaying);
+    });
+    std::reverse(lowRun, leaving.end());
+    std::rotate(leaving.begin(), lowRun, leaving.end());
+    d->byAddress = std::move(leaving);
     scene->addItem(d->carrier.get());
     m_departure = std::move(d);
     return true;
@@ -647,7 +668,7 @@ bool ItemState::Restoration::leaveCarried(const QDeadlineTimer &deadline)
         if (deadline.hasExpired())
             return false;
     }
-    // Out of the scene, highest address first. No top-level item moves.
+    // Out of the scene, in the index's order (see planCarried). No top-level item moves.
     while (d.removed < qsizetype(d.byAddress.size())) {
         const QList<QGraphicsItem *> level = ItemState::topLevelStacking(d.scene);
         const bool known = SceneStructure::isKept(d.scene);
