@@ -268,6 +268,23 @@ void SceneStructure::replacedInOrder(QGraphicsScene *scene, const QList<QGraphic
     // every top-level item was known with it.
     const bool wasWhole = kept.scene == scene && kept.whole && before.size() == kept.items.size()
                           && before.constData() == kept.items.constData();
+    // Items leaving from the top or the bottom of a kept order of one Z value (a large removal
+    // takes them so, a share a turn) leave the rest in order: none of them is read.
+    const qsizetype count = left.size();
+    const bool keptOneZ = kept.scene == scene && kept.oneZ && before.size() == kept.items.size()
+                          && before.constData() == kept.items.constData();
+    if (keptOneZ && joined.isEmpty() && count > 0 && count <= before.size()) {
+        const auto same = [&left](auto from) {
+            return std::equal(left.cbegin(), left.cend(), from)
+                   || std::equal(left.crbegin(), left.crend(), from);
+        };
+        const qsizetype stay = before.size() - count;
+        if (same(before.cbegin() + stay) || same(before.cbegin())) {
+            const qsizetype from = same(before.cbegin() + stay) ? 0 : count;
+            kept = {scene, changes(), before.mid(from, stay), wasWhole, true};
+            return;
+        }
+    }
     std::vector<std::pair<double, QGraphicsItem *>> keyed;
     keyed.reserve(size_t(before.size() + joined.size()));
     // All of them leaving (a selection of everything, either way round) needs no lookups.

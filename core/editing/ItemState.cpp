@@ -520,6 +520,181 @@ ItemState::Restoration::Restoration(QList<ItemState> states, Restore what) : m_s
 {
 }
 
+// Qt keeps two lists an item leaves one at a time: the scene's top-level list (or a group's
+// children), in stacking order, and its item index, sorted by address. Each removal moves the part
+// of a list after the item, so a large removal is linear only when it takes each list from an end,
+// and the two orders differ where the shapes were made on several threads (an opened project's) or
+// below the ones that stay. The items therefore leave in two passes: in the stacking list's order
+// into small carriers, then out of the scene in the index's order (planCarried), each leaving a
+// short carrier's list.
+struct ItemState::Restoration::Departure
+{
+    QGraphicsScene *scene = nullptr;
+    QList<QGraphicsItem *> order;     // the leaving items, bottom first or in the states' order
+    bool fromGroup = false;           // members of a group, not the top level
+    std::vector<qsizetype> byAddress; // their states in the order they leave the scene
+    std::unique_ptr<QGraphicsRectItem> carrier;
+    std::vector<QGraphicsRectItem *> parts; // the carrier's children, each holding kPart items
+    qsizetype moved = 0;                    // of level, into the parts
+    qsizetype removed = 0;                  // of byAddress, out of the scene
+    static constexpr qsizetype kPart = 256;
+};
+
+ItemState::Restoration::~Restoration() = default;
+
+bool ItemState::Restoration::planCarried(QGraphicsScene *scene)
+{
+    // Either the whole known top level of one Z value (Qt's own top-level list is then in its
+    // order, and no other item is in the carriers' way), or members of one group, which leave it
+    // in the states' order as they do directly.
+    if (!scene || m_states.size() < GraphicsItem::kRepaintWholeFrom)
+        return false;
+    std::vector<qsizetype> leaving;
+    leaving.reserve(size_t(m_states.size()));
+    QGraphicsItem *group = nullptr;
+    bool topLevel = false;
+    for (qsizetype i = 0; i < m_states.size(); ++i) {
+        const ItemState &s = m_states.at(i);
+        if (!s.alive() || s.inScene())
+            continue;
+        QGraphicsItem *parent = s.m_item->parentItem();
+        if (s.m_item->scene() != scene || (leaving.empty() ? false : topLevel != !parent))
+            return false;
+        if (leaving.empty()) {
+            topLevel = !parent;
+            group = parent;
+        }
+        if (parent != group || (parent && !dynamic_cast<QGraphicsItemGroup *>(parent)))
+            return false;
+        leaving.push_back(i);
+    }
+    if (qsizetype(leaving.size()) < GraphicsItem::kRepaintWholeFrom)
+        return false;
+    QList<QGraphicsItem *> order;
+    order.reserve(qsizetype(leaving.size()));
+    if (topLevel) {
+        order = ItemState::topLevelStacking(scene);
+        if (order.size() != qsizetype(leaving.size()) || !SceneStructure::isWholeLevelOfOneZ(scene, order))
+            return false;
+        const QSet<QGraphicsItem *> inLevel(order.cbegin(), order.cend());
+        for (qsizetype i : leaving) {
+            if (!inLevel.contains(m_states.at(i).m_item))
+                return false;
+        }
+    } else {
+        for (qsizetype i : leaving)
+            order.append(m_states.at(i).m_item);
+    }
+    const auto higher = [this](qsizetype a, qsizetype b) {
+        return std::less<const QGraphicsItem *>()(m_states.at(b).m_item, m_states.at(a).m_item);
+    };
+    std::sort(leaving.begin(), leaving.end(), higher);
+    // Top-level items made in their stacking order leave both lists from their ends taken top
+    // first: the direct way.
+    bool direct = topLevel;
+    for (qsizetype i = 0; i < order.size() && direct; ++i)
+        direct = m_states.at(leaving[size_t(i)]).m_item == order.at(order.size() - 1 - i);
+    if (direct)
+        return false;
+    auto d = std::make_unique<Departure>();
+    d->scene = scene;
+    d->order = std::move(order);
+    d->fromGroup = !topLevel;
+    d->carrier = std::make_unique<QGraphicsRectItem>();
+    const auto empty = [](QGraphicsRectItem *item) {
+        item->setPen(Qt::NoPen);
+        item->setFlag(QGraphicsItem::ItemHasNoContents);
+    };
+    empty(d->carrier.get());
+    // Above the leaving top-level items in any sort of Qt's top-level list: their own Z and
+    // inserted last. Below members that leave their group onto the top level.
+    if (topLevel)
+        d->carrier->setZValue(d->order.constFirst()->zValue());
+    for (qsizetype at = 0; at < d->order.size(); at += Departure::kPart) {
+        auto *part = new QGraphicsRectItem(d->carrier.get());
+        empty(part);
+        d->parts.push_back(part);
+    }
+    // Highest address first moves the index's entries of the items that stay above each one.
+    // Those below every item that stays leave lowest first instead, each the index's first
+    // entry (which Qt's list drops without a move): copies made on this thread below shapes an
+    // open made on the pool's.
+    const std::less<const QGraphicsItem *> below;
+    std::vector<const QGraphicsItem *> sorted;
+    sorted.reserve(leaving.size());
+    for (auto it = leaving.crbegin(); it != leaving.crend(); ++it)
+        sorted.push_back(m_states.at(*it).m_item);
+    const QGraphicsItem *lowestStaying = d->carrier.get();
+    for (const QGraphicsItem *part : d->parts)
+        lowestStaying = std::min(lowestStaying, part, below);
+    for (const QGraphicsItem *item : scene->items(Qt::SortOrder(-1))) {
+        if (below(item, lowestStaying) && !std::binary_search(sorted.cbegin(), sorted.cend(), item, below))
+            lowestStaying = item;
+    }
+    const auto lowRun = std::partition_point(leaving.begin(), leaving.end(), [&](qsizetype i) {
+        return !below(m_states.at(i).m_item, lowestStaying);
+    });
+    std::reverse(lowRun, leaving.end());
+    std::rotate(leaving.begin(), lowRun, leaving.end());
+    d->byAddress = std::move(leaving);
+    scene->addItem(d->carrier.get());
+    m_departure = std::move(d);
+    return true;
+}
+
+bool ItemState::Restoration::leaveCarried(const QDeadlineTimer &deadline)
+{
+    Departure &d = *m_departure;
+    constexpr qsizetype kStep = 8;
+    // Into the carriers: top-level items bottom first, the front of Qt's top-level list (the
+    // known order loses its bottom as they go); members out of their group as they leave it
+    // directly, onto the top of the top level and at once off it again.
+    while (d.moved < d.order.size()) {
+        const bool known = SceneStructure::isKept(d.scene);
+        const QList<QGraphicsItem *> level = known && d.fromGroup ? ItemState::topLevelStacking(d.scene) : QList<QGraphicsItem *>();
+        const qsizetype from = d.moved;
+        const qsizetype end = std::min(d.order.size(), from + kStep);
+        for (; d.moved < end; ++d.moved) {
+            QGraphicsItem *item = d.order.at(d.moved);
+            item->setSelected(false);
+            if (d.fromGroup)
+                leaveGroups({item});
+            item->setParentItem(d.parts.at(size_t(d.moved / Departure::kPart)));
+        }
+        if (known && d.fromGroup)
+            SceneStructure::keptThrough(d.scene, level);
+        else if (known)
+            SceneStructure::leftFromBottom(d.scene, d.moved - from);
+        if (deadline.hasExpired())
+            return false;
+    }
+    // Out of the scene, in the index's order (see planCarried). No top-level item moves.
+    while (d.removed < qsizetype(d.byAddress.size())) {
+        const QList<QGraphicsItem *> level = ItemState::topLevelStacking(d.scene);
+        const bool known = SceneStructure::isKept(d.scene);
+        const qsizetype end = std::min(qsizetype(d.byAddress.size()), d.removed + kStep);
+        for (; d.removed < end; ++d.removed) {
+            const ItemState &s = m_states.at(d.byAddress[size_t(d.removed)]);
+            if (s.alive() && s.m_item->scene())
+                s.m_item->scene()->removeItem(s.m_item);
+        }
+        if (known)
+            SceneStructure::keptThrough(d.scene, level);
+        if (deadline.hasExpired() && d.removed < qsizetype(d.byAddress.size()))
+            return false;
+    }
+    const QList<QGraphicsItem *> level = ItemState::topLevelStacking(d.scene);
+    const bool known = SceneStructure::isKept(d.scene);
+    if (d.carrier->scene())
+        d.carrier->scene()->removeItem(d.carrier.get());
+    if (known && level.contains(d.carrier.get()))
+        SceneStructure::itemChangedScene(true); // a walk met it: the order is found again
+    else if (known)
+        SceneStructure::keptThrough(d.scene, level);
+    m_departure.reset();
+    return true;
+}
+
 bool ItemState::Restoration::step(const QDeadlineTimer &deadline)
 {
 
@@ -543,11 +718,15 @@ bool ItemState::Restoration::step(const QDeadlineTimer &deadline)
     // item (nor works through them between the steps). The known top-level order follows the
     // items that join or leave the top level, so that placing them and what is painted between
     // the steps need no walk of every item.
-    QGraphicsScene *levelScene = nullptr;
-    for (qsizetype i = m_at; i < m_states.size() && m_phase != Phase::Done && !levelScene; ++i) {
-        const ItemState &s = m_states.at(i);
-        levelScene = s.inScene() ? s.scene() : s.alive() ? s.m_item->scene() : nullptr;
+    // The scene is looked for once: later the states already out of it would be read again at
+    // every step.
+    if (!std::exchange(m_levelFound, true)) {
+        for (qsizetype i = m_at; i < m_states.size() && m_phase != Phase::Done && !m_levelScene; ++i) {
+            const ItemState &s = m_states.at(i);
+            m_levelScene = s.inScene() ? s.scene() : s.alive() ? s.m_item->scene() : nullptr;
+        }
     }
+    QGraphicsScene *levelScene = m_levelScene;
     GraphicsItem::changedMany(levelScene, m_states.size());
     switch (m_phase) {
     case Phase::Joining:
@@ -563,7 +742,7 @@ bool ItemState::Restoration::step(const QDeadlineTimer &deadline)
                     // An item joining last is on top of a known top-level order (as the walk
                     // finds it, shown and with a box): restacking them all needs no walk then.
                     // Many joining find the order first, once, when it is not known.
-                    if (!std::exchange(m_levelFound, true) && m_states.size() >= GraphicsItem::kRepaintWholeFrom)
+                    if (!std::exchange(m_orderFound, true) && m_states.size() >= GraphicsItem::kRepaintWholeFrom)
                         ItemState::topLevelStacking(s.m_scene);
                     const bool known = SceneStructure::isKept(s.m_scene);
                     s.m_scene->addItem(s.m_item);
@@ -638,40 +817,47 @@ bool ItemState::Restoration::step(const QDeadlineTimer &deadline)
                     break;
                 }
             }
+            if (planCarried(levelScene))
+                m_leaving = Leaving::Carried;
         }
-        const bool topFirst = m_leaving == Leaving::TopFirst;
-        if (topFirst && levelScene && m_states.size() >= GraphicsItem::kRepaintWholeFrom) {
-            // An item joining puts Qt's top-level list back in insertion order, which a paint may
-            // have sorted; it leaves at once, from the end.
-            QGraphicsRectItem carrier;
-            levelScene->addItem(&carrier);
-            levelScene->removeItem(&carrier);
+        if (m_leaving == Leaving::Carried) {
+            if (!leaveCarried(deadline))
+                return false;
+        } else {
+            const bool topFirst = m_leaving == Leaving::TopFirst;
+            if (topFirst && levelScene && m_states.size() >= GraphicsItem::kRepaintWholeFrom) {
+                // An item joining puts Qt's top-level list back in insertion order, which a paint may
+                // have sorted; it leaves at once, from the end.
+                QGraphicsRectItem carrier;
+                levelScene->addItem(&carrier);
+                levelScene->removeItem(&carrier);
+            }
+            const bool known = SceneStructure::isKept(levelScene);
+            const QList<QGraphicsItem *> level = known ? ItemState::topLevelStacking(levelScene) : QList<QGraphicsItem *>();
+            QList<QGraphicsItem *> left; // of the known level
+            const qsizetype last = m_states.size() - 1;
+            const bool whole = run([&](const ItemState &inOrder) {
+                const ItemState &s = topFirst ? m_states.at(last - m_at) : inOrder;
+                if (!s.alive() || s.inScene())
+                    return;
+                if (known && !s.m_item->parentItem() && s.m_item->scene() == levelScene)
+                    left.append(s.m_item);
+                s.m_item->setSelected(false);
+                if (dynamic_cast<QGraphicsItemGroup *>(s.m_item->parentItem()))
+                    leaveGroups({s.m_item});
+                else if (s.m_item->parentItem())
+                    s.m_item->setParentItem(nullptr);
+                if (s.m_item->scene())
+                    s.m_item->scene()->removeItem(s.m_item);
+            });
+            // Members of a group leaving change nothing of the top level: its order stands.
+            if (known && left.isEmpty())
+                SceneStructure::keptThrough(levelScene, level);
+            else if (known)
+                SceneStructure::replacedInOrder(levelScene, level, left, {});
+            if (!whole)
+                return false;
         }
-        const bool known = SceneStructure::isKept(levelScene);
-        const QList<QGraphicsItem *> level = known ? ItemState::topLevelStacking(levelScene) : QList<QGraphicsItem *>();
-        QList<QGraphicsItem *> left; // of the known level
-        const qsizetype last = m_states.size() - 1;
-        const bool whole = run([&](const ItemState &inOrder) {
-            const ItemState &s = topFirst ? m_states.at(last - m_at) : inOrder;
-            if (!s.alive() || s.inScene())
-                return;
-            if (known && !s.m_item->parentItem() && s.m_item->scene() == levelScene)
-                left.append(s.m_item);
-            s.m_item->setSelected(false);
-            if (dynamic_cast<QGraphicsItemGroup *>(s.m_item->parentItem()))
-                leaveGroups({s.m_item});
-            else if (s.m_item->parentItem())
-                s.m_item->setParentItem(nullptr);
-            if (s.m_item->scene())
-                s.m_item->scene()->removeItem(s.m_item);
-        });
-        // Members of a group leaving change nothing of the top level: its order stands.
-        if (known && left.isEmpty())
-            SceneStructure::keptThrough(levelScene, level);
-        else if (known)
-            SceneStructure::replacedInOrder(levelScene, level, left, {});
-        if (!whole)
-            return false;
     }
         m_phase = Phase::Handles;
         [[fallthrough]];

@@ -108,6 +108,7 @@ public:
     {
     public:
         Restoration(QList<ItemState> states, Restore what);
+        ~Restoration();
         // Goes on until the deadline, at least a few items; true once every state is restored.
         bool step(const QDeadlineTimer &deadline);
         const QList<ItemState> &states() const { return m_states; }
@@ -118,9 +119,16 @@ public:
         Restore m_what;
         Phase m_phase = Phase::Joining;
         qsizetype m_at = 0; // the next state of the phase
-        bool m_levelFound = false; // the top-level order was found for the items joining it
-        enum class Leaving { Unplanned, TopFirst, InOrder };
+        bool m_orderFound = false; // the top-level order was found for the items joining it
+        bool m_levelFound = false; // the scene of the states was looked for
+        QPointer<QGraphicsScene> m_levelScene;
+        enum class Leaving { Unplanned, TopFirst, InOrder, Carried };
         Leaving m_leaving = Leaving::Unplanned;
+        // The whole top level leaving by way of carriers (see leaveCarried).
+        struct Departure;
+        std::unique_ptr<Departure> m_departure;
+        bool planCarried(QGraphicsScene *scene);
+        bool leaveCarried(const QDeadlineTimer &deadline);
     };
     // Many states are restored over several turns of the event loop (ItemStateCommand), slices of
     // at most this long; fewer in one go.

@@ -110,6 +110,8 @@ private slots:
     void selectingAllAfterALargeUndoGathersOverTurns();
     void inputDuringALargeEditWaitsAndLandsWhole_data();
     void inputDuringALargeEditWaitsAndLandsWhole();
+    void largeRemovalRoundTripsWhateverTheAddresses_data();
+    void largeRemovalRoundTripsWhateverTheAddresses();
 
 private:
     // Squares of `sizes` sizes, in turn.
@@ -1232,4 +1234,110 @@ void TestWorkFence::inputDuringALargeEditWaitsAndLandsWhole()
 }
 
 QTEST_MAIN(TestWorkFence)
+// A large removal takes the items out of Qt's lists in an order of its own (by their addresses where
+// those do not follow the stacking): whichever order the shapes were made in, an undo brings back the
+// stacking order, the groups and the document as they were, a redo takes out everything again, and
+// the undo of a paste leaves the canvas and the selection as before it.
+void TestWorkFence::largeRemovalRoundTripsWhateverTheAddresses_data()
+{
+    QTest::addColumn<bool>("madeTopFirst");
+    QTest::addColumn<bool>("paste");
+    QTest::newRow("delete, made bottom first") << false << false;
+    QTest::newRow("delete, made top first") << true << false;
+    QTest::newRow("undo of a paste, made bottom first") << false << true;
+    QTest::newRow("undo of a paste, made top first") << true << true;
+}
+
+void TestWorkFence::largeRemovalRoundTripsWhateverTheAddresses()
+{
+    QFETCH(bool, madeTopFirst);
+    QFETCH(bool, paste);
+    // Over turns, in slices of the usual length.
+    const qsizetype from = std::exchange(ItemState::slicedRestoreFrom, 200);
+    const auto restore = qScopeGuard([from] { ItemState::slicedRestoreFrom = from; });
+    // More than a whole-scene repaint's worth; made top first, the higher the address the lower
+    // in the stacking.
+    QList<QGraphicsItem *> squares;
+    for (int i = 0; i < 2500; ++i) {
+        auto *shape = new GraphicsPLTShape(QString(), true, squarePath(80 + i % 5 * 10));
+        shape->setKind(int(DrawShape::rect));
+        shape->setPos(200.0 + (i % 60) * 300, 200.0 + (i / 60) * 250);
+        squares.append(shape);
+    }
+    if (madeTopFirst)
+        std::reverse(squares.begin(), squares.end());
+    for (QGraphicsItem *square : std::as_const(squares))
+        m_scene->addItem(square);
+    m_core->selectObjects(squares.mid(100, 10), true);
+    m_core->sceneItemToGroup(true);
+    const QList<QGraphicsItem *> level = m_core->topLevelObjects();
+    QCOMPARE(level.size(), 2491);
+    QGraphicsItem *group = nullptr;
+    for (QGraphicsItem *item : level)
+        group = m_core->getGroupItems(item).size() == 10 ? item : group;
+    QVERIFY(group);
+    const QList<QGraphicsItem *> members = m_core->getGroupItems(group);
+    m_core->setSelected(nullptr, false);
+    const QByteArray document = documentNow();
+    const auto whole = [] { return QTest::qWaitFor([] { return !SceneStructure::working(); }, 60000); };
+    const auto selectAll = [&] {
+        QList<QGraphicsItem *> objects = m_core->topLevelObjects();
+        std::reverse(objects.begin(), objects.end()); // as the object list gives them, top first
+        m_core->selectObjects(objects, true);
+        return whole();
+    };
+    // Shapes and groups of the scene outside a selection's group, and any empty item an edit
+    // left behind (a carrier of its own).
+    const auto shapesIn = [this] {
+        const QList<QGraphicsItem *> all = m_scene->items();
+        return std::count_if(all.cbegin(), all.cend(), [](QGraphicsItem *item) {
+            return (ItemState::isShapeOrGroup(item) && !ItemState::isTemporaryGroup(item))
+                   || (item->type() == QGraphicsRectItem::Type && (item->flags() & QGraphicsItem::ItemHasNoContents));
+        });
+    };
+    const auto asBefore = [&]() -> QByteArray {
+        if (m_core->topLevelObjects() != level)
+            return "stacking order changed";
+        if (m_core->getGroupItems(group) != members)
+            return "group changed";
+        if (documentNow() != document)
+            return "document changed";
+        // Nothing else is left in the scene: no carrier, no copy.
+        qsizetype inGroups = 0;
+        for (QGraphicsItem *item : level)
+            inGroups += m_core->getGroupItems(item).size();
+        const qsizetype shapes = shapesIn();
+        if (shapes != level.size() + inGroups)
+            return "the scene holds " + QByteArray::number(shapes) + " shapes and groups";
+        return {};
+    };
+    QVERIFY(selectAll());
+    if (paste) {
+        m_core->itemCopy();
+        m_core->itemPaste(m_core->selectedItems().firstKey());
+        QVERIFY(whole());
+        m_stack->undo();
+        QVERIFY(whole());
+        QCOMPARE(asBefore(), QByteArray());
+        // The selection holds only what the canvas holds.
+        for (QGraphicsItem *item : m_scene->selectedItems())
+            QCOMPARE(item->scene(), m_scene);
+        QCOMPARE(selectionNow(), QByteArray("selected 0\n"));
+        return;
+    }
+    m_core->sceneItemDel();
+    QVERIFY(whole());
+    QVERIFY(m_core->topLevelObjects().isEmpty());
+    QCOMPARE(shapesIn(), 0);
+    m_stack->undo();
+    QVERIFY(whole());
+    QCOMPARE(asBefore(), QByteArray());
+    m_stack->redo();
+    QVERIFY(whole());
+    QCOMPARE(shapesIn(), 0);
+    m_stack->undo();
+    QVERIFY(whole());
+    QCOMPARE(asBefore(), QByteArray());
+}
+
 #include "tst_workfence.moc"
