@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventWait.h"
 #include "BoardSimulator.h"
 #include "CommonApi.h"
 #include "Device/ComNetwork.h"
@@ -33,7 +34,7 @@ inline bool connectSimulatedBoard(std::unique_ptr<BoardSimulator> &board, ComNet
         net->connectDevice(QHostAddress(QHostAddress::LocalHost));
         net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
     }
-    if (!QTest::qWaitFor([net] { return net->isConnected() && net->isConnectedTelnet(); }, 5000))
+    if (!waitUntil([net] { return net->isConnected() && net->isConnectedTelnet(); }, 5000))
         return false;
     CommonApi::GlobalDevInfo.devModel = model;
     return true;

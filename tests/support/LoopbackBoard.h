@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventWait.h"
 #include "BoardSimulator.h"
 #include "Device/ComNetwork.h"
 #include "Device/LoopbackTransport.h"
@@ -79,19 +80,19 @@ struct LoopbackLink
     bool connectTelnet()
     {
         net.connectTelnet(QHostAddress(QHostAddress::LocalHost));
-        return QTest::qWaitFor([this] { return net.isConnectedTelnet(); }, 30000);
+        return waitUntil([this] { return net.isConnectedTelnet(); }, 30000);
     }
     bool connectData()
     {
         net.connectDevice(QHostAddress(QHostAddress::LocalHost));
-        return QTest::qWaitFor([this] { return net.isConnected(); }, 30000);
+        return waitUntil([this] { return net.isConnected(); }, 30000);
     }
     bool connectNetwork() { return connectData() && connectTelnet(); }
     // Sends from the board's side and waits until the link has read it all.
     static bool deliver(LoopbackTransport *stream, const QByteArray &bytes)
     {
         stream->send(bytes);
-        return QTest::qWaitFor([stream] { return stream->bytesAvailable() == 0; }, 30000);
+        return waitUntil([stream] { return stream->bytesAvailable() == 0; }, 30000);
     }
 };
 

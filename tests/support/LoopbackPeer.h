@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventWait.h"
 #include "Device/ComNetwork.h"
 
 #include <QHostAddress>
@@ -35,10 +36,10 @@ private:
             return false;
         (net.*setPort)(m_server.serverPort());
         (net.*connectTo)(QHostAddress(QHostAddress::LocalHost));
-        if (!QTest::qWaitFor([this] { return m_server.hasPendingConnections(); }))
+        if (!waitUntil([this] { return m_server.hasPendingConnections(); }))
             return false;
         m_peer = m_server.nextPendingConnection();
-        return QTest::qWaitFor([&net, isUp] { return (net.*isUp)(); });
+        return waitUntil([&net, isUp] { return (net.*isUp)(); });
     }
 
     QTcpServer m_server;

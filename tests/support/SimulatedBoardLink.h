@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventWait.h"
 #include "BoardSimulator.h"
 #include "CommonApi.h"
 #include "Device/ComNetwork.h"
@@ -36,7 +37,7 @@ public:
             return false;
         net->setTelnetPort(board->telnetPort());
         net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-        if (!QTest::qWaitFor([this] { return net->isConnectedTelnet(); }, 30000))
+        if (!waitUntil([this] { return net->isConnectedTelnet(); }, 30000))
             return false;
         CommonApi::GlobalDevInfo.id = board->config().id;
         const QMap<QString, QString> dump = board->parameters();
@@ -61,7 +62,7 @@ public:
     {
         const qsizetype before = lines.count("?");
         net->sendTelnet("?\n");
-        return QTest::qWaitFor([&] { return lines.count("?") > before; }, 30000);
+        return waitUntil([&] { return lines.count("?") > before; }, 30000);
     }
 
     // Lines received that start with the given text.

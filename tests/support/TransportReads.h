@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventWait.h"
 #include "Device/LinkTransport.h"
 
 #include <QtTest>
@@ -9,7 +10,7 @@
 inline QByteArray readTransportUntil(LinkTransport &transport, const QByteArray &end)
 {
     QByteArray got;
-    QTest::qWaitFor([&] {
+    waitUntil([&] {
         got += transport.read(transport.bytesAvailable());
         return got.endsWith(end);
     }, 30000);

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "ProgramStyle.h"
 #include "CommonApi.h"
 #include "DecimalInput.h"
@@ -82,7 +83,7 @@ bool quiet(SimulatedBoardLink &link)
 {
     QSignalSpy replies(link.net, &ComNetwork::readTelnet);
     link.net->sendTelnet("?\n");
-    return QTest::qWaitFor(
+    return waitUntil(
         [&] {
             return std::any_of(replies.cbegin(), replies.cend(),
                                [](const QList<QVariant> &a) { return a.at(0).toString().contains("FM:"); });
@@ -634,7 +635,7 @@ void TestAreaMirrorCorrect::lensSwitchTellsTheBoardBeforeTheSuccessBox()
     bool sentBeforeBox = false;
     BoxAnswerer accept;
     accept.onBox("设置成功", [&] {
-        sentBeforeBox = QTest::qWaitFor([&] { return m_link.lines.contains("$FM=1") && m_link.lines.contains("?"); }, 30000);
+        sentBeforeBox = waitUntil([&] { return m_link.lines.contains("$FM=1") && m_link.lines.contains("?"); }, 30000);
     });
     lens2->click();
     QVERIFY(sentBeforeBox);

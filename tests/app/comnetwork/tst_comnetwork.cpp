@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "BoardSimulator.h"
 #include "Device/ComNetwork.h"
 #include "Device/FileTransfer.h"
@@ -45,7 +46,7 @@ bool connectBoth(ComNetwork &net)
 {
     net.connectDevice(QHostAddress(QHostAddress::LocalHost));
     net.connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    return QTest::qWaitFor([&] { return net.isConnected() && net.isConnectedTelnet(); }, 5000);
+    return waitUntil([&] { return net.isConnected() && net.isConnectedTelnet(); }, 5000);
 }
 
 // A simulated board with the link connected to both its network channels: in memory, or over TCP
@@ -515,7 +516,7 @@ void TestComNetwork::repliesFasterThanTheirUsersAreBounded()
         if (waited)
             return;
         waited = true;
-        QVERIFY(QTest::qWaitFor([&] {
+        QVERIFY(waitUntil([&] {
             mostUnread = std::max(mostUnread, net.getTelnetClient()->bytesAvailable());
             mostQueued = std::max(mostQueued, net.queuedReplyBytes());
             return net.droppedReplyLines() > 0 && peer->bytesToWrite() == 0;

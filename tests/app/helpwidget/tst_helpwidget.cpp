@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "BoardSimulator.h"
 #include "CodeDecoding.h"
 #include "CommonApi.h"
@@ -85,7 +86,7 @@ bool TestHelpWidget::connectBoard()
     if (m_net->isConnectedTelnet())
         return true;
     m_net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    return QTest::qWaitFor([&] { return m_net->isConnectedTelnet(); }, 5000);
+    return waitUntil([&] { return m_net->isConnectedTelnet(); }, 5000);
 }
 
 // The board's own answer to "$AI", as the connection panel receives it.
@@ -93,7 +94,7 @@ QJsonObject TestHelpWidget::askDeviceInformation()
 {
     QSignalSpy replies(m_net, &ComNetwork::readTelnet);
     m_net->sendTelnet("$AI\n");
-    if (!QTest::qWaitFor([&] { return !replies.isEmpty(); }, 5000))
+    if (!waitUntil([&] { return !replies.isEmpty(); }, 5000))
         return {};
     QString text = replies.at(0).at(0).toString();
     text.chop(QStringLiteral("\nok\r\n").size());

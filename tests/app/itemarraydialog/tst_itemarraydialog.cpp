@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "BoardSimulator.h"
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
@@ -216,7 +217,7 @@ void TestItemArrayDialog::stopSendsOneCancelByteToTheBoard()
     ComNetwork net;
     net.setTelnetPort(board.telnetPort());
     net.connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    QVERIFY(QTest::qWaitFor([&] { return net.isConnectedTelnet(); }, 5000));
+    QVERIFY(waitUntil([&] { return net.isConnectedTelnet(); }, 5000));
     ServiceManage::Register(&net, QStringLiteral("ComNetwork"));
     const auto unregister = qScopeGuard([] { ServiceManage::Delete(QStringLiteral("ComNetwork")); });
     board.setState(QStringLiteral("Run"));

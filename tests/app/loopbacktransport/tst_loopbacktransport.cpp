@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "Device/LoopbackTransport.h"
 #include "Device/TcpTransport.h"
 
@@ -40,7 +41,7 @@ public:
         if (refuse)
             m_server.close();
         m_transport->connectTo(kLocal);
-        if (!refuse && QTest::qWaitFor([this] { return m_server.hasPendingConnections(); }, 30000))
+        if (!refuse && waitUntil([this] { return m_server.hasPendingConnections(); }, 30000))
             m_peer.reset(m_server.nextPendingConnection());
     }
     void send(const QByteArray &bytes) override
@@ -136,24 +137,24 @@ void TestLoopbackTransport::tellsWhatATcpStreamTells()
     Told told(t);
 
     far->connectLink(scenario == QLatin1String("refused"));
-    QVERIFY(QTest::qWaitFor([&] { return !told.lines.isEmpty(); }, 30000));
+    QVERIFY(waitUntil([&] { return !told.lines.isEmpty(); }, 30000));
     if (scenario != QLatin1String("refused")) {
         QVERIFY(t->isConnected());
         QVERIFY(t->reaches(kLocal));
         QVERIFY(!t->reaches(QHostAddress(QStringLiteral("10.0.0.9"))));
         QCOMPARE(t->write("$AI\n"), qint64(4));
-        QVERIFY(QTest::qWaitFor([&] { return far->received() == "$AI\n"; }, 30000));
+        QVERIFY(waitUntil([&] { return far->received() == "$AI\n"; }, 30000));
         far->send("ok\r\n");
-        QVERIFY(QTest::qWaitFor([&] { return told.lines.size() == 2; }, 30000));
+        QVERIFY(waitUntil([&] { return told.lines.size() == 2; }, 30000));
         if (scenario == QLatin1String("board hangs up"))
             far->hangUp();
         else
             t->close();
-        QVERIFY(QTest::qWaitFor([&] { return told.lines.last().startsWith("closed"); }, 30000));
+        QVERIFY(waitUntil([&] { return told.lines.last().startsWith("closed"); }, 30000));
         t->close();
         QVERIFY(!t->isOpen());
     } else {
-        QVERIFY(QTest::qWaitFor([&] { return told.lines.size() >= 2; }, 30000));
+        QVERIFY(waitUntil([&] { return told.lines.size() >= 2; }, 30000));
     }
     QCOMPARE(told.lines, expected);
     QVERIFY(!t->isConnected());

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "BoardSimulator.h"
 #include "CommonApi.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
@@ -255,7 +256,7 @@ bool TestMarkCameraConsole::settle()
         return true;
     m_net->sendTelnet("?\n");
     auto isStatus = [](const QPair<QByteArray, qint64> &c) { return c.first == "?"; };
-    if (!QTest::qWaitFor([&] { return std::any_of(m_commands.cbegin(), m_commands.cend(), isStatus); }, 30000))
+    if (!waitUntil([&] { return std::any_of(m_commands.cbegin(), m_commands.cend(), isStatus); }, 30000))
         return false;
     m_commands.removeIf(isStatus);
     return true;

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "TopCommonWindows/CustomTextItem.h"
 #include "TopCommonWindows/MarkColoursAdvanceWidget.h"
 #include "TopCommonWindows/MarkColoursWidget.h"
@@ -679,11 +680,11 @@ void TestMarkColoursWidget::manyRegionsAreShownWholeAndANewImageStopsTheOlderDis
     shown.clear();
     QSignalSpy coloured(m_dialog.get(), &MarkColoursWidget::colouringFinished);
     m_dialog->showOriginalImage(m_core->getCQImage(manyItem));
-    const bool partial = QTest::qWaitFor([&] { return combo->count() > 0 && combo->count() < 24 * 15; }, 30000);
+    const bool partial = waitUntil([&] { return combo->count() > 0 && combo->count() < 24 * 15; }, 30000);
     m_dialog->setOriginalItem(fourItem);
     m_dialog->setBlendingDegree(4.0);
     m_dialog->showOriginalImage(m_core->getCQImage(fourItem));
-    QVERIFY(QTest::qWaitFor([&] { return !shown.isEmpty() && m_dialog->contourCount() == 4; }, 30000));
+    QVERIFY(waitUntil([&] { return !shown.isEmpty() && m_dialog->contourCount() == 4; }, 30000));
     QTest::qWait(100); // slices of the older display, were any left, would have run by now
     QCOMPARE(combo->count(), 4);
     QCOMPARE(outlines(), 4);

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "BoardSimulator.h"
 #include "BoxAnswerer.h"
 #include "DeviceWordDecoder.h"
@@ -383,7 +384,7 @@ bool TestMarkPanelParams::settle()
 {
     const qsizetype before = m_commands.count("?");
     m_net->sendTelnet("?\n");
-    return QTest::qWaitFor([&] { return m_commands.count("?") > before; }, 30000);
+    return waitUntil([&] { return m_commands.count("?") > before; }, 30000);
 }
 
 // The focus row's repeating retry timer while an entry waits for the link; its ticks are counted

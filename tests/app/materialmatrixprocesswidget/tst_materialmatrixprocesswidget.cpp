@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "BoardSimulator.h"
 #include "CommonApi.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
@@ -801,7 +802,7 @@ void TestMaterialMatrixProcessWidget::generationWithoutDataHidesTheDialogAndSays
     QTest::mouseClick(child<QPushButton>("StartBtn"), Qt::LeftButton);
     QVERIFY(m_window->progressDialog()->isVisible());
     // The request has just been made; its generation reports a refusal.
-    QVERIFY(QTest::qWaitFor([this] { return !m_window->requestPending(); }, 30000));
+    QVERIFY(waitUntil([this] { return !m_window->requestPending(); }, 30000));
     BoxAnswerer answer;
     emit m_core->genMDataFailed(QStringLiteral("job too large"));
     QCOMPARE(answer.seen, QStringList{"提示|job too large"});

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "BoardSimulator.h"
 #include "CommonApi.h"
 #include "CommonPropertyBar/CustomListWidget.h"
@@ -337,7 +338,7 @@ bool TestObjListWidget::settle()
         return true;
     const qsizetype before = m_commands.count("?");
     m_net->sendTelnet("?\n");
-    return QTest::qWaitFor([&] { return m_commands.count("?") > before; }, 30000);
+    return waitUntil([&] { return m_commands.count("?") > before; }, 30000);
 }
 
 QList<QByteArray> TestObjListWidget::lightCommands() const
@@ -1477,7 +1478,7 @@ void TestObjListWidget::largeEditsGoOnOverTurnsAndTheRowsFollow()
         Gravcore::afterEdits(this, [&ended] { ended = true; });
         if (ended == overTurns)
             return false;
-        return QTest::qWaitFor([&] { return ended && !m_panel->filling(); }, 30000);
+        return waitUntil([&] { return ended && !m_panel->filling(); }, 30000);
     };
     const auto deleteSelection = [&] {
         const auto sel = m_core->selectedItems();

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "CommonApi.h"
 #include "ConfigSettings.h"
 #include "DecimalInput.h"
@@ -19,7 +20,7 @@ bool connectQuiet(SimulatedBoardLink &link)
         return false;
     QSignalSpy replies(link.net, &ComNetwork::readTelnet);
     link.net->sendTelnet("?\n");
-    return QTest::qWaitFor(
+    return waitUntil(
         [&] {
             for (const auto &args : replies) {
                 if (args.at(0).toString().contains(QStringLiteral("FM:")))

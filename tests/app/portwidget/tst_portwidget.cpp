@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "CommonApi.h"
 #include "DeviceInfo/PortWidget.h"
 #include "SimulatedBoardLink.h"
@@ -99,7 +100,7 @@ bool TestPortWidget::connectData()
 {
     m_link.net->setDataPort(m_link.board->dataPort());
     m_link.net->connectDevice(QHostAddress(QHostAddress::LocalHost));
-    return QTest::qWaitFor([this] { return m_link.net->isConnected(); }, 5000);
+    return waitUntil([this] { return m_link.net->isConnected(); }, 5000);
 }
 
 void TestPortWidget::functionListsFollowTheBoardModel_data()

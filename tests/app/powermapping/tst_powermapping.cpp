@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "CommonApi.h"
 #include "DeviceInfo/PowerMapping.h"
 #include "DeviceInfo/PowerTable.h"
@@ -43,7 +44,7 @@ bool connectQuiet(SimulatedBoardLink &link)
         return false;
     QSignalSpy replies(link.net, &ComNetwork::readTelnet);
     link.net->sendTelnet("?\n");
-    return QTest::qWaitFor(
+    return waitUntil(
         [&] {
             for (const auto &args : replies) {
                 if (args.at(0).toString().contains(QStringLiteral("FM:")))

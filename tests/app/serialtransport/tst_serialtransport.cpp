@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "BoardSimulator.h"
 #include "Device/SerialTransport.h"
 #include "PtySimLink.h"
@@ -42,7 +43,7 @@ void TestSerialTransport::bytesFlowBothWaysInBoundedReads()
     QCOMPARE(transport.baudRate(), qint32(QSerialPort::Baud19200));
 
     QCOMPARE(transport.write("$AI\n"), qint64(4));
-    QVERIFY(QTest::qWaitFor([&] { return atBoard.size() >= 4; }, 30000));
+    QVERIFY(waitUntil([&] { return atBoard.size() >= 4; }, 30000));
     QCOMPARE(atBoard, QByteArray("$AI\n"));
 
     QByteArray sent(100 * 1024, '\0');
@@ -50,7 +51,7 @@ void TestSerialTransport::bytesFlowBothWaysInBoundedReads()
         sent[i] = char(i * 13);
     QSignalSpy ready(&transport, &LinkTransport::readyRead);
     board.write(sent);
-    QVERIFY(QTest::qWaitFor([&] { return transport.bytesAvailable() == sent.size(); }, 30000));
+    QVERIFY(waitUntil([&] { return transport.bytesAvailable() == sent.size(); }, 30000));
     QVERIFY(!ready.isEmpty());
     // Reads take no more than asked for; the rest stays for the next one.
     const QByteArray first = transport.read(64 * 1024);

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "BoardSimulator.h"
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
@@ -1436,14 +1437,14 @@ void TestStelvinWidget::largeEditsShowOneStateAfterEveryStep()
     for (QGraphicsItem *item : lib->topLevelObjects())
         drawn |= item->sceneBoundingRect();
     rows->onOpenProject();
-    QVERIFY(QTest::qWaitFor([&] { return !rows->filling(); }, 60000));
+    QVERIFY(waitUntil([&] { return !rows->filling(); }, 60000));
     QCOMPARE(rows->listWidget()->count(), count);
 
     QGraphicsView *view = w->view();
     const auto ended = [] {
         bool done = false;
         Gravcore::afterEdits(qApp, [&done] { done = true; });
-        return QTest::qWaitFor([&] { return done && !Gravcore::workUnderWay(); }, 60000);
+        return waitUntil([&] { return done && !Gravcore::workUnderWay(); }, 60000);
     };
     const auto band = [&] {
         // From an empty corner of the canvas over every square.

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "BoardSimulator.h"
 #include "Device/TcpTransport.h"
 #include "TransportReads.h"
@@ -40,9 +41,9 @@ void TestTcpTransport::bytesFlowBothWaysInBoundedReads()
     QCOMPARE(transport.address(), kLocal);
     QVERIFY(transport.isOpening());
     QVERIFY(!transport.isConnected());
-    QVERIFY(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 30000));
+    QVERIFY(waitUntil([&] { return server.hasPendingConnections(); }, 30000));
     std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
-    QVERIFY(QTest::qWaitFor([&] { return transport.isConnected(); }, 30000));
+    QVERIFY(waitUntil([&] { return transport.isConnected(); }, 30000));
     QCOMPARE(up.size(), 1);
     QVERIFY(!transport.isOpening());
     QVERIFY(transport.isOpen());
@@ -50,7 +51,7 @@ void TestTcpTransport::bytesFlowBothWaysInBoundedReads()
     QVERIFY(!transport.reaches(QHostAddress(QStringLiteral("10.0.0.9"))));
 
     QVERIFY(transport.write("$AI\n") == 4);
-    QVERIFY(QTest::qWaitFor([&] { return peer->bytesAvailable() >= 4; }, 30000));
+    QVERIFY(waitUntil([&] { return peer->bytesAvailable() >= 4; }, 30000));
     QCOMPARE(peer->readAll(), QByteArray("$AI\n"));
 
     // Reads take no more than asked for; the rest stays for the next one.
@@ -59,7 +60,7 @@ void TestTcpTransport::bytesFlowBothWaysInBoundedReads()
         sent[i] = char(i * 7);
     QSignalSpy ready(&transport, &LinkTransport::readyRead);
     peer->write(sent);
-    QVERIFY(QTest::qWaitFor([&] { return transport.bytesAvailable() == sent.size(); }, 30000));
+    QVERIFY(waitUntil([&] { return transport.bytesAvailable() == sent.size(); }, 30000));
     QVERIFY(!ready.isEmpty());
     const QByteArray first = transport.read(256 * 1024);
     QCOMPARE(first.size(), 256 * 1024);
@@ -75,16 +76,16 @@ void TestTcpTransport::peerCloseIsClosedAndOpenConnectsAgain()
     QVERIFY(server.listen(kLocal, 0));
     TcpTransport transport(server.serverPort());
     transport.connectTo(kLocal);
-    QVERIFY(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 30000));
+    QVERIFY(waitUntil([&] { return server.hasPendingConnections(); }, 30000));
     std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
-    QVERIFY(QTest::qWaitFor([&] { return transport.isConnected(); }, 30000));
+    QVERIFY(waitUntil([&] { return transport.isConnected(); }, 30000));
 
     QStringList told;
     connect(&transport, &LinkTransport::errorOccurred, this, [&](const QString &r) { told << "error " + r; });
     connect(&transport, &LinkTransport::failed, this, [&](const QString &r) { told << "failed " + r; });
     connect(&transport, &LinkTransport::closed, this, [&](const QString &r) { told << "closed " + r; });
     peer->disconnectFromHost();
-    QVERIFY(QTest::qWaitFor([&] { return !told.isEmpty() && told.last().startsWith("closed"); }, 30000));
+    QVERIFY(waitUntil([&] { return !told.isEmpty() && told.last().startsWith("closed"); }, 30000));
     QCOMPARE(told, (QStringList{"error RemoteHostClosedError", "closed "}));
     transport.close();
     QVERIFY(!transport.isOpen());
@@ -92,11 +93,11 @@ void TestTcpTransport::peerCloseIsClosedAndOpenConnectsAgain()
     QVERIFY(!transport.reaches(kLocal));
 
     QVERIFY(transport.open());
-    QVERIFY(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 30000));
+    QVERIFY(waitUntil([&] { return server.hasPendingConnections(); }, 30000));
     peer.reset(server.nextPendingConnection());
-    QVERIFY(QTest::qWaitFor([&] { return transport.isConnected(); }, 30000));
+    QVERIFY(waitUntil([&] { return transport.isConnected(); }, 30000));
     transport.write("?\n");
-    QVERIFY(QTest::qWaitFor([&] { return peer->bytesAvailable() >= 2; }, 30000));
+    QVERIFY(waitUntil([&] { return peer->bytesAvailable() >= 2; }, 30000));
     QCOMPARE(peer->readAll(), QByteArray("?\n"));
 }
 
@@ -115,7 +116,7 @@ void TestTcpTransport::refusedConnectionFails()
     connect(&transport, &LinkTransport::closed, this, [&](const QString &r) { told << "closed " + r; });
     connect(&transport, &LinkTransport::up, this, [&] { told << "up"; });
     transport.connectTo(kLocal);
-    QVERIFY(QTest::qWaitFor([&] { return told.size() >= 2; }, 30000));
+    QVERIFY(waitUntil([&] { return told.size() >= 2; }, 30000));
     QCOMPARE(told, (QStringList{"error ConnectionRefusedError", "failed ConnectionRefusedError"}));
     QVERIFY(!transport.isOpening());
     QVERIFY(!transport.isConnected());
@@ -147,15 +148,15 @@ void TestTcpTransport::immediateWritesLeaveAtOnce()
     TcpTransport transport(server.serverPort(),
                            immediate ? TcpTransport::Latency::Immediate : TcpTransport::Latency::Batched);
     transport.connectTo(kLocal);
-    QVERIFY(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 30000));
+    QVERIFY(waitUntil([&] { return server.hasPendingConnections(); }, 30000));
     std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
-    QVERIFY(QTest::qWaitFor([&] { return transport.isConnected(); }, 30000));
+    QVERIFY(waitUntil([&] { return transport.isConnected(); }, 30000));
 
     QCOMPARE(transport.socket()->socketOption(QAbstractSocket::LowDelayOption).toInt() != 0, immediate);
     // An immediate write is in the system before control returns; a batched one waits for the loop.
     QCOMPARE(transport.write(QByteArray(100, 'x')), qint64(100));
     QCOMPARE(transport.bytesToWrite() == 0, immediate);
-    QVERIFY(QTest::qWaitFor([&] { return peer->bytesAvailable() >= 100; }, 30000));
+    QVERIFY(waitUntil([&] { return peer->bytesAvailable() >= 100; }, 30000));
 }
 
 void TestTcpTransport::answersTheSimulatedBoard()
@@ -170,7 +171,7 @@ void TestTcpTransport::answersTheSimulatedBoard()
     command.connectTo(kLocal);
     TcpTransport data(board.dataPort(), TcpTransport::Latency::Immediate);
     data.connectTo(kLocal);
-    QVERIFY(QTest::qWaitFor([&] { return command.isConnected() && data.isConnected(); }, 30000));
+    QVERIFY(waitUntil([&] { return command.isConnected() && data.isConnected(); }, 30000));
 
     command.write("?\n");
     const QByteArray status = readTransportUntil(command, "ok\r\n");

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "BoardSimulator.h"
 #include "CommonApi.h"
 #include "ConfigSettings.h"
@@ -503,7 +504,7 @@ void TestTopPropertyBar::focusingSendsOnlyComputedHeights()
     ComNetwork net;
     net.setTelnetPort(board.telnetPort());
     net.connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    QVERIFY(QTest::qWaitFor([&] { return net.isConnectedTelnet(); }, 5000));
+    QVERIFY(waitUntil([&] { return net.isConnectedTelnet(); }, 5000));
     ServiceManage::Register(&net, QStringLiteral("ComNetwork"));
     FrameSource camera;
     ServiceManage::Register(static_cast<QObject *>(&camera), QStringLiteral("MainWindow"));

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "TestEnvironment.h"
 
 #include "Gravcore.h"
@@ -1194,7 +1195,7 @@ void TestEditing::rubberBandSelectsWhatItMeetsOnceLetGo()
         band(corner, corner + QPointF(500, 500), Qt::NoModifier);
     else
         band(box.topLeft() - QPointF(20, 20), box.bottomRight() + QPointF(20, 20), ctrl ? Qt::ControlModifier : Qt::NoModifier);
-    QVERIFY(QTest::qWaitFor([] { return !SceneStructure::working(); }, 30000));
+    QVERIFY(waitUntil([] { return !SceneStructure::working(); }, 30000));
 
     const QList<QGraphicsItem *> now = m_scene->selectedItems();
     const QList<QGraphicsItem *> expected = named(selected);

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "DeviceWordDecoder.h"
 #include "TestEnvironment.h"
 
@@ -183,7 +184,7 @@ QByteArray TestJobGate::markJob(const QList<QGraphicsItem *> &items, QString *re
     s_genDataParam param;
     param.planeType = planeType;
     m_core->genMarkData(param, items, true);
-    if (!QTest::qWaitFor([&] { return done.count() + failed.count() > 0; }, 60000))
+    if (!waitUntil([&] { return done.count() + failed.count() > 0; }, 60000))
         return {};
     if (!failed.isEmpty()) {
         *reason = failed.first().first().toString();
@@ -482,7 +483,7 @@ void TestJobGate::previewAxisWordKeepsItsBoundAfterTheScale()
     param.planeType = 1;
     CommonApi::scene_width_rotia = 1.0;
     m_core->genPreviewData(param, {item}, false);
-    QVERIFY(QTest::qWaitFor([&] { return done.count() + failed.count() > 0; }, 60000));
+    QVERIFY(waitUntil([&] { return done.count() + failed.count() > 0; }, 60000));
     QCOMPARE(done.count(), 1);
     const quint64 top = DeviceWords::speedCount(DeviceLimits::kMaxAxisSpeed);
     for (const DeviceWordDecoder::Entry &e : DeviceWordDecoder::ofKind(decodedBody(m_core->previewResult),
@@ -491,7 +492,7 @@ void TestJobGate::previewAxisWordKeepsItsBoundAfterTheScale()
 
     CommonApi::scene_width_rotia = 2.0;
     m_core->genPreviewData(param, {item}, false);
-    QVERIFY(QTest::qWaitFor([&] { return done.count() + failed.count() > 1; }, 60000));
+    QVERIFY(waitUntil([&] { return done.count() + failed.count() > 1; }, 60000));
     QCOMPARE(done.count(), 1);
     const QString reason = failed.first().first().toString();
     QVERIFY2(reason.contains(QStringLiteral("$CF07")) && reason.contains(QStringLiteral("$M308")), qPrintable(reason));
@@ -540,14 +541,14 @@ void TestJobGate::refusedJobSendsNoFrame()
     QSignalSpy done(m_core, &Gravcore::genPDataFinish);
     QSignalSpy failed(m_core, &Gravcore::genPDataFailed);
     m_core->genPreviewProject(s_genDataParam(), {item}, false);
-    QVERIFY(QTest::qWaitFor([&] { return done.count() + failed.count() > 0; }, 60000));
+    QVERIFY(waitUntil([&] { return done.count() + failed.count() > 0; }, 60000));
     QCOMPARE(done.count(), 1); // as made, its frame goes
 
     MARK_PARAM p = m_core->getBaseParam(item);
     p.repeat = 1e9;
     m_core->setBaseParam(item, p);
     m_core->genPreviewProject(s_genDataParam(), {item}, false);
-    QVERIFY(QTest::qWaitFor([&] { return done.count() + failed.count() > 1; }, 60000));
+    QVERIFY(waitUntil([&] { return done.count() + failed.count() > 1; }, 60000));
     QCOMPARE(done.count(), 1);
     QVERIFY2(failed.first().first().toString().contains(QStringLiteral("加工次数")),
              qPrintable(failed.first().first().toString()));
@@ -622,7 +623,7 @@ void TestJobGate::generationOutOfMemoryEndsAsFailedJob()
     QSignalSpy done(m_core, &Gravcore::genMDataFinish);
     g_failFrom = 32 << 10;
     m_core->genMarkData(s_genDataParam(), {item}, true);
-    const bool ended = QTest::qWaitFor([&] { return failed.count() + done.count() > 0; }, 60000);
+    const bool ended = waitUntil([&] { return failed.count() + done.count() > 0; }, 60000);
     g_failFrom = 0;
     QVERIFY2(ended, "the job neither failed nor finished");
     QCOMPARE(done.count(), 0);

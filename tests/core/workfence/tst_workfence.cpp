@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "Gravcore.h"
 #include "ProjectDocumentReader.h"
 #include "TestEnvironment.h"
@@ -52,7 +53,7 @@ const QByteArray kSvgSquare = "<svg width=\"100\" height=\"100\"><rect x=\"10\" 
 // its receivers.
 bool inputLanded()
 {
-    const bool landed = QTest::qWaitFor([] { return !SceneStructure::working() && !WorkFence::inputWaits(); }, 60000);
+    const bool landed = waitUntil([] { return !SceneStructure::working() && !WorkFence::inputWaits(); }, 60000);
     QCoreApplication::processEvents();
     return landed;
 }
@@ -725,7 +726,7 @@ QByteArray TestWorkFence::selectAllThen(const QString &project, Meanwhile what, 
             }
         });
         poll.start(0);
-        if (!QTest::qWaitFor([&] { return acted || joined() == objects.size(); }, 60000) || !acted)
+        if (!waitUntil([&] { return acted || joined() == objects.size(); }, 60000) || !acted)
             return "never landed midway";
     }
     // A key or a click waits for the gathering to end.
@@ -1016,7 +1017,7 @@ QByteArray TestWorkFence::largeEditThen(const QString &project, LargeEdit edit, 
             }
         });
         poll.start(0);
-        if (!QTest::qWaitFor([&] { return acted || !SceneStructure::working(); }, 60000) || !acted)
+        if (!waitUntil([&] { return acted || !SceneStructure::working(); }, 60000) || !acted)
             return "never landed midway";
     } else {
         act();
@@ -1151,7 +1152,7 @@ void TestWorkFence::selectingAllAfterALargeUndoGathersOverTurns()
     QVERIFY2(why.isEmpty(), why.constData());
     const QList<QGraphicsItem *> squares = m_core->topLevelObjects();
     QCOMPARE(squares.size(), 600);
-    const auto whole = [] { return QTest::qWaitFor([] { return !SceneStructure::working(); }, 60000); };
+    const auto whole = [] { return waitUntil([] { return !SceneStructure::working(); }, 60000); };
     const auto selectAll = [this] {
         QList<QGraphicsItem *> objects = m_core->topLevelObjects();
         std::reverse(objects.begin(), objects.end()); // as the object list gives them, top first
@@ -1227,7 +1228,7 @@ void TestWorkFence::inputDuringALargeEditWaitsAndLandsWhole()
     QCOMPARE(field->text(), QString());
     QVERIFY(named.isEmpty());
     QVERIFY(inputLanded());
-    QVERIFY(QTest::qWaitFor([&] { return !dialog || !named.isEmpty(); }, 30000));
+    QVERIFY(waitUntil([&] { return !dialog || !named.isEmpty(); }, 30000));
     QCOMPARE(dialog ? named : field->text(), QStringLiteral("drawing7.pty"));
     QCOMPARE(field->text(), dialog ? QString() : QStringLiteral("drawing7.pty"));
     QVERIFY(m_core->topLevelObjects().isEmpty()); // the edit went on to its end meanwhile
@@ -1279,7 +1280,7 @@ void TestWorkFence::largeRemovalRoundTripsWhateverTheAddresses()
     const QList<QGraphicsItem *> members = m_core->getGroupItems(group);
     m_core->setSelected(nullptr, false);
     const QByteArray document = documentNow();
-    const auto whole = [] { return QTest::qWaitFor([] { return !SceneStructure::working(); }, 60000); };
+    const auto whole = [] { return waitUntil([] { return !SceneStructure::working(); }, 60000); };
     const auto selectAll = [&] {
         QList<QGraphicsItem *> objects = m_core->topLevelObjects();
         std::reverse(objects.begin(), objects.end()); // as the object list gives them, top first

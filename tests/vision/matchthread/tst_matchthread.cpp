@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include <QtTest>
 
 #include <QReadWriteLock>
@@ -365,7 +366,7 @@ void tst_MatchThread::conveyorStepsReportOnlyNewPartsOnTheWorkerThread()
         worker->UpdatePipelineStatus(MotorIdle);
         for (int i = 0; i < 14; ++i)
             QMetaObject::invokeMethod(worker, "Match", Qt::QueuedConnection, Q_ARG(cv::Mat, frame));
-        return QTest::qWaitFor([&] { return results.count() + motor.count() > before; }, 20000);
+        return waitUntil([&] { return results.count() + motor.count() > before; }, 20000);
     };
 
     QVERIFY(look({60, 300}));
