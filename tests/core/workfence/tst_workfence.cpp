@@ -5,7 +5,10 @@
 #include "drawscene/DrawScene.h"
 #include "drawview/CanvasDocument.h"
 #include "drawtool/DrawTool.h"
+#include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/SceneStructure.h"
+#include "drawQRcodeObj/GraphicsQRcode.h"
+#include "drawTextObj/GraphicsTextItem.h"
 #include "drawview/DrawView.h"
 #include "drawview/WorkFence.h"
 #include "editing/DrawSceneModule.h"
@@ -70,6 +73,24 @@ enum class Edit {
     DeletedOutright,
     Saved
 };
+// A change made on the shapes or the scene themselves, as no facade call or command makes it.
+enum class DirectChange {
+    Position,
+    Size,
+    Rotation,
+    Text,
+    CodeContent,
+    Layer,
+    MarkValues,
+    FillEntry,
+    Rounding,
+    Added,
+    Removed,
+    Grouped,
+    Reparented,
+    Restacked,
+    KeepCleared
+};
 // A record of a text, barcode or 2-D code set through the facade.
 enum class RecordEdit { TextSet, CodeSet, BarcodeSet, BarcodeStep, RowMargin, ColumnMargin, Alignment, PlainStyle, VariableText };
 // What lands while a large selection gathers.
@@ -88,6 +109,8 @@ private slots:
     void cleanup();
     void savedFileIsTheCanvasAsTheSaveFoundIt_data();
     void savedFileIsTheCanvasAsTheSaveFoundIt();
+    void directChangeDuringASaveLandsAfterItsDocument_data();
+    void directChangeDuringASaveLandsAfterItsDocument();
     void recordSetDuringASaveLandsAfterItsDocument_data();
     void recordSetDuringASaveLandsAfterItsDocument();
     void jobIsTheCanvasAsTheJobFoundIt_data();
@@ -401,6 +424,132 @@ void TestWorkFence::recordSetDuringASaveLandsAfterItsDocument()
     QVERIFY(m_core->saveProject(path, {}));
     QVERIFY(saved.wait(60000));
     QVERIFY2(documentIn(path) == after, "the next file is not the changed canvas");
+}
+
+// Whoever changes a shape or the scene, through the shape's own setters or Qt's item and scene
+// calls, lets a save taking its document finish first: the file is the canvas as the save found
+// it, and the document was whole before the change was made.
+void TestWorkFence::directChangeDuringASaveLandsAfterItsDocument_data()
+{
+    QTest::addColumn<DirectChange>("change");
+    QTest::newRow("position") << DirectChange::Position;
+    QTest::newRow("width and height") << DirectChange::Size;
+    QTest::newRow("rotation") << DirectChange::Rotation;
+    QTest::newRow("text edited in its record") << DirectChange::Text;
+    QTest::newRow("2-D code's content edited in its record") << DirectChange::CodeContent;
+    QTest::newRow("layer") << DirectChange::Layer;
+    QTest::newRow("marking values") << DirectChange::MarkValues;
+    QTest::newRow("fill entry") << DirectChange::FillEntry;
+    QTest::newRow("corner rounding set by name") << DirectChange::Rounding;
+    QTest::newRow("shape added to the scene") << DirectChange::Added;
+    QTest::newRow("shape taken off the scene") << DirectChange::Removed;
+    QTest::newRow("shapes grouped") << DirectChange::Grouped;
+    QTest::newRow("shape put into a group") << DirectChange::Reparented;
+    QTest::newRow("Z value") << DirectChange::Restacked;
+    QTest::newRow("group's keep cleared by name") << DirectChange::KeepCleared;
+}
+
+void TestWorkFence::directChangeDuringASaveLandsAfterItsDocument()
+{
+    QFETCH(DirectChange, change);
+    addSquares(60); // written first, a shape a turn
+    QSignalSpy added(m_core, &Gravcore::itemAdded);
+    m_core->addTextToScene(QStringLiteral("AB"));
+    m_core->addQRToScene(QStringLiteral("hello"));
+    QCOMPARE(added.size(), 2);
+    auto *text = dynamic_cast<GraphicsTextItem *>(added.at(0).first().value<QGraphicsItem *>());
+    auto *code = dynamic_cast<GraphicsQRcode *>(added.at(1).first().value<QGraphicsItem *>());
+    QVERIFY(text && code);
+    const QList<QGraphicsItem *> late = addSquares(4); // written last
+    auto *square = static_cast<GraphicsPLTShape *>(late.at(0));
+    square->setKind(int(DrawShape::rectRound));
+    square->setProperty("round", 0.2);
+    GraphicsItemGroup *kept = GraphicsItemGroup::createGroup({late.at(2), late.at(3)});
+    m_scene->addItem(kept);
+    kept->setProperty("keep", true);
+    m_scene->clearSelection();
+    const QByteArray before = documentNow();
+    const int sliceMs = std::exchange(CanvasDocument::sliceMs, 0);
+    const auto restore = qScopeGuard([sliceMs] { CanvasDocument::sliceMs = sliceMs; });
+
+    const auto make = [&] {
+        switch (change) {
+        case DirectChange::Position:
+            square->setPos(square->pos() + QPointF(500, 0));
+            break;
+        case DirectChange::Size:
+            square->setWidthHeght(square->width() * 2, square->height() * 3);
+            break;
+        case DirectChange::Rotation:
+            square->setRotate(30);
+            break;
+        case DirectChange::Text:
+            text->editPTextParam()->text = QStringLiteral("CHANGED");
+            text->genItemByParam();
+            break;
+        case DirectChange::CodeContent:
+            code->editCodeParam()->text = QStringLiteral("changed");
+            code->genItemByParam();
+            break;
+        case DirectChange::Layer:
+            square->setIndexlayer(QStringLiteral("3"));
+            break;
+        case DirectChange::MarkValues: {
+            MARK_PARAM p = square->getBaseParam();
+            p.speed = 777;
+            square->setBaseParam(p);
+            break;
+        }
+        case DirectChange::FillEntry: {
+            fillParam dense = fillParam::newShapeDefault();
+            dense.enableFill = true;
+            dense.dist = 6;
+            square->setFillEntry(0, dense);
+            break;
+        }
+        case DirectChange::Rounding:
+            square->setProperty("round", 0.45);
+            break;
+        case DirectChange::Added:
+            m_scene->addItem(new GraphicsPLTShape(QString(), true, squarePath(70)));
+            break;
+        case DirectChange::Removed:
+            m_scene->removeItem(square);
+            delete square;
+            break;
+        case DirectChange::Grouped:
+            m_scene->addItem(GraphicsItemGroup::createGroup({square, late.at(1)}));
+            break;
+        case DirectChange::Reparented:
+            square->setParentItem(kept);
+            break;
+        case DirectChange::Restacked:
+            square->setZValue(5);
+            break;
+        case DirectChange::KeepCleared:
+            kept->setProperty("keep", false);
+            break;
+        }
+    };
+    bool changed = false;
+    bool wholeFirst = false;
+    connect(m_view, &DrawView::projectProgress, this, [&] {
+        if (!changed && m_view->projectWork() == DrawView::ProjectWork::TakingSave) {
+            changed = true;
+            make();
+            wholeFirst = m_view->projectWork() != DrawView::ProjectWork::TakingSave;
+        }
+    });
+    QSignalSpy saved(m_core, &Gravcore::projectSaved);
+    const QString path = m_dir.filePath(QStringLiteral("direct.pty"));
+    QVERIFY(m_core->saveProject(path, {}));
+    QVERIFY(saved.wait(60000));
+    disconnect(m_view, &DrawView::projectProgress, this, nullptr);
+    QVERIFY(saved.first().first().toBool());
+    QVERIFY(changed);
+    QVERIFY2(documentNow() != before, "the change never reached the canvas");
+    QVERIFY2(wholeFirst, "the save was still taking its document after the change");
+    QVERIFY2(documentIn(path) == before, "the file is not the canvas the save found");
 }
 
 // A large job's shapes are copied over several turns of the event loop: an edit, a key or another
