@@ -19,6 +19,8 @@ class GraphicsBaseShape;
 
 // State shared by every single shape on the canvas: outline and fill geometry, the transform
 // frame, array layout, layer and variable-text bookkeeping, and the nine size handles.
+// Every setter of what a file or a job holds (here and in the shape classes) calls
+// SceneStructure::beforeChange first, so work reading the items over turns finishes before it.
 // Width and height of a shape are the m_width/m_height of AbstractShapeType.
 class GraphicsItem : public QObject, public AbstractShapeType<QGraphicsItem>
 {

@@ -105,7 +105,10 @@ public:
     static void joinedOnTop(QGraphicsScene *scene, QGraphicsItem *item);
     static void leftFromBottom(QGraphicsScene *scene, qsizetype count);
     // From an item's itemChange: beforeChange when the change is one Qt announces before making
-    // it and one that changes what a file holds.
+    // it and one that changes what a file or a job holds. With the shapes' own setters, which
+    // call beforeChange first, this is where the fence stands: whoever changes an item through
+    // them or through Qt's item and scene calls (a join, a removal, a new parent, a Z value)
+    // finishes the work first. Qt's stackBefore is not announced: its callers call beforeChange.
     static void beforeItemChange(int change)
     {
         if (s_readers.load(std::memory_order_relaxed) > 0 && changesAhead(change))

@@ -548,8 +548,8 @@ void TestWorkFence::directChangeDuringASaveLandsAfterItsDocument()
     QVERIFY(saved.first().first().toBool());
     QVERIFY(changed);
     QVERIFY2(documentNow() != before, "the change never reached the canvas");
-    QVERIFY2(wholeFirst, "the save was still taking its document after the change");
     QVERIFY2(documentIn(path) == before, "the file is not the canvas the save found");
+    QVERIFY2(wholeFirst, "the save was still taking its document after the change");
 }
 
 // A large job's shapes are copied over several turns of the event loop: an edit, a key or another
