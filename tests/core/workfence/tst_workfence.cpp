@@ -138,6 +138,9 @@ private:
     // Squares of `sizes` sizes, in turn.
     QList<QGraphicsItem *> addSquares(int count, int sizes = 5);
     QByteArray documentNow() const;
+    // Saves as name, making change once while the save takes its document: the file's path, or
+    // empty when the save failed or the change never came.
+    QString saveChangingMidway(const QString &name, const std::function<void()> &change);
     QString savedProject(const QString &name, int shapes, int sizes = 5);
     bool startImport(const QString &kind, const QString &path);
     void makeEdit(Edit edit, const QList<QGraphicsItem *> &squares);
@@ -205,6 +208,22 @@ QByteArray TestWorkFence::documentNow() const
     canvas.plate = m_view->getBPlate();
     canvas.plateDiam = m_view->getBPlateDiam();
     return ProjectDocument::write(ProjectDocument::itemsToWrite(m_scene, {}), canvas);
+}
+
+QString TestWorkFence::saveChangingMidway(const QString &name, const std::function<void()> &change)
+{
+    bool changed = false;
+    connect(m_view, &DrawView::projectProgress, this, [&] {
+        if (!changed && m_view->projectWork() == DrawView::ProjectWork::TakingSave) {
+            changed = true;
+            change();
+        }
+    });
+    QSignalSpy saved(m_core, &Gravcore::projectSaved);
+    const QString path = m_dir.filePath(name);
+    const bool ok = m_core->saveProject(path, {}) && saved.wait(60000) && saved.first().first().toBool();
+    disconnect(m_view, &DrawView::projectProgress, this, nullptr);
+    return ok && changed ? path : QString();
 }
 
 QString TestWorkFence::savedProject(const QString &name, int shapes, int sizes)
@@ -401,26 +420,14 @@ void TestWorkFence::recordSetDuringASaveLandsAfterItsDocument()
             break;
         }
     };
-    bool edited = false;
-    connect(m_view, &DrawView::projectProgress, this, [&] {
-        if (!edited && m_view->projectWork() == DrawView::ProjectWork::TakingSave) {
-            edited = true;
-            change();
-        }
-    });
-    QSignalSpy saved(m_core, &Gravcore::projectSaved);
-    const QString path = m_dir.filePath(QStringLiteral("record.pty"));
-    QVERIFY(m_core->saveProject(path, {}));
-    QVERIFY(saved.wait(60000));
-    disconnect(m_view, &DrawView::projectProgress, this, nullptr);
-    QVERIFY(saved.first().first().toBool());
-    QVERIFY(edited);
+    const QString path = saveChangingMidway(QStringLiteral("record.pty"), change);
+    QVERIFY2(!path.isEmpty(), "not saved with the change midway");
     const QByteArray after = documentNow();
     QVERIFY2(after != before, "the change never reached the shape");
     QVERIFY2(documentIn(path) == before, "the file is not the canvas the save found");
 
     CanvasDocument::sliceMs = sliceMs;
-    saved.clear();
+    QSignalSpy saved(m_core, &Gravcore::projectSaved);
     QVERIFY(m_core->saveProject(path, {}));
     QVERIFY(saved.wait(60000));
     QVERIFY2(documentIn(path) == after, "the next file is not the changed canvas");
@@ -531,22 +538,12 @@ void TestWorkFence::directChangeDuringASaveLandsAfterItsDocument()
             break;
         }
     };
-    bool changed = false;
     bool wholeFirst = false;
-    connect(m_view, &DrawView::projectProgress, this, [&] {
-        if (!changed && m_view->projectWork() == DrawView::ProjectWork::TakingSave) {
-            changed = true;
-            make();
-            wholeFirst = m_view->projectWork() != DrawView::ProjectWork::TakingSave;
-        }
+    const QString path = saveChangingMidway(QStringLiteral("direct.pty"), [&] {
+        make();
+        wholeFirst = m_view->projectWork() != DrawView::ProjectWork::TakingSave;
     });
-    QSignalSpy saved(m_core, &Gravcore::projectSaved);
-    const QString path = m_dir.filePath(QStringLiteral("direct.pty"));
-    QVERIFY(m_core->saveProject(path, {}));
-    QVERIFY(saved.wait(60000));
-    disconnect(m_view, &DrawView::projectProgress, this, nullptr);
-    QVERIFY(saved.first().first().toBool());
-    QVERIFY(changed);
+    QVERIFY2(!path.isEmpty(), "not saved with the change midway");
     QVERIFY2(documentNow() != before, "the change never reached the canvas");
     QVERIFY2(documentIn(path) == before, "the file is not the canvas the save found");
     QVERIFY2(wholeFirst, "the save was still taking its document after the change");
