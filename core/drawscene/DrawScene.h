@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawobj/SceneStructure.h"
 #include "drawscene/AlignType.h"
 
 #include <QGraphicsItem> // signals carry QGraphicsItem*: its metatype must be declared here
@@ -31,6 +32,18 @@ public:
 
     QGraphicsView *view() const { return m_view; }
     void setView(QGraphicsView *view) { m_view = view; }
+    // The selection as it stands once the work regrouping it over turns (a large edit, a gathering)
+    // has ended: every read and every clearing of it through the canvas waits so.
+    QList<QGraphicsItem *> selectedItems() const
+    {
+        SceneStructure::beforeSelectionRead();
+        return QGraphicsScene::selectedItems();
+    }
+    void clearSelection()
+    {
+        SceneStructure::beforeSelectionRead();
+        QGraphicsScene::clearSelection();
+    }
 
     void align(AlignType alignType);
     // The scene's own mouse handling, for the selection tool's rubber band and item drags. A move

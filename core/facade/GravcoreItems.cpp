@@ -386,6 +386,8 @@ void Gravcore::setSelected(QGraphicsItem *item, bool selected)
 
 void Gravcore::selectObjects(const QList<QGraphicsItem *> &items, bool group)
 {
+    // The selection a large edit or a gathering still makes over turns is whole first.
+    SceneStructure::beforeSelectionRead();
     const GraphicsItem::HandleBatch batch;
     if (group && d->editing) {
         d->editing->selectAndGather(items);

@@ -94,7 +94,19 @@ enum class DirectChange {
 // A record of a text, barcode or 2-D code set through the facade.
 enum class RecordEdit { TextSet, CodeSet, BarcodeSet, BarcodeStep, RowMargin, ColumnMargin, Alignment, PlainStyle, VariableText };
 // What lands while a large selection gathers.
-enum class Meanwhile { ArrowKey, CanvasClick, Undo, SpeedSet, Deleted, Job, Save, SelectionRead, NewProject };
+enum class Meanwhile {
+    ArrowKey,
+    CanvasClick,
+    Undo,
+    SpeedSet,
+    Deleted,
+    Job,
+    Save,
+    SelectionRead,
+    NewProject,
+    CanvasSelectionRead, // through the scene itself, not the facade
+    CanvasSelectionCleared
+};
 // An edit of many shapes that goes on over several turns, the last of the road to it.
 enum class LargeEdit { Delete, Copy, Paste, UndoOfDelete, RedoOfDelete, UndoOfPaste, RedoOfPaste };
 
@@ -847,6 +859,16 @@ QByteArray TestWorkFence::selectAllThen(const QString &project, Meanwhile what, 
         case Meanwhile::NewProject:
             m_core->newProject();
             break;
+        case Meanwhile::CanvasSelectionRead: {
+            const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+            out += "canvas selected " + QByteArray::number(selected.size()) + " children "
+                   + QByteArray::number(selected.size() == 1 ? selected.first()->childItems().size() : 0) + '\n';
+            break;
+        }
+        case Meanwhile::CanvasSelectionCleared:
+            m_scene->clearSelection();
+            out += "left selected " + QByteArray::number(joined()) + '\n';
+            break;
         }
     };
     const int sliceMs = std::exchange(DrawSceneModule::gatherSliceMs, 0);
@@ -905,6 +927,8 @@ void TestWorkFence::gatheringSelectionIsWholeForWhatComesMeanwhile_data()
     QTest::newRow("save") << Meanwhile::Save;
     QTest::newRow("selection read") << Meanwhile::SelectionRead;
     QTest::newRow("new project") << Meanwhile::NewProject;
+    QTest::newRow("selection read through the canvas") << Meanwhile::CanvasSelectionRead;
+    QTest::newRow("selection cleared through the canvas") << Meanwhile::CanvasSelectionCleared;
 }
 
 void TestWorkFence::gatheringSelectionIsWholeForWhatComesMeanwhile()
