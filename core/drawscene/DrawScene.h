@@ -32,13 +32,8 @@ public:
 
     QGraphicsView *view() const { return m_view; }
     void setView(QGraphicsView *view) { m_view = view; }
-    // The selection as it stands once the work regrouping it over turns (a large edit, a gathering)
-    // has ended: every read and every clearing of it through the canvas waits so.
-    QList<QGraphicsItem *> selectedItems() const
-    {
-        SceneStructure::beforeSelectionRead();
-        return QGraphicsScene::selectedItems();
-    }
+    // Clears the selection as it stands once the work regrouping it over turns (a large edit, a
+    // gathering) has ended: the work does not select what it gathers after it.
     void clearSelection()
     {
         SceneStructure::beforeSelectionRead();

@@ -1,5 +1,6 @@
 #include "Gravcore.h"
 
+#include "drawobj/SceneStructure.h"
 #include "editing/DrawSceneModule.h"
 #include "facade/GravcorePrivate.h"
 
@@ -14,6 +15,7 @@ void Gravcore::sceneItemDel()
 
 void Gravcore::sceneItemToGroup(bool keep)
 {
+    SceneStructure::beforeSelectionRead();
     if (d->editing)
         d->editing->groupSelected(keep);
 }
@@ -26,6 +28,7 @@ void Gravcore::sceneItemUnGroup()
 
 void Gravcore::selectedUnGroup()
 {
+    SceneStructure::beforeSelectionRead();
     if (d->editing)
         d->editing->dissolveSelectedTemporaryGroups();
 }
@@ -70,6 +73,7 @@ void Gravcore::setItemCenter()
 
 void Gravcore::setItemXY(double x, double y, bool xChanged, bool yChanged)
 {
+    SceneStructure::beforeSelectionRead();
     if (d->editing)
         d->editing->setSelectedXY(x, y, xChanged, yChanged);
 }
@@ -82,6 +86,7 @@ void Gravcore::setItemWH(double width, double height)
 
 void Gravcore::setItemRotate(double angle)
 {
+    SceneStructure::beforeSelectionRead();
     if (d->editing)
         d->editing->setSelectedRotate(angle);
 }
@@ -100,6 +105,7 @@ void Gravcore::itemCopy()
 
 void Gravcore::itemPaste(QGraphicsItem *group)
 {
+    SceneStructure::beforeSelectionRead();
     if (d->editing)
         d->editing->paste(group);
 }

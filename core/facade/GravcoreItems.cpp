@@ -374,6 +374,7 @@ void Gravcore::editGroupBaseParams(QGraphicsItem *item, const std::function<void
 
 void Gravcore::setSelected(QGraphicsItem *item, bool selected)
 {
+    SceneStructure::beforeSelectionRead();
     if (d->scene) {
         const QList<QGraphicsItem *> current = d->scene->selectedItems();
         for (QGraphicsItem *other : current)
@@ -453,6 +454,7 @@ void Gravcore::setBaseParam(QGraphicsItem *item, MARK_PARAM param)
 
 void Gravcore::setBaseParam(MARK_PARAM param)
 {
+    SceneStructure::beforeSelectionRead();
     d->edited(d->selection());
     if (!d->scene)
         return;
@@ -574,6 +576,7 @@ void Gravcore::setIndexLayer(QGraphicsItem *item, int layer)
 
 void Gravcore::setIndexLayer(int layer)
 {
+    SceneStructure::beforeSelectionRead();
     d->edited(d->selection());
     if (!d->scene)
         return;

@@ -104,8 +104,8 @@ enum class Meanwhile {
     Save,
     SelectionRead,
     NewProject,
-    CanvasSelectionRead, // through the scene itself, not the facade
-    CanvasSelectionCleared
+    CanvasSelectionCleared, // through the scene itself, not the facade
+    PlacedByFields           // the selection's place typed into the fields
 };
 // An edit of many shapes that goes on over several turns, the last of the road to it.
 enum class LargeEdit { Delete, Copy, Paste, UndoOfDelete, RedoOfDelete, UndoOfPaste, RedoOfPaste };
@@ -859,12 +859,9 @@ QByteArray TestWorkFence::selectAllThen(const QString &project, Meanwhile what, 
         case Meanwhile::NewProject:
             m_core->newProject();
             break;
-        case Meanwhile::CanvasSelectionRead: {
-            const QList<QGraphicsItem *> selected = m_scene->selectedItems();
-            out += "canvas selected " + QByteArray::number(selected.size()) + " children "
-                   + QByteArray::number(selected.size() == 1 ? selected.first()->childItems().size() : 0) + '\n';
+        case Meanwhile::PlacedByFields:
+            m_core->setItemXY(5000, 4000, true, true);
             break;
-        }
         case Meanwhile::CanvasSelectionCleared:
             m_scene->clearSelection();
             out += "left selected " + QByteArray::number(joined()) + '\n';
@@ -927,8 +924,8 @@ void TestWorkFence::gatheringSelectionIsWholeForWhatComesMeanwhile_data()
     QTest::newRow("save") << Meanwhile::Save;
     QTest::newRow("selection read") << Meanwhile::SelectionRead;
     QTest::newRow("new project") << Meanwhile::NewProject;
-    QTest::newRow("selection read through the canvas") << Meanwhile::CanvasSelectionRead;
     QTest::newRow("selection cleared through the canvas") << Meanwhile::CanvasSelectionCleared;
+    QTest::newRow("selection placed by its fields") << Meanwhile::PlacedByFields;
 }
 
 void TestWorkFence::gatheringSelectionIsWholeForWhatComesMeanwhile()
