@@ -106,7 +106,7 @@ int main(int argc, char **argv)
         GraphicsTextItem item{s_textParam()};
         QList<fillParam> fills(3, fillParam::newShapeDefault());
         item.setFillParams(fills);
-        *item.getPTextParam() = p;
+        *item.editPTextParam() = p;
         const double ms = bestOf(runs, [&] { item.genItemByParam(); });
         QFont font(CommonApi::loadFontFamilyFromFiles(c.type == 1 ? c.font : ttf));
         font.setPointSize(80);

@@ -1,6 +1,5 @@
 #include "commands/AddShapeCommand.h"
 
-#include "drawobj/SceneStructure.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -21,7 +20,6 @@ AddShapeCommand::~AddShapeCommand()
 
 void AddShapeCommand::undo()
 {
-    SceneStructure::beforeChange();
     if (!alive() || !m_scene || m_item->scene() != m_scene)
         return;
     m_item->setSelected(false);
@@ -31,7 +29,6 @@ void AddShapeCommand::undo()
 
 void AddShapeCommand::redo()
 {
-    SceneStructure::beforeChange();
     if (!alive() || !m_scene || m_item->scene() == m_scene)
         return;
     if (m_item->scene())

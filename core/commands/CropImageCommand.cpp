@@ -1,7 +1,6 @@
 #include "commands/CropImageCommand.h"
 
 #include "drawImgObj/GraphicsImgShape.h"
-#include "drawobj/SceneStructure.h"
 
 #include <QDebug>
 
@@ -16,7 +15,6 @@ CropImageCommand::CropImageCommand(GraphicsImgShape *shape, const QPainterPath &
 
 void CropImageCommand::redo()
 {
-    SceneStructure::beforeChange();
     if (std::exchange(m_done, false) || !m_shape)
         return;
     bool ok = false;
@@ -28,7 +26,6 @@ void CropImageCommand::redo()
 
 void CropImageCommand::undo()
 {
-    SceneStructure::beforeChange();
     if (!m_shape)
         return;
     m_shape->restoreImages(m_noBorder, m_image, m_show, m_loaded, m_file, m_crop, m_frame);

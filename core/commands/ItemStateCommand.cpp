@@ -96,7 +96,6 @@ ItemStateCommand::Step ItemStateCommand::restoringStates(const QList<ItemState> 
     auto restoration = std::make_shared<std::unique_ptr<ItemState::Restoration>>();
     return [this, states, restoration](const QDeadlineTimer &deadline) {
         if (!*restoration) {
-            SceneStructure::beforeChange();
             *restoration = std::make_unique<ItemState::Restoration>(*states, m_restore);
         }
         return (*restoration)->step(deadline);
@@ -149,7 +148,7 @@ bool ItemStateCommand::runTurn(const QDeadlineTimer &deadline)
 
 void ItemStateCommand::undo()
 {
-    SceneStructure::beforeChange();
+    finish(); // what it still makes or restores over turns ends first: its states are whole then
     if (!allAlive())
         setObsolete(true);
     run({restoringStates(&m_before)}, m_before.size() >= ItemState::slicedRestoreFrom, {});
@@ -157,7 +156,7 @@ void ItemStateCommand::undo()
 
 void ItemStateCommand::redo()
 {
-    SceneStructure::beforeChange();
+    finish();
     if (m_applied) {
         m_applied = false;
         return;

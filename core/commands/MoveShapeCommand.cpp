@@ -2,7 +2,6 @@
 
 #include "drawobj/GraphicsItem.h"
 #include "drawobj/GraphicsItemGroup.h"
-#include "drawobj/SceneStructure.h"
 #include "editing/ItemState.h"
 #include "services/PoolWork.h"
 
@@ -93,13 +92,11 @@ void MoveShapeCommand::place(bool after)
 
 void MoveShapeCommand::undo()
 {
-    SceneStructure::beforeChange();
     place(false);
 }
 
 void MoveShapeCommand::redo()
 {
-    SceneStructure::beforeChange();
     if (m_applied) {
         m_applied = false;
         return;

@@ -1,7 +1,6 @@
 #include "commands/SetItemArrayParamCommand.h"
 
 #include "drawobj/GraphicsBaseShape.h"
-#include "drawobj/SceneStructure.h"
 
 #include <QCoreApplication>
 
@@ -32,7 +31,6 @@ void SetItemArrayParamCommand::applyParam(GraphicsBaseShape *shape, const Layout
 
 void SetItemArrayParamCommand::redo()
 {
-    SceneStructure::beforeChange();
     if (!m_first) {
         ItemStateCommand::redo();
         return;

@@ -43,7 +43,11 @@ public:
     QList<double> spaces() const { return m_spaces; }
     s_image3DParam getM_3DParam() const { return m_3DParam; }
     // Replaces all six fields; nothing is regenerated.
-    void setM_3DParam(const s_image3DParam &param) { m_3DParam = param; }
+    void setM_3DParam(const s_image3DParam &param)
+    {
+        SceneStructure::beforeChange();
+        m_3DParam = param;
+    }
     Groups done_contours() const { return m_doneContours; }
     Groups contourGroups() const { return m_contourGroups; }
     void setFilePTextParam() { genItemByParam(); }

@@ -20,14 +20,25 @@ public:
     QGraphicsItem *duplicate() const override;
     void genItemByParam() override;
 
-    s_barCodeParam *pBarParam() const { return m_pParam; }
+    const s_barCodeParam *pBarParam() const { return m_pParam; }
+    // The record to change in place (genItemByParam draws it): work taking the canvas over several
+    // turns finishes first.
+    s_barCodeParam *editBarParam()
+    {
+        SceneStructure::beforeChange();
+        return m_pParam;
+    }
     // Takes every field of param (which may be this shape's own record) and regenerates; work
     // taking the canvas over several turns (a save) finishes first.
     void setPBarParam(const s_barCodeParam *param);
     int getBarcodeLen() const { return m_barcodeLen; }
     QList<QPolygonF> getLp_allList() const { return m_lp_allList; }
     static QPainterPath makeEllipsePath(const QPainterPath &first, const QPainterPath &second, Qt::FillRule rule);
-    void setString(const QString &text) { m_string = text; }
+    void setString(const QString &text)
+    {
+        SceneStructure::beforeChange();
+        m_string = text;
+    }
     QString genTextStringByRule(s_barCodeParam *param) { return evaluateRule(param->textRule, param->text); }
     void saveEditState(ShapeEditState &state) const override;
     void restoreEditState(const ShapeEditState &state) override;

@@ -34,6 +34,7 @@ void GraphicsCodeShape::updateText()
 {
     if (!bVarText)
         return;
+    SceneStructure::beforeChange();
     const RecordFields record = codeRecord();
     const QString old = record.text;
     if (evaluateRule(record.rule, record.text) != old)
@@ -44,6 +45,7 @@ void GraphicsCodeShape::updateByTextRule()
 {
     if (!bVarText)
         return;
+    SceneStructure::beforeChange();
     const RecordFields record = codeRecord();
     record.text = TextRuleEngine::join(record.rule);
 }
@@ -52,6 +54,7 @@ void GraphicsCodeShape::updateTimeOnly()
 {
     if (!bVarText)
         return;
+    SceneStructure::beforeChange();
     const RecordFields record = codeRecord();
     record.text = TextRuleEngine::updateDates(record.rule, ruleOptions());
     genItemByParam();
@@ -59,6 +62,7 @@ void GraphicsCodeShape::updateTimeOnly()
 
 void GraphicsCodeShape::serialCurtimeClear(int mode)
 {
+    SceneStructure::beforeChange();
     TextRuleEngine::serialCurtimeClear(codeRecord().rule, mode);
 }
 
@@ -113,6 +117,7 @@ bool GraphicsCodeShape::saveToXml(QXmlStreamWriter *xml)
 
 void GraphicsCodeShape::setFilePTextParam()
 {
+    SceneStructure::beforeChange();
     const RecordFields record = codeRecord();
     m_width = record.width;
     m_height = record.height;

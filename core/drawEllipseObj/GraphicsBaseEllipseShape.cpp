@@ -64,6 +64,7 @@ void GraphicsBaseEllipseShape::setFilePTextParam()
 
 void GraphicsBaseEllipseShape::setAngle(int angle)
 {
+    SceneStructure::beforeChange();
     m_angle = angle;
     genItemByParam();
 }

@@ -56,6 +56,7 @@ QImage GraphicsColorImgShape::readPicture(const QString &path, QString *problem)
 
 void GraphicsColorImgShape::enableBorder()
 {
+    SceneStructure::beforeChange();
     m_image = m_loadedImage;
     m_width = m_image.width();
     m_height = m_image.height();
@@ -148,6 +149,7 @@ GraphicsColorImgShape::Groups GraphicsColorImgShape::allContours(bool recompute)
             groups = m_contourGroups;
     }
     if (recompute) {
+        SceneStructure::beforeChange();
         ExtractOutlineFromColor extractor;
         groups = extractor.extractColorContours(image);
         {
@@ -177,6 +179,7 @@ QList<int> GraphicsColorImgShape::colorNumbers() const
 
 void GraphicsColorImgShape::setColorNumbers(const QList<int> &numbers)
 {
+    SceneStructure::beforeChange();
     QMutexLocker lock(&m_lock);
     m_colorNumbers = numbers;
 }
@@ -189,6 +192,7 @@ double GraphicsColorImgShape::colorBlend() const
 
 void GraphicsColorImgShape::setColorBlend(double blend)
 {
+    SceneStructure::beforeChange();
     QMutexLocker lock(&m_lock);
     m_colorBlend = blend;
 }
@@ -201,6 +205,7 @@ GraphicsColorImgShape::Groups GraphicsColorImgShape::contourGroups() const
 
 void GraphicsColorImgShape::setContourGroups(const Groups &groups)
 {
+    SceneStructure::beforeChange();
     {
         QMutexLocker lock(&m_lock);
         m_contourGroups = groups;

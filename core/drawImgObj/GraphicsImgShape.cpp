@@ -174,6 +174,7 @@ void GraphicsImgShape::readImageFile(const QString &path, bool setPath)
 
 void GraphicsImgShape::takePicture(const QImage &image, const QString &path)
 {
+    SceneStructure::beforeChange();
     const bool setPath = !path.isEmpty();
     if (image.isNull()) {
         m_image = QImage();
@@ -231,6 +232,7 @@ void GraphicsImgShape::takeImageSize(bool integerHalves)
 
 void GraphicsImgShape::enableBorder()
 {
+    SceneStructure::beforeChange();
     m_image = m_noBorderImage;
     if (m_imgParam.bBorder && !m_image.isNull()) {
         const int b = int(m_imgParam.borderSize);
@@ -326,6 +328,7 @@ QImage GraphicsImgShape::getScaleImg()
 
 void GraphicsImgShape::setImgParam(const s_imageParam &param)
 {
+    SceneStructure::beforeChange();
     const bool transparencyChanged = param.bKeepTransparency != m_imgParam.bKeepTransparency;
     m_imgParam = param;
     if (transparencyChanged) {
@@ -338,6 +341,7 @@ void GraphicsImgShape::setImgParam(const s_imageParam &param)
 
 bool GraphicsImgShape::cropImage(const QPainterPath &path, bool &ok, bool reset)
 {
+    SceneStructure::beforeChange();
     ok = true;
     if (reset) {
         m_cropPath = path;
@@ -389,6 +393,7 @@ void GraphicsImgShape::restoreImages(const QImage &noBorder, const QImage &image
                                      const QImage &loaded, const QString &path, const QPainterPath &crop,
                                      const QTransform &frame)
 {
+    SceneStructure::beforeChange();
     m_noBorderImage = noBorder;
     m_image = image;
     m_showImage = show;

@@ -17,7 +17,11 @@ public:
 
     QString getFilePath() const override { return m_imgPath; }
     // Folder of a project's unpacked files; empty: the application's "temp" folder.
-    void setSourceFolder(const QString &folder) { m_sourceFolder = folder; }
+    void setSourceFolder(const QString &folder)
+    {
+        SceneStructure::beforeChange();
+        m_sourceFolder = folder;
+    }
     QImage image() const { return m_image; }
     QImage loadedImage() const { return m_loadedImage; }
     QImage showImage() const { return m_showImage; }

@@ -10,6 +10,7 @@ void GraphicsPolygonItem::saveEditState(ShapeEditState &state) const
 
 void GraphicsPolygonItem::restoreEditState(const ShapeEditState &state)
 {
+    SceneStructure::beforeChange();
     m_points = state.points;
     m_initialPoints = state.initialPoints;
     GraphicsBaseShape::restoreEditState(state);

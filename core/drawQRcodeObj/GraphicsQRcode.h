@@ -18,7 +18,14 @@ public:
     QGraphicsItem *duplicate() const override;
     void genItemByParam() override;
 
-    qrCodeParam *pCodeParam() const { return m_pParam; }
+    const qrCodeParam *pCodeParam() const { return m_pParam; }
+    // The record to change in place (genItemByParam draws it): work taking the canvas over several
+    // turns finishes first.
+    qrCodeParam *editCodeParam()
+    {
+        SceneStructure::beforeChange();
+        return m_pParam;
+    }
     // Work taking the canvas over several turns (a save) finishes first.
     void setPCodeParam(const qrCodeParam *param);
     int qrcodeLen() const { return m_qrcodeLen; }

@@ -21,7 +21,11 @@ public:
 
     // Corner radius in percent of half the width and half the height; read by every rebuild.
     int rounding() const { return m_round; }
-    void setRounding(int percent) { m_round = percent; }
+    void setRounding(int percent)
+    {
+        SceneStructure::beforeChange();
+        m_round = percent;
+    }
 
 protected:
     bool regeneratesOffThread() const override { return true; }

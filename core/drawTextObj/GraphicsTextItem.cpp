@@ -88,6 +88,7 @@ void GraphicsTextItem::setPTextParam(const s_textParam *param)
 
 void GraphicsTextItem::setFilePTextParam()
 {
+    SceneStructure::beforeChange();
     m_pTextParam = &m_textParam;
     m_width = m_textParam.width;
     m_height = m_textParam.height;
@@ -98,6 +99,7 @@ void GraphicsTextItem::setFilePTextParam()
 
 void GraphicsTextItem::setRotiaWidth(double width)
 {
+    SceneStructure::beforeChange();
     // NaN on either side counts as a change; a reference of 0 keeps the ratio.
     if (!(width == m_width) && m_textParam.w_org != 0)
         m_textParam.width_ratio = width / m_textParam.w_org;
@@ -106,6 +108,7 @@ void GraphicsTextItem::setRotiaWidth(double width)
 
 void GraphicsTextItem::setRotiaHeight(double height)
 {
+    SceneStructure::beforeChange();
     if (!(height == m_height) && m_textParam.h_org != 0)
         m_textParam.height_ratio = height / m_textParam.h_org;
     m_height = height;
@@ -236,6 +239,7 @@ void GraphicsTextItem::updateText()
 {
     if (!bVarText)
         return;
+    SceneStructure::beforeChange();
     const QString old = m_pTextParam->text;
     const QString text = genTextStringByRule(m_pTextParam);
     if (text != old && m_bAutoRegen)
@@ -246,6 +250,7 @@ void GraphicsTextItem::updateByTextRule()
 {
     if (!bVarText)
         return;
+    SceneStructure::beforeChange();
     m_pTextParam->text = TextRuleEngine::join(m_pTextParam->rules);
 }
 
@@ -253,12 +258,14 @@ void GraphicsTextItem::updateTimeOnly()
 {
     if (!bVarText)
         return;
+    SceneStructure::beforeChange();
     m_pTextParam->text = TextRuleEngine::updateDates(m_pTextParam->rules);
     genItemByParam();
 }
 
 void GraphicsTextItem::updateCustomIN()
 {
+    SceneStructure::beforeChange();
     m_pTextParam->text = TextRuleEngine::updateCustomIN(m_pTextParam->rules);
     qDebug().noquote() << "custom in " + m_pTextParam->text;
     genItemByParam();
@@ -266,5 +273,6 @@ void GraphicsTextItem::updateCustomIN()
 
 void GraphicsTextItem::serialCurtimeClear(int mode)
 {
+    SceneStructure::beforeChange();
     TextRuleEngine::serialCurtimeClear(m_pTextParam->rules, mode);
 }

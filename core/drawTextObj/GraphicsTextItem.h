@@ -26,7 +26,14 @@ public:
     // Replaces the parameters, resolves the font paths into the font folders and lays out. Work
     // taking the canvas over several turns (a save) finishes first.
     void setPTextParam(const s_textParam *param);
-    s_textParam *getPTextParam() const { return m_pTextParam; }
+    const s_textParam *getPTextParam() const { return m_pTextParam; }
+    // The parameters to change in place (genItemByParam lays them out): work taking the canvas
+    // over several turns finishes first.
+    s_textParam *editPTextParam()
+    {
+        SceneStructure::beforeChange();
+        return m_pTextParam;
+    }
 
     QList<QList<QPolygonF>> getListPolygon_text() const { return m_listPolygon_text; }
     QList<QList<QPointF>> getPoints_text() const { return m_points_text; }

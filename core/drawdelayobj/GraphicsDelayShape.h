@@ -13,9 +13,17 @@ public:
     bool saveToXml(QXmlStreamWriter *xml) override;
     QGraphicsItem *duplicate() const override;
 
-    void setDelayTime(int time) { m_delayTime = time; }
+    void setDelayTime(int time)
+    {
+        SceneStructure::beforeChange();
+        m_delayTime = time;
+    }
     int delayTime() const { return m_delayTime; }
-    void setType(int type) { m_type = type; }
+    void setType(int type)
+    {
+        SceneStructure::beforeChange();
+        m_type = type;
+    }
     int getType() const { return m_type; }
 
 private:

@@ -63,6 +63,7 @@ void GraphicsBaseShape::regenerate(bool includeImage)
 
 void GraphicsBaseShape::createItem(const QPainterPath &path)
 {
+    SceneStructure::beforeChange();
     const QRectF r = path.boundingRect();
     const QPainterPath centred = path.translated(-(r.x() + r.width() / 2), -(r.y() + r.height() / 2));
     const QRectF c = centred.boundingRect();
@@ -85,6 +86,7 @@ void GraphicsBaseShape::refreshItem()
 
 void GraphicsBaseShape::refill()
 {
+    SceneStructure::beforeChange();
     if (refillsFillAlone() && refillKeepingOutline()) {
         updateArrayList();
         return;
@@ -199,6 +201,7 @@ void GraphicsBaseShape::updateCoordinate(bool force)
     // A member keeps its place in its group: nothing to do, and mapping the path costs.
     if (parentItem() && !force)
         return;
+    SceneStructure::beforeChange();
     const QPainterPath scenePath = mapToScene(m_displayPath);
 
     const QRectF outlineBox = m_path.boundingRect();
@@ -224,6 +227,7 @@ void GraphicsBaseShape::updateCoordinate(bool force)
 
 void GraphicsBaseShape::stretch(int handle, double sx, double sy, const QPointF &origin)
 {
+    SceneStructure::beforeChange();
     if (handle == 2 || handle == 6)
         sx = 1;
     else if (handle == 4 || handle == 9)
@@ -253,6 +257,7 @@ void GraphicsBaseShape::stretch(int handle, double sx, double sy, const QPointF 
 
 void GraphicsBaseShape::setWidth(double w)
 {
+    SceneStructure::beforeChange();
     if (m_width == 0) {
         qWarning() << "drawobj.cpp/GraphicsBaseShape.cpp GraphicsBaseShape::setWidth: shape has no width to scale";
         return;
@@ -268,6 +273,7 @@ void GraphicsBaseShape::setWidth(double w)
 
 void GraphicsBaseShape::setHeght(double h)
 {
+    SceneStructure::beforeChange();
     if (m_height == 0) {
         qWarning() << "drawobj.cpp/GraphicsBaseShape.cpp GraphicsBaseShape::setHeght: shape has no height to scale";
         return;
@@ -288,6 +294,7 @@ void GraphicsBaseShape::setHeght(double h)
 
 void GraphicsBaseShape::setWidthHeght(double w, double h)
 {
+    SceneStructure::beforeChange();
     if (m_width == 0 || m_height == 0) {
         qWarning() << "drawobj.cpp/GraphicsBaseShape.cpp GraphicsBaseShape::setWidthHeght: shape has no area to scale";
         return;
@@ -310,6 +317,7 @@ void GraphicsBaseShape::setWidthHeght(double w, double h)
 
 void GraphicsBaseShape::setRotate(double angle, double dx, double dy)
 {
+    SceneStructure::beforeChange();
     m_bRotating = false;
     m_handleAngle = 0;
     const double old = m_rotate;
@@ -329,6 +337,7 @@ void GraphicsBaseShape::setRotate(double angle, double dx, double dy)
 
 void GraphicsBaseShape::setShear(double value)
 {
+    SceneStructure::beforeChange();
     m_curFrame = QTransform().shear(value - m_shear, 0).map(m_curFrame);
     safeQuadToQuad(m_baseFrame, m_curFrame, m_frameTransform);
     m_shear = value;
@@ -337,6 +346,7 @@ void GraphicsBaseShape::setShear(double value)
 
 void GraphicsBaseShape::setTilt(double value)
 {
+    SceneStructure::beforeChange();
     m_shear = value;
     regenerate(false);
     prepareGeometryChange();
@@ -348,6 +358,7 @@ void GraphicsBaseShape::setTilt(double value)
 
 void GraphicsBaseShape::setHMirror(bool on, double dx, double dy)
 {
+    SceneStructure::beforeChange();
     Q_UNUSED(dy);
     m_curFrame = scaledFrame(m_curFrame, -1, 1);
     if (!safeQuadToQuad(m_baseFrame, m_curFrame, m_frameTransform))
@@ -359,6 +370,7 @@ void GraphicsBaseShape::setHMirror(bool on, double dx, double dy)
 
 void GraphicsBaseShape::setVMirror(bool on, double dx, double dy)
 {
+    SceneStructure::beforeChange();
     Q_UNUSED(dx);
     m_curFrame = scaledFrame(m_curFrame, 1, -1);
     if (!safeQuadToQuad(m_baseFrame, m_curFrame, m_frameTransform))
@@ -370,6 +382,7 @@ void GraphicsBaseShape::setVMirror(bool on, double dx, double dy)
 
 void GraphicsBaseShape::control(int dir, const QPointF &delta)
 {
+    SceneStructure::beforeChange();
     m_bRotating = true;
     const QPointF local = mapFromScene(delta);
     double newAngle = 0;
@@ -450,8 +463,12 @@ void GraphicsBaseShape::setIndexlayer(const QString &layer)
 {
     // The hatch lines are marked and painted by their run's label: the shape's own runs follow it
     // to the new layer, with or without a new fill.
-    if (layer != m_indexlayer)
-        relabelHatchRuns(m_indexlayer, layer);
+    if (layer == m_indexlayer) {
+        update();
+        return;
+    }
+    SceneStructure::beforeChange();
+    relabelHatchRuns(m_indexlayer, layer);
     m_indexlayer = layer;
     update();
 }

@@ -65,9 +65,17 @@ public:
     QList<QPolygonF> getListPolygon() const { return m_listPolygon; }
     QList<QPolygonF> getTransformedPolygons() const;
     MARK_PARAM getBaseParam() const { return m_param; }
-    void setBaseParam(const MARK_PARAM &param) { m_param = param; }
+    void setBaseParam(const MARK_PARAM &param)
+    {
+        SceneStructure::beforeChange();
+        m_param = param;
+    }
     bool useLayer() const { return m_useLayer; }
-    void setUseLayer(bool on) { m_useLayer = on; }
+    void setUseLayer(bool on)
+    {
+        SceneStructure::beforeChange();
+        m_useLayer = on;
+    }
     QString getIndexlayer() const { return m_indexlayer; }
     void setIndexlayer(const QString &layer);
     QRectF realBoundRect() const { return QRectF(0, 0, m_width, m_height); }
@@ -186,23 +194,59 @@ public:
     virtual void restoreEditState(const ShapeEditState &state);
 
     QQueue<QString> getNetStrList() const { return m_netStrList; }
-    void setNetStrList(const QQueue<QString> &list) { m_netStrList = list; }
+    void setNetStrList(const QQueue<QString> &list)
+    {
+        SceneStructure::beforeChange();
+        m_netStrList = list;
+    }
     QMap<int, QString> getNetTcpStrList() const { return m_netTcpStrList; }
-    void setNetTcpStrList(const QMap<int, QString> &map) { m_netTcpStrList = map; }
+    void setNetTcpStrList(const QMap<int, QString> &map)
+    {
+        SceneStructure::beforeChange();
+        m_netTcpStrList = map;
+    }
     int getNetCounts() const { return m_netCounts; }
-    void setNetCounts(int counts) { m_netCounts = counts; }
+    void setNetCounts(int counts)
+    {
+        SceneStructure::beforeChange();
+        m_netCounts = counts;
+    }
     QQueue<QString> getScanStrList() const { return m_scanStrList; }
-    void setScanStrList(const QQueue<QString> &list) { m_scanStrList = list; }
+    void setScanStrList(const QQueue<QString> &list)
+    {
+        SceneStructure::beforeChange();
+        m_scanStrList = list;
+    }
     bool getB_foreceOutline() const { return m_bForeceOutline; }
-    void setB_foreceOutline(bool on) { m_bForeceOutline = on; }
+    void setB_foreceOutline(bool on)
+    {
+        SceneStructure::beforeChange();
+        m_bForeceOutline = on;
+    }
     bool getBSerialCutSingal() const { return m_bSerialCutSingal; }
-    void setBSerialCutSingal(bool on) { m_bSerialCutSingal = on; }
+    void setBSerialCutSingal(bool on)
+    {
+        SceneStructure::beforeChange();
+        m_bSerialCutSingal = on;
+    }
     bool getBTXTReadFinish() const { return m_bTXTReadFinish; }
-    void setBTXTReadFinish(bool on) { m_bTXTReadFinish = on; }
+    void setBTXTReadFinish(bool on)
+    {
+        SceneStructure::beforeChange();
+        m_bTXTReadFinish = on;
+    }
     int getRepeatCount() const { return m_repeatCount; }
-    void setRepeatCount(int count) { m_repeatCount = count; }
+    void setRepeatCount(int count)
+    {
+        SceneStructure::beforeChange();
+        m_repeatCount = count;
+    }
     bool getBserialAdd() const { return m_bserialAdd; }
-    void setBserialAdd(bool on) { m_bserialAdd = on; }
+    void setBserialAdd(bool on)
+    {
+        SceneStructure::beforeChange();
+        m_bserialAdd = on;
+    }
 
 protected:
     // True for kinds whose genItemByParam reads and writes the shape's own data only and tells the

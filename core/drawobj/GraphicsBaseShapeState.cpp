@@ -61,6 +61,7 @@ void GraphicsBaseShape::saveEditState(ShapeEditState &s) const
 
 void GraphicsBaseShape::restoreEditState(const ShapeEditState &s)
 {
+    SceneStructure::beforeChange();
     prepareGeometryChange();
     m_listPoints = s.listPoints;
     m_pointsMap = s.pointsMap;

@@ -537,6 +537,7 @@ QList<fillParam> GraphicsBaseShape::threeFillEntries() const
 
 void GraphicsBaseShape::setFillParams(const QList<fillParam> &entries)
 {
+    SceneStructure::beforeChange();
     m_fillParams = entries.mid(0, 3);
     while (m_fillParams.size() < 3)
         m_fillParams.append(fillParam::newShapeDefault());
@@ -551,6 +552,7 @@ void GraphicsBaseShape::setFillEntry(int index, const fillParam &entry)
 {
     if (index < 0 || index > 2)
         return;
+    SceneStructure::beforeChange();
     if (m_fillParams.size() != 3) {
         QList<fillParam> entries = m_fillParams;
         while (entries.size() <= index)

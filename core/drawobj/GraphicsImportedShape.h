@@ -33,7 +33,11 @@ public:
     // Rebuilds the outline from the stored source, after a load.
     virtual void setFilePTextParam() = 0;
     // Folder a project's files were unpacked into; a loaded file name is looked up there.
-    void setSourceFolder(const QString &folder) { m_sourceFolder = folder; }
+    void setSourceFolder(const QString &folder)
+    {
+        SceneStructure::beforeChange();
+        m_sourceFolder = folder;
+    }
     QString sourceError() const { return m_statusText; }
     // The reading of SourceReading its file is read under: the current one for a new import, the
     // one it was saved under for a loaded shape.

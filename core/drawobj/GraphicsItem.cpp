@@ -110,6 +110,7 @@ void GraphicsItem::resetArrayOffsets()
 
 void GraphicsItem::setArrayGrid(int cols, int rows, double colMargin, double rowMargin, int mode)
 {
+    SceneStructure::beforeChange();
     m_array_cols = qMax(1, cols);
     m_array_rows = qMax(1, rows);
     m_array_col_margin = colMargin;
@@ -122,12 +123,14 @@ void GraphicsItem::setArrayOffset(int col, int row, double dx, double dy)
 {
     if (col < 0 || col >= m_array_x_offset.size() || row < 0 || row >= m_array_x_offset[col].size())
         return;
+    SceneStructure::beforeChange();
     m_array_x_offset[col][row] = dx;
     m_array_y_offset[col][row] = dy;
 }
 
 void GraphicsItem::scaleArrayLayout(double sx, double sy)
 {
+    SceneStructure::beforeChange();
     m_array_col_margin *= sx;
     m_array_row_margin *= sy;
     for (QList<double> &column : m_array_x_offset)
@@ -141,6 +144,7 @@ void GraphicsItem::scaleArrayLayout(double sx, double sy)
 void GraphicsItem::setSingleCopy(const QList<QPolygonF> &polygons, const QList<QPointF> &points,
                                  const QMap<int, QString> &texts)
 {
+    SceneStructure::beforeChange();
     m_singlePolygons = polygons;
     m_singlePoints = points;
     m_singlePointsMap = texts;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawobj/AbstractShapeType.h"
+#include "drawobj/SceneStructure.h"
 #include "records/fillParam.h"
 
 #include <QList>
@@ -18,6 +19,8 @@ class GraphicsBaseShape;
 
 // State shared by every single shape on the canvas: outline and fill geometry, the transform
 // frame, array layout, layer and variable-text bookkeeping, and the nine size handles.
+// Every setter of what a file or a job holds (here and in the shape classes) calls
+// SceneStructure::beforeChange first, so work reading the items over turns finishes before it.
 // Width and height of a shape are the m_width/m_height of AbstractShapeType.
 class GraphicsItem : public QObject, public AbstractShapeType<QGraphicsItem>
 {
@@ -104,7 +107,11 @@ public:
     static void paintSolid(QPainter *painter, const QPolygonF &outline, const QColor &color, const QColor &outlinePen);
 
     int kind() const { return m_kind; }
-    void setKind(int kind) { m_kind = kind; }
+    void setKind(int kind)
+    {
+        SceneStructure::beforeChange();
+        m_kind = kind;
+    }
     double width() const { return m_width; }
     double height() const { return m_height; }
     const QPainterPath &outlinePath() const { return m_path; }
@@ -159,9 +166,17 @@ public:
                        const QMap<int, QString> &texts);
 
     bool isPrint() const { return m_bPrint; }
-    void setPrint(bool on) { m_bPrint = on; }
+    void setPrint(bool on)
+    {
+        SceneStructure::beforeChange();
+        m_bPrint = on;
+    }
     bool isVarText() const { return bVarText; }
-    void setVarText(bool on) { bVarText = on; }
+    void setVarText(bool on)
+    {
+        SceneStructure::beforeChange();
+        bVarText = on;
+    }
     const fillParam &getFill() const { return m_fill; }
 
 protected:

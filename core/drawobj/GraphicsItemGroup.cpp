@@ -215,7 +215,7 @@ QPointF GraphicsItemGroup::temporaryOffset(const QGraphicsItem *parent)
 
 bool GraphicsItemGroup::movedOnly() const
 {
-    return !property("keep").toBool() && positionOnly(this);
+    return !m_keep && positionOnly(this);
 }
 
 void GraphicsItemGroup::addMemberBoxes(const QGraphicsItem *group, QPainterPath &path) const
@@ -481,6 +481,14 @@ void GraphicsItemGroup::removeMember(QGraphicsItem *item)
     invalidateBox();
 }
 
+void GraphicsItemGroup::setKeep(bool on)
+{
+    if (on == m_keep)
+        return;
+    SceneStructure::beforeChange();
+    m_keep = on;
+}
+
 QString GraphicsItemGroup::displayName() const
 {
     return tr("group");
@@ -503,7 +511,7 @@ bool GraphicsItemGroup::loadPlacement(const QXmlStreamAttributes &attributes)
     setTransformOriginPoint(boundingRect().center());
     setRotation(angle);
     setPos(x, y);
-    setProperty("keep", attributes.value(QLatin1String("keep")).toInt() != 0);
+    setKeep(attributes.value(QLatin1String("keep")).toInt() != 0);
     ItemName::read(this, attributes);
     return true;
 }
@@ -525,7 +533,7 @@ void GraphicsItemGroup::saveStartToXml(QXmlStreamWriter *xml)
     xml->writeAttribute(QStringLiteral("x"), exactReal(placed.x()));
     xml->writeAttribute(QStringLiteral("y"), exactReal(placed.y()));
     xml->writeAttribute(QStringLiteral("rotate"), exactReal(rotation()));
-    xml->writeAttribute(QStringLiteral("keep"), property("keep").toBool() ? QStringLiteral("1") : QStringLiteral("0"));
+    xml->writeAttribute(QStringLiteral("keep"), m_keep ? QStringLiteral("1") : QStringLiteral("0"));
     ItemName::write(xml, this);
 }
 
@@ -575,7 +583,7 @@ QGraphicsItem *GraphicsItemGroup::duplicate() const
     group->setScale(scale());
     group->setZValue(zValue() + 0.1);
     group->updateCoordinate(false);
-    group->setProperty("keep", property("keep"));
+    group->setKeep(m_keep);
     return group;
 }
 

@@ -14,6 +14,9 @@ class QXmlStreamAttributes;
 class GraphicsItemGroup : public QObject, public AbstractShapeType<QGraphicsItemGroup>
 {
     Q_OBJECT
+    // Whether the group is the operator's own (saved as one) rather than a selection's wrapper: a
+    // declared property, so that setting it by name is a change the canvas's work is told of.
+    Q_PROPERTY(bool keep READ keep WRITE setKeep)
 public:
     enum { Type = QGraphicsItem::UserType + 2 };
 
@@ -42,6 +45,8 @@ public:
     // members are gathered; false when a value is unusable. Rotation turns about the box centre, as
     // saveToXml writes it.
     bool loadPlacement(const QXmlStreamAttributes &attributes);
+    bool keep() const { return m_keep; }
+    void setKeep(bool on);
 
     // addToGroup without re-measuring the member's subtree: the member keeps where it is shown.
     void addMember(QGraphicsItem *item);
@@ -143,6 +148,7 @@ private:
     void ensureHandles() const;
 
     bool m_handlesMade = false;
+    bool m_keep = false;
     mutable QList<QGraphicsItem *> m_stacked;
     mutable quint64 m_stackedAt = 0;
     mutable bool m_stackedKnown = true; // no children yet: the empty order

@@ -32,6 +32,7 @@ public:
     double yRatio() const { return m_fRatioY; }
     void setRatios(double x, double y)
     {
+        SceneStructure::beforeChange();
         m_fRatioX = x;
         m_fRatioY = y;
     }

@@ -24,6 +24,7 @@ public:
     int spanAngle() const { return m_spanAngle; }
     void setAngles(int start, int span)
     {
+        SceneStructure::beforeChange();
         m_startAngle = start;
         m_spanAngle = span;
     }

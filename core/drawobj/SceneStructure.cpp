@@ -59,6 +59,7 @@ struct Reader
     const void *owner;
     std::function<void()> finish;
     SceneStructure::Work work;
+    int inOwnWork = 0;
     bool writes() const { return work != SceneStructure::Work::Reads; }
 };
 QList<Reader> &readers()
@@ -85,12 +86,41 @@ void SceneStructure::addReader(const void *owner, std::function<void()> finish)
 void SceneStructure::removeReader(const void *owner)
 {
     readers().removeIf([owner](const Reader &r) { return r.owner == owner; });
+    s_inOwnWork.store(
+        int(std::count_if(readers().cbegin(), readers().cend(), [](const Reader &r) { return r.inOwnWork > 0; })),
+        std::memory_order_relaxed);
     s_readers.store(int(readers().size()), std::memory_order_relaxed);
     s_writers.store(int(std::count_if(readers().cbegin(), readers().cend(), [](const Reader &r) { return r.writes(); })),
                     std::memory_order_relaxed);
     s_regroupers.store(
         int(std::count_if(readers().cbegin(), readers().cend(), [](const Reader &r) { return r.work == Work::Regroups; })),
         std::memory_order_relaxed);
+}
+
+SceneStructure::InOwnWork::InOwnWork(const void *owner) : m_owner(owner)
+{
+    for (Reader &r : readers()) {
+        if (r.owner == owner) {
+            m_counted = true;
+            if (r.inOwnWork++ == 0)
+                s_inOwnWork.fetch_add(1, std::memory_order_relaxed);
+            return;
+        }
+    }
+}
+
+SceneStructure::InOwnWork::~InOwnWork()
+{
+    if (!m_counted)
+        return;
+    // Taken off meanwhile, or registered anew (counting from 0): nothing of it is counted any more.
+    for (Reader &r : readers()) {
+        if (r.owner == m_owner && r.inOwnWork > 0) {
+            if (--r.inOwnWork == 0)
+                s_inOwnWork.fetch_sub(1, std::memory_order_relaxed);
+            return;
+        }
+    }
 }
 
 namespace {

@@ -71,9 +71,25 @@ public:
     static void removeReader(const void *owner);
     static void beforeChange()
     {
-        if (s_readers.load(std::memory_order_relaxed) > 0)
+        const int pending = s_readers.load(std::memory_order_relaxed);
+        if (pending > 0 && pending > s_inOwnWork.load(std::memory_order_relaxed))
             finishReaders();
     }
+    // While one lives, a registered work runs a slice of its own: its finish would return at once,
+    // so the changes it makes meanwhile run no finish while no other work is registered (a large
+    // edit's every shape would call it several times). GUI thread only.
+    class InOwnWork
+    {
+    public:
+        explicit InOwnWork(const void *owner);
+        ~InOwnWork();
+        InOwnWork(const InOwnWork &) = delete;
+        InOwnWork &operator=(const InOwnWork &) = delete;
+
+    private:
+        const void *m_owner;
+        bool m_counted = false;
+    };
     // Whether a writer still has work to finish.
     static bool writing() { return s_writers.load(std::memory_order_relaxed) > 0; }
     // Calls then once no writer has work left: at once when none has, else when the last one's
@@ -105,10 +121,14 @@ public:
     static void joinedOnTop(QGraphicsScene *scene, QGraphicsItem *item);
     static void leftFromBottom(QGraphicsScene *scene, qsizetype count);
     // From an item's itemChange: beforeChange when the change is one Qt announces before making
-    // it and one that changes what a file holds.
+    // it and one that changes what a file or a job holds. With the shapes' own setters, which
+    // call beforeChange first, this is where the fence stands: whoever changes an item through
+    // them or through Qt's item and scene calls (a join, a removal, a new parent, a Z value)
+    // finishes the work first. Qt's stackBefore is not announced: its callers call beforeChange.
     static void beforeItemChange(int change)
     {
-        if (s_readers.load(std::memory_order_relaxed) > 0 && changesAhead(change))
+        const int pending = s_readers.load(std::memory_order_relaxed);
+        if (pending > 0 && pending > s_inOwnWork.load(std::memory_order_relaxed) && changesAhead(change))
             finishReaders();
     }
 
@@ -119,4 +139,5 @@ private:
     static inline std::atomic<int> s_readers{0}; // readers and writers
     static inline std::atomic<int> s_writers{0}; // regroupers too
     static inline std::atomic<int> s_regroupers{0};
+    static inline std::atomic<int> s_inOwnWork{0}; // registered works running a slice of their own
 };

@@ -66,6 +66,9 @@ bool ShapeRefill::holdsSceneCalls()
 
 ShapeRefill::ShapeRefill(const QList<QGraphicsItem *> &items, const Edit &edit, bool pooled) : m_items(items)
 {
+    // The edit may run on the pool, where the fence cannot: work reading the shapes over turns
+    // finishes here, before any of them changes.
+    SceneStructure::beforeChange();
     const qsizetype count = items.size();
     m_pooled = count >= kPoolFrom && (pooled || PoolWork::helpersFor(count, kChunk) > 0);
     if (!m_pooled) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawobj/SceneStructure.h"
 #include "drawscene/AlignType.h"
 
 #include <QGraphicsItem> // signals carry QGraphicsItem*: its metatype must be declared here
@@ -31,6 +32,13 @@ public:
 
     QGraphicsView *view() const { return m_view; }
     void setView(QGraphicsView *view) { m_view = view; }
+    // Clears the selection as it stands once the work regrouping it over turns (a large edit, a
+    // gathering) has ended: the work does not select what it gathers after it.
+    void clearSelection()
+    {
+        SceneStructure::beforeSelectionRead();
+        QGraphicsScene::clearSelection();
+    }
 
     void align(AlignType alignType);
     // The scene's own mouse handling, for the selection tool's rubber band and item drags. A move

@@ -44,6 +44,7 @@ SlicedWork::~SlicedWork()
 bool SlicedWork::runSlice(const QDeadlineTimer &deadline)
 {
     const QScopedValueRollback<bool> inSlice(m_inSlice, true);
+    const SceneStructure::InOwnWork own(this);
     return m_slice(deadline);
 }
 

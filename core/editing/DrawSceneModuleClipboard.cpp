@@ -141,6 +141,7 @@ void DrawSceneModule::copyState(QGraphicsItem *from, QGraphicsItem *to)
 
 void DrawSceneModule::paste(QGraphicsItem *group)
 {
+    settleCopying(); // a copy under way fills the clipboard first
     QClipboard *clipboard = QGuiApplication::clipboard();
     const auto *data = clipboard ? qobject_cast<const ShapeMimeData *>(clipboard->mimeData()) : nullptr;
     if (!data || data->items().isEmpty())

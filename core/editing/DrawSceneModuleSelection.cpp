@@ -84,7 +84,6 @@ void DrawSceneModule::selectAndGather(const QList<QGraphicsItem *> &items)
 
 void DrawSceneModule::selectInArea(const QPainterPath &area, Qt::ItemSelectionMode mode, bool add)
 {
-    SceneStructure::beforeChange();
     const GraphicsItem::HandleBatch batch;
     const QRectF box = area.boundingRect();
     // A band of an unrotated view is its box: an item whose box lies inside it meets it whatever

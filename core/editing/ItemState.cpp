@@ -512,7 +512,6 @@ void ItemState::restoreStacking(const QList<ItemState> &states)
 
 void ItemState::restore(const QList<ItemState> &states, Restore what)
 {
-    SceneStructure::beforeChange();
     Restoration(states, what).step(QDeadlineTimer(QDeadlineTimer::Forever));
 }
 

@@ -2,7 +2,6 @@
 
 #include "drawBarcodeObj/GraphicsBarcode.h"
 #include "drawQRcodeObj/GraphicsQRcode.h"
-#include "drawobj/SceneStructure.h"
 #include "drawtool/BarCodeTool.h"
 #include "drawtool/QRcodeTool.h"
 #include "editing/DrawSceneModule.h"
@@ -49,7 +48,6 @@ s_barCodeParam Gravcore::getBCParam(QGraphicsItem *item) const
 void Gravcore::setBCParam(QGraphicsItem *item, const s_barCodeParam &param)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (auto *code = dynamic_cast<GraphicsBarcode *>(GravcorePrivate::shapeOf(item)))
         code->setPBarParam(&param);
 }
@@ -87,7 +85,6 @@ qrCodeParam Gravcore::getQRParam(QGraphicsItem *item) const
 void Gravcore::setQRParam(QGraphicsItem *item, const qrCodeParam &param)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (auto *code = dynamic_cast<GraphicsQRcode *>(GravcorePrivate::shapeOf(item)))
         code->setPCodeParam(&param);
 }
@@ -101,7 +98,6 @@ int Gravcore::getQRDrawnVersion(QGraphicsItem *item) const
 
 void Gravcore::addBCToScene(const QString &text)
 {
-    SceneStructure::beforeChange();
     auto *tool = static_cast<BarCodeTool *>(DrawTool::findTool(DrawShape::barcode));
     if (!tool)
         return;
@@ -116,7 +112,6 @@ void Gravcore::addBCToScene(const QString &text)
 
 void Gravcore::addQRToScene(const QString &text)
 {
-    SceneStructure::beforeChange();
     auto *tool = static_cast<QRcodeTool *>(DrawTool::findTool(DrawShape::qrcode));
     if (!tool)
         return;

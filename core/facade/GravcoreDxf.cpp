@@ -1,6 +1,5 @@
 #include "Gravcore.h"
 
-#include "drawobj/SceneStructure.h"
 #include "drawtool/DrawTool.h"
 #include "dxf/DXFTool.h"
 #include "dxf/GraphicsDXFShape.h"
@@ -34,7 +33,6 @@ struct ReadDrawing
 
 bool Gravcore::addDxfToScene(const QString &path)
 {
-    SceneStructure::beforeChange();
     if (!DrawTool::findTool(DrawShape::dxf))
         return false;
     if (const QString refusal = d->importRefusal(); !refusal.isEmpty()) {
@@ -98,7 +96,6 @@ bool Gravcore::addDxfToScene(const QString &path)
         }
         // A drawing read with a warning is placed with what was read: a success, with the warning as
         // its reason. It lands while the operator may be drawing: their tool and drawing stay as they are.
-        SceneStructure::beforeChange();
         const DrawShape armed = DrawTool::c_drawShape;
         tool->setPrepared(shape.release());
         tool->setParam(path.toUtf8());

@@ -9,70 +9,62 @@
 
 void Gravcore::sceneItemDel()
 {
-    SceneStructure::beforeChange();
     if (d->editing)
         d->editing->deleteSelected();
 }
 
 void Gravcore::sceneItemToGroup(bool keep)
 {
-    SceneStructure::beforeChange();
+    SceneStructure::beforeSelectionRead();
     if (d->editing)
         d->editing->groupSelected(keep);
 }
 
 void Gravcore::sceneItemUnGroup()
 {
-    SceneStructure::beforeChange();
     if (d->editing)
         d->editing->ungroupSelected();
 }
 
 void Gravcore::selectedUnGroup()
 {
-    SceneStructure::beforeChange();
+    SceneStructure::beforeSelectionRead();
     if (d->editing)
         d->editing->dissolveSelectedTemporaryGroups();
 }
 
 void Gravcore::sceneItemToComile()
 {
-    SceneStructure::beforeChange();
     if (d->editing)
         d->editing->combineSelected();
 }
 
 void Gravcore::sceneItemUnCombile()
 {
-    SceneStructure::beforeChange();
     if (d->editing)
         d->editing->splitSelected();
 }
 
 void Gravcore::setItemAlign(int code)
 {
-    SceneStructure::beforeChange();
     if (d->editing)
         d->editing->alignSelected(code);
 }
 
 void Gravcore::setHMirror(bool on)
 {
-    SceneStructure::beforeChange();
     if (d->editing && on)
         d->editing->mirrorSelected(true);
 }
 
 void Gravcore::setVMirror(bool on)
 {
-    SceneStructure::beforeChange();
     if (d->editing && on)
         d->editing->mirrorSelected(false);
 }
 
 void Gravcore::setItemCenter()
 {
-    SceneStructure::beforeChange();
     if (!d->editing)
         return;
     d->editing->centreSelected();
@@ -81,77 +73,69 @@ void Gravcore::setItemCenter()
 
 void Gravcore::setItemXY(double x, double y, bool xChanged, bool yChanged)
 {
-    SceneStructure::beforeChange();
+    SceneStructure::beforeSelectionRead();
     if (d->editing)
         d->editing->setSelectedXY(x, y, xChanged, yChanged);
 }
 
 void Gravcore::setItemWH(double width, double height)
 {
-    SceneStructure::beforeChange();
     if (d->editing)
         d->editing->setSelectedWH(width, height);
 }
 
 void Gravcore::setItemRotate(double angle)
 {
-    SceneStructure::beforeChange();
+    SceneStructure::beforeSelectionRead();
     if (d->editing)
         d->editing->setSelectedRotate(angle);
 }
 
 void Gravcore::finishFieldEdit()
 {
-    SceneStructure::beforeChange();
     if (d->editing)
         d->editing->finishFieldEdit();
 }
 
 void Gravcore::itemCopy()
 {
-    SceneStructure::beforeChange();
     if (d->editing)
         d->editing->copySelected();
 }
 
 void Gravcore::itemPaste(QGraphicsItem *group)
 {
-    SceneStructure::beforeChange();
+    SceneStructure::beforeSelectionRead();
     if (d->editing)
         d->editing->paste(group);
 }
 
 void Gravcore::setItemXY(QGraphicsItem *item, double x, double y, bool xChanged, bool yChanged, double angle)
 {
-    SceneStructure::beforeChange();
     if (d->editing)
         d->editing->setItemXY(item, x, y, xChanged, yChanged, angle);
 }
 
 void Gravcore::setItemWH(QGraphicsItem *item, double width, double height)
 {
-    SceneStructure::beforeChange();
     if (d->editing)
         d->editing->setItemWH(item, width, height);
 }
 
 QGraphicsItem *Gravcore::itemCopy(QGraphicsItem *item)
 {
-    SceneStructure::beforeChange();
     return d->editing ? d->editing->duplicate(item) : nullptr;
 }
 
 QGraphicsItem *Gravcore::setItemOffset(QGraphicsItem *item, QGraphicsItem *previous, double distance, int corner,
                                        int direction, double spacing)
 {
-    SceneStructure::beforeChange();
     return d->editing ? d->editing->offsetItem(item, previous, distance, corner, direction, spacing) : nullptr;
 }
 
 void Gravcore::setFillParams(QGraphicsItem *item, QList<fillParam> params)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (d->editing)
         d->editing->setFillParams(item, std::move(params));
 }
@@ -163,34 +147,29 @@ s_arrayParam Gravcore::getItemArrayParam(QGraphicsItem *item) const
 
 void Gravcore::setItemArrayParam(QGraphicsItem *item, s_arrayParam param)
 {
-    SceneStructure::beforeChange();
     if (d->editing)
         d->editing->setArrayParam(item, param);
 }
 
 QGraphicsView *Gravcore::CreateItemArray(QGraphicsItem *item)
 {
-    SceneStructure::beforeChange();
     return d->editing ? d->editing->createArrayEditor(item) : nullptr;
 }
 
 void Gravcore::DeleteItemArray(QGraphicsItem *item)
 {
-    SceneStructure::beforeChange();
     if (d->editing)
         d->editing->deleteArrayEditor(item);
 }
 
 QList<QList<QGraphicsItem *>> Gravcore::getArrayItems(QGraphicsItem *item)
 {
-    SceneStructure::beforeChange();
     return d->editing ? d->editing->arrayItems(item) : QList<QList<QGraphicsItem *>>();
 }
 
 void Gravcore::setItemArrayCols(QGraphicsItem *item, int n)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (d->editing)
         d->editing->setArrayCols(item, n);
 }
@@ -198,7 +177,6 @@ void Gravcore::setItemArrayCols(QGraphicsItem *item, int n)
 void Gravcore::setItemArrayRows(QGraphicsItem *item, int n)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (d->editing)
         d->editing->setArrayRows(item, n);
 }
@@ -206,7 +184,6 @@ void Gravcore::setItemArrayRows(QGraphicsItem *item, int n)
 void Gravcore::setItemArrayColMagin(QGraphicsItem *item, double spacing)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (d->editing)
         d->editing->setArrayColMargin(item, spacing);
 }
@@ -214,7 +191,6 @@ void Gravcore::setItemArrayColMagin(QGraphicsItem *item, double spacing)
 void Gravcore::setItemArrayRowMagin(QGraphicsItem *item, double spacing)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (d->editing)
         d->editing->setArrayRowMargin(item, spacing);
 }
@@ -222,7 +198,6 @@ void Gravcore::setItemArrayRowMagin(QGraphicsItem *item, double spacing)
 void Gravcore::setItemArrayCMOffset(QGraphicsItem *item, double offset)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (d->editing)
         d->editing->setArrayColOffset(item, offset);
 }
@@ -230,7 +205,6 @@ void Gravcore::setItemArrayCMOffset(QGraphicsItem *item, double offset)
 void Gravcore::setItemArrayRMOffset(QGraphicsItem *item, double offset)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (d->editing)
         d->editing->setArrayRowOffset(item, offset);
 }

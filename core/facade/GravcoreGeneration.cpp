@@ -112,8 +112,8 @@ void GravcorePrivate::request(JobKind kind, const s_genDataParam &param, const Q
         refuseJob(kind, refusal);
         return;
     }
-    // A save still taking its document takes the rest first: the job sets values on the shapes.
-    SceneStructure::beforeChange();
+    // The job reads the shapes: an edit still going on over turns (a refill) ends first.
+    SceneStructure::beforeRead();
     Request r;
     r.id = latestRequest.fetch_add(1) + 1;
     r.kind = kind;

@@ -4,7 +4,6 @@
 #include "draw3DObj/Graphics3DShape.h"
 #include "drawImgObj/GraphicsColorImgShape.h"
 #include "drawImgObj/GraphicsImgShape.h"
-#include "drawobj/SceneStructure.h"
 #include "drawscene/DrawScene.h"
 #include "drawtool/CImgTool.h"
 #include "drawtool/ImgTool.h"
@@ -59,7 +58,6 @@ s_imageParam Gravcore::getImgParam(QGraphicsItem *item) const
 void Gravcore::setImgParam(QGraphicsItem *item, const s_imageParam &param)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (GraphicsImgShape *img = bitmapOf(item))
         img->setImgParam(param);
 }
@@ -110,7 +108,6 @@ QGraphicsItem *Gravcore::addImageOutline(QGraphicsItem *item, int threshold)
 
 QGraphicsItem *Gravcore::addImgToScene(const QString &path)
 {
-    SceneStructure::beforeChange();
     DrawTool::endDraw();
     auto *tool = static_cast<ImgTool *>(DrawTool::findTool(DrawShape::img));
     if (!tool || !d->scene)
@@ -122,7 +119,6 @@ QGraphicsItem *Gravcore::addImgToScene(const QString &path)
 
 QGraphicsItem *Gravcore::add3DRelief(const QString &path)
 {
-    SceneStructure::beforeChange();
     DrawTool::endDraw();
     if (!QFileInfo::exists(path))
         return nullptr;
@@ -138,7 +134,6 @@ QImage Gravcore::readReliefPicture(const QString &path)
 
 QGraphicsItem *Gravcore::add3DRelief(const QString &path, const QImage &picture)
 {
-    SceneStructure::beforeChange();
     DrawTool::endDraw();
     if (!QFileInfo::exists(path))
         return nullptr;
@@ -150,7 +145,6 @@ QGraphicsItem *Gravcore::add3DRelief(const QString &path, const QImage &picture)
 
 QGraphicsItem *Gravcore::addCImgToScene(const QString &path)
 {
-    SceneStructure::beforeChange();
     DrawTool::endDraw();
     auto *tool = static_cast<CImgTool *>(DrawTool::findTool(DrawShape::cimg));
     if (!tool || !d->scene)
@@ -168,7 +162,6 @@ QGraphicsItem *Gravcore::addCImgToScene(const QString &path)
 
 Gravcore::ContourGroups Gravcore::getCIMGContours(QGraphicsItem *item, bool reextract)
 {
-    SceneStructure::beforeChange();
     GraphicsColorImgShape *shape = colourImageOf(item);
     if (!shape)
         return {};
@@ -178,7 +171,6 @@ Gravcore::ContourGroups Gravcore::getCIMGContours(QGraphicsItem *item, bool reex
 
 QImage Gravcore::getCQImage(QGraphicsItem *item)
 {
-    SceneStructure::beforeChange();
     GraphicsColorImgShape *shape = colourImageOf(item);
     return shape ? shape->getScaleImg() : QImage();
 }
@@ -192,7 +184,6 @@ QList<int> Gravcore::getCIMGParam(QGraphicsItem *item) const
 void Gravcore::setCIMGParam(QGraphicsItem *item, const QList<int> &numbers)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (GraphicsColorImgShape *shape = colourImageOf(item))
         shape->setColorNumbers(numbers);
 }
@@ -206,7 +197,6 @@ double Gravcore::getCIMGBlend(QGraphicsItem *item) const
 void Gravcore::setCIMGBlend(QGraphicsItem *item, double blend)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (GraphicsColorImgShape *shape = colourImageOf(item))
         shape->setColorBlend(blend);
 }
@@ -214,7 +204,6 @@ void Gravcore::setCIMGBlend(QGraphicsItem *item, double blend)
 QGraphicsItem *Gravcore::add3DToScene(const QList<QList<QList<QPointF>>> &groups, int steps, float stride,
                                       const QList<double> &layerSteps)
 {
-    SceneStructure::beforeChange();
     if (groups.isEmpty())
         return nullptr;
     return addPrepared3DToScene(prepare3DLayers(groups), steps, stride, layerSteps);
@@ -260,7 +249,6 @@ Gravcore::Prepared3DLayers Gravcore::prepare3DLayers(const QList<QList<QList<QPo
 QGraphicsItem *Gravcore::addPrepared3DToScene(const Prepared3DLayers &layers, int steps, float stride,
                                       const QList<double> &layerSteps)
 {
-    SceneStructure::beforeChange();
     if (layers.groups.isEmpty())
         return nullptr;
     auto *shape = new Graphics3DShape(layers.groups, layers.dots, layers.bounds, steps, stride, layerSteps);
@@ -282,14 +270,12 @@ s_image3DParam Gravcore::get3DModelParam(QGraphicsItem *item) const
 void Gravcore::set3DModelParam(QGraphicsItem *item, const s_image3DParam &param)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (Graphics3DShape *shape = reliefOf(item))
         shape->setM_3DParam(param);
 }
 
 bool Gravcore::imageCrop(QGraphicsItem *first, QGraphicsItem *second)
 {
-    SceneStructure::beforeChange();
     if (!d->editing)
         return false;
     QGraphicsItem *image = bitmapOf(first) ? first : second;

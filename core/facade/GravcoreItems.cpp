@@ -341,6 +341,8 @@ QList<int> Gravcore::getGroupSingleKinds(QGraphicsItem *item) const
 void Gravcore::editBaseParams(const QList<QGraphicsItem *> &items, const std::function<void(MARK_PARAM &)> &edit)
 {
     d->edited(items);
+    // The shapes change on the pool, where the fence cannot run: work reading them over turns
+    // finishes here first.
     SceneStructure::beforeChange();
     if (!edit)
         return;
@@ -361,7 +363,6 @@ void Gravcore::editBaseParams(const QList<QGraphicsItem *> &items, const std::fu
 void Gravcore::editGroupBaseParams(QGraphicsItem *item, const std::function<void(MARK_PARAM &)> &edit)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (!GravcorePrivate::isGroup(item) || !edit)
         return;
     GravcorePrivate::forEachLeafShape(GraphicsItemGroup::childrenOf(item), [&edit](QGraphicsItem *, GraphicsBaseShape *shape) {
@@ -373,7 +374,7 @@ void Gravcore::editGroupBaseParams(QGraphicsItem *item, const std::function<void
 
 void Gravcore::setSelected(QGraphicsItem *item, bool selected)
 {
-    SceneStructure::beforeChange();
+    SceneStructure::beforeSelectionRead();
     if (d->scene) {
         const QList<QGraphicsItem *> current = d->scene->selectedItems();
         for (QGraphicsItem *other : current)
@@ -386,7 +387,8 @@ void Gravcore::setSelected(QGraphicsItem *item, bool selected)
 
 void Gravcore::selectObjects(const QList<QGraphicsItem *> &items, bool group)
 {
-    SceneStructure::beforeChange();
+    // The selection a large edit or a gathering still makes over turns is whole first.
+    SceneStructure::beforeSelectionRead();
     const GraphicsItem::HandleBatch batch;
     if (group && d->editing) {
         d->editing->selectAndGather(items);
@@ -423,7 +425,6 @@ void Gravcore::afterEdits(const QObject *context, std::function<void()> then)
 
 void Gravcore::removeSceneItem(QGraphicsItem *item)
 {
-    SceneStructure::beforeChange();
     if (!item || !d->scene || item->scene() != d->scene)
         return;
     d->scene->removeItem(item);
@@ -443,7 +444,6 @@ MARK_PARAM Gravcore::getBaseParam(QGraphicsItem *item) const
 void Gravcore::setBaseParam(QGraphicsItem *item, MARK_PARAM param)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (!item)
         return;
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
@@ -454,8 +454,8 @@ void Gravcore::setBaseParam(QGraphicsItem *item, MARK_PARAM param)
 
 void Gravcore::setBaseParam(MARK_PARAM param)
 {
+    SceneStructure::beforeSelectionRead();
     d->edited(d->selection());
-    SceneStructure::beforeChange();
     if (!d->scene)
         return;
     const QList<QGraphicsItem *> selected = d->scene->selectedItems();
@@ -478,7 +478,6 @@ QList<fillParam> Gravcore::getFillParam() const
 void Gravcore::setFillParam(QGraphicsItem *item, fillParam param, bool refresh, int layer)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item);
     if (!shape)
         return;
@@ -517,7 +516,6 @@ void refillShapes(GravcorePrivate &d, const QList<QGraphicsItem *> &items, const
 {
     static std::atomic<quint64> batches{0};
     const quint64 batch = ++batches;
-    SceneStructure::beforeChange();
     d.refill(items, [&param, layer, &alsoEach, batch](GraphicsBaseShape *shape) {
         if (alsoEach)
             alsoEach(shape);
@@ -572,15 +570,14 @@ void Gravcore::setLayerOf(const QList<QGraphicsItem *> &items, const std::functi
 void Gravcore::setIndexLayer(QGraphicsItem *item, int layer)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
         shape->setIndexlayer(QString::number(layer));
 }
 
 void Gravcore::setIndexLayer(int layer)
 {
+    SceneStructure::beforeSelectionRead();
     d->edited(d->selection());
-    SceneStructure::beforeChange();
     if (!d->scene)
         return;
     const QList<QGraphicsItem *> selected = d->scene->selectedItems();
@@ -591,7 +588,6 @@ void Gravcore::setIndexLayer(int layer)
 void Gravcore::setUseLayer(QGraphicsItem *item, bool on)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
         shape->setUseLayer(on);
 }
@@ -599,7 +595,6 @@ void Gravcore::setUseLayer(QGraphicsItem *item, bool on)
 void Gravcore::setPrint(QGraphicsItem *item, bool on)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item)) {
         shape->setPrint(on);
         shape->update();
@@ -609,7 +604,6 @@ void Gravcore::setPrint(QGraphicsItem *item, bool on)
 void Gravcore::setItemWHLock(QGraphicsItem *item, bool on)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
         shape->setLockWH(on);
 }
@@ -624,7 +618,6 @@ double Gravcore::getRectRoundRatio(QGraphicsItem *item) const
 void Gravcore::setRectRoundRatio(QGraphicsItem *item, double ratio)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item);
     if (!shape)
         return;
@@ -662,14 +655,12 @@ quint32 Gravcore::getDelay(QGraphicsItem *item) const
 void Gravcore::setDelay(QGraphicsItem *item, unsigned int milliseconds)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (auto *delay = dynamic_cast<GraphicsDelayShape *>(GravcorePrivate::shapeOf(item)))
         delay->setDelayTime(int(milliseconds));
 }
 
 void Gravcore::genItemByParam(QGraphicsItem *item)
 {
-    SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item)) {
         shape->genItemByParam();
         shape->update();
@@ -703,14 +694,12 @@ void refreshGroups(DrawScene *scene, QGraphicsView *view)
 
 void Gravcore::updateAllItems()
 {
-    SceneStructure::beforeChange();
     forEachShape(getGraphicsItems(), [](GraphicsBaseShape *shape) { shape->updateText(); });
     refreshGroups(d->scene, d->view);
 }
 
 void Gravcore::updateTimeItems()
 {
-    SceneStructure::beforeChange();
     forEachShape(getGraphicsItems(), [](GraphicsBaseShape *shape) { shape->updateTimeOnly(); });
     refreshGroups(d->scene, d->view);
 }

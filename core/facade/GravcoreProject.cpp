@@ -15,6 +15,7 @@ const char *kSource = "core.cpp/Gravcore.cpp";
 // Undo commands may own shapes that are out of the scene, so the history goes first.
 void GravcorePrivate::clearCanvas()
 {
+    // The scene's clear deletes its items unannounced: work reading them over turns ends first.
     SceneStructure::beforeChange();
     DrawTool::endDraw();
     emit q->canvasClearing();

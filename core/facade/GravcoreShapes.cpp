@@ -3,7 +3,6 @@
 
 #include "commands/AddShapeCommand.h"
 #include "drawobj/GraphicsItemGroup.h"
-#include "drawobj/SceneStructure.h"
 #include "drawscene/DrawScene.h"
 #include "drawtool/DelayTool.h"
 #include "drawtool/DrawTool.h"
@@ -61,7 +60,6 @@ QGraphicsItem *Gravcore::addScenePathItem(const QPainterPath &path, bool select)
 
 QGraphicsItem *Gravcore::addScenePathItemAt(const QPainterPath &path, const QPointF &centre, bool select)
 {
-    SceneStructure::beforeChange();
     if (isEmptyPath(path))
         return nullptr;
     auto *shape = new GraphicsPLTShape(QString(), true, path, nullptr);
@@ -76,7 +74,6 @@ QGraphicsItem *Gravcore::addScenePathItemAt(const QPainterPath &path, const QPoi
 
 void Gravcore::addLineToScene()
 {
-    SceneStructure::beforeChange();
     DrawTool::endDraw();
     QPainterPath line;
     line.moveTo(-1000, 0);
@@ -90,7 +87,6 @@ void Gravcore::addLineToScene()
 
 void Gravcore::addPolygonToScene(bool interactive, int corners)
 {
-    SceneStructure::beforeChange();
     DrawTool::endDraw();
     auto *tool = static_cast<PolygonTool *>(DrawTool::findTool(DrawShape::polygon));
     if (!d->scene || !tool)
@@ -128,19 +124,16 @@ void armDrawingTool(DrawScene *scene, DrawShape kind, bool snap)
 
 void Gravcore::addPLineToScene(bool snap)
 {
-    SceneStructure::beforeChange();
     armDrawingTool(d->scene, DrawShape::polyline, snap);
 }
 
 void Gravcore::addBezierToScene(bool snap)
 {
-    SceneStructure::beforeChange();
     armDrawingTool(d->scene, DrawShape::bezier, snap);
 }
 
 void Gravcore::addRectRoundToScene()
 {
-    SceneStructure::beforeChange();
     DrawTool::endDraw();
     if (!d->scene)
         return;
@@ -150,7 +143,6 @@ void Gravcore::addRectRoundToScene()
 
 void Gravcore::addEllipseToScene()
 {
-    SceneStructure::beforeChange();
     DrawTool::endDraw();
     if (!d->scene)
         return;
@@ -160,7 +152,6 @@ void Gravcore::addEllipseToScene()
 
 void Gravcore::addDelayToScene(unsigned int time)
 {
-    SceneStructure::beforeChange();
     DrawTool::endDraw();
     auto *tool = static_cast<DelayTool *>(DrawTool::findTool(DrawShape::delay));
     if (!tool)
@@ -172,7 +163,6 @@ void Gravcore::addDelayToScene(unsigned int time)
 
 void Gravcore::addShapeToScene(const QString &path)
 {
-    SceneStructure::beforeChange();
     DrawTool::endDraw();
     d->importError.clear();
     if (VectorFileReader::isVectorFile(path)) {

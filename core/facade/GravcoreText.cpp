@@ -1,7 +1,6 @@
 #include "Gravcore.h"
 
 #include "drawTextObj/GraphicsTextItem.h"
-#include "drawobj/SceneStructure.h"
 #include "drawtool/TextTool.h"
 #include "facade/GravcorePrivate.h"
 #include "services/CommonApi.h"
@@ -41,7 +40,6 @@ s_textParam Gravcore::getTextParam(QGraphicsItem *item) const
 void Gravcore::setTextParam(QGraphicsItem *item, const s_textParam &param)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (GraphicsTextItem *text = textOf(item))
         text->setPTextParam(&param);
 }
@@ -49,10 +47,10 @@ void Gravcore::setTextParam(QGraphicsItem *item, const s_textParam &param)
 void Gravcore::setTextNomal(QGraphicsItem *item)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (GraphicsTextItem *text = textOf(item)) {
-        text->getPTextParam()->bItalic = false;
-        text->getPTextParam()->bBold = false;
+        s_textParam *param = text->editPTextParam();
+        param->bItalic = false;
+        param->bBold = false;
         text->genItemByParam();
     }
 }
@@ -60,9 +58,8 @@ void Gravcore::setTextNomal(QGraphicsItem *item)
 void Gravcore::setTextRowMargin(QGraphicsItem *item, double value)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (GraphicsTextItem *text = textOf(item)) {
-        text->getPTextParam()->row_margin = CommonApi::metricToDraw(value);
+        text->editPTextParam()->row_margin = CommonApi::metricToDraw(value);
         text->genItemByParam();
     }
 }
@@ -70,9 +67,8 @@ void Gravcore::setTextRowMargin(QGraphicsItem *item, double value)
 void Gravcore::setTextColMargin(QGraphicsItem *item, double value)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (GraphicsTextItem *text = textOf(item)) {
-        text->getPTextParam()->col_margin = CommonApi::metricToDraw(value);
+        text->editPTextParam()->col_margin = CommonApi::metricToDraw(value);
         text->genItemByParam();
     }
 }
@@ -80,9 +76,8 @@ void Gravcore::setTextColMargin(QGraphicsItem *item, double value)
 void Gravcore::setTextMulAlign(QGraphicsItem *item, int alignment)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (GraphicsTextItem *text = textOf(item)) {
-        text->getPTextParam()->direction = alignment;
+        text->editPTextParam()->direction = alignment;
         text->genItemByParam();
     }
 }
@@ -90,7 +85,6 @@ void Gravcore::setTextMulAlign(QGraphicsItem *item, int alignment)
 void Gravcore::setVarText(QGraphicsItem *item, bool on)
 {
     d->edited(item);
-    SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item)) {
         shape->setVarText(on);
         shape->updateByTextRule();
@@ -100,7 +94,6 @@ void Gravcore::setVarText(QGraphicsItem *item, bool on)
 
 void Gravcore::addTextToScene(const QString &text)
 {
-    SceneStructure::beforeChange();
     auto *tool = static_cast<TextTool *>(DrawTool::findTool(DrawShape::text));
     if (!tool)
         return;

@@ -1,6 +1,5 @@
 #include "Gravcore.h"
 
-#include "drawobj/SceneStructure.h"
 #include "drawscene/DrawScene.h"
 #include "drawtool/DrawTool.h"
 #include "drawview/DrawView.h"
@@ -54,7 +53,6 @@ struct ImportedShape
 
 bool Gravcore::importVectorFile(const QString &path)
 {
-    SceneStructure::beforeChange();
     if (const QString refusal = d->importRefusal(); !refusal.isEmpty()) {
         d->importError = refusal;
         qWarning().noquote() << kSource << "importVectorFile:" << refusal;
@@ -94,7 +92,6 @@ bool Gravcore::importVectorFile(const QString &path)
             emit importFinished(false, d->importError);
             return;
         }
-        SceneStructure::beforeChange();
         GraphicsPLTShape *shape = std::exchange(imported->shape, nullptr);
         shape->setPos(d->workAreaCentre());
         d->scene->clearSelection();

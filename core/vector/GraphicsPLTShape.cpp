@@ -110,6 +110,7 @@ QString GraphicsPLTShape::getFilePath() const
 
 void GraphicsPLTShape::setFromVectorFile(const VectorFileResult &result)
 {
+    SceneStructure::beforeChange();
     if (result.status != SourceStatus::Ok) {
         report(result.status, result.error);
         return;

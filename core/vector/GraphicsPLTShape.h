@@ -13,6 +13,9 @@
 class GraphicsPLTShape : public GraphicsImportedShape
 {
     Q_OBJECT
+    // The corner rounding of a rounded rectangle, set by name: declared, so that setting it is a
+    // change the canvas's work is told of.
+    Q_PROPERTY(double round READ round WRITE setRound)
 public:
     // Outcome of the last build from a source, for the caller to show.
     using SourceStatus = VectorSourceStatus;
@@ -30,6 +33,7 @@ public:
     // Sets the outline from a file read elsewhere (on a worker); the file path is the caller's.
     void setVectorFile(const QString &path, const VectorFileResult &result)
     {
+        SceneStructure::beforeChange();
         m_filePath = path;
         setFromVectorFile(result);
     }
@@ -41,8 +45,18 @@ public:
 
     QStringList commandList() const { return m_commandList; }
     QList<QPolygonF> polygonList() const { return m_polygonList; }
-    void setPolygonList(const QList<QPolygonF> &polygons) { m_polygonList = polygons; }
+    void setPolygonList(const QList<QPolygonF> &polygons)
+    {
+        SceneStructure::beforeChange();
+        m_polygonList = polygons;
+    }
     SourceStatus sourceStatus() const { return m_status; }
+    double round() const { return m_round; }
+    void setRound(double ratio)
+    {
+        SceneStructure::beforeChange();
+        m_round = ratio;
+    }
 
     // Element name of the project file for a shape kind.
     static QString elementName(int kind);
@@ -68,4 +82,5 @@ private:
     QStringList m_languages;
     QList<QPolygonF> m_polygonList;
     SourceStatus m_status = SourceStatus::Empty;
+    double m_round = 0;
 };

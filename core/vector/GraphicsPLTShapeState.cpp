@@ -9,6 +9,7 @@ void GraphicsPLTShape::saveEditState(ShapeEditState &state) const
 
 void GraphicsPLTShape::restoreEditState(const ShapeEditState &state)
 {
+    SceneStructure::beforeChange();
     m_polygonList = state.polygonList;
     m_hatchRuns.invalidate();
     GraphicsBaseShape::restoreEditState(state);

@@ -77,7 +77,7 @@ private slots:
         p.textRule = richRule();
         GraphicsBarcode shape(p);
         // A new barcode starts with an SHX caption; the caption kind is chosen afterwards.
-        s_barCodeParam *record = shape.pBarParam();
+        s_barCodeParam *record = shape.editBarParam();
         record->textParam.type = 1;
         record->textParam.enableText = true;
         record->textParam.fontpath = QStringLiteral("DejaVuSans.ttf");

@@ -122,7 +122,7 @@ private slots:
         p.TBWidth = 100;
         GraphicsBarcode shape(p);
         if (caption) {
-            s_barCodeParam *record = shape.pBarParam();
+            s_barCodeParam *record = shape.editBarParam();
             record->textParam.type = 1;
             record->textParam.enableText = true;
             shape.setPBarParam(record);
@@ -355,7 +355,7 @@ private slots:
     {
         s_barCodeParam bp = barcode(BarCode::CODE128, "CAPTION");
         GraphicsBarcode bar(bp);
-        s_barCodeParam *record = bar.pBarParam();
+        s_barCodeParam *record = bar.editBarParam();
         record->textParam.type = 1;
         record->textParam.size = 300;
         record->textParam.enableText = true;
@@ -370,7 +370,7 @@ private slots:
         QVERIFY(shown.height() > bar.outlinePath().boundingRect().height() + 250);
 
         GraphicsQRcode qr(code2d(0, "QR caption"));
-        qrCodeParam *qp = qr.pCodeParam();
+        qrCodeParam *qp = qr.editCodeParam();
         qp->textParam.type = 1;
         qp->textParam.size = 12;
         qp->textParam.enableText = true;
@@ -387,7 +387,7 @@ private slots:
     {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Missing.ttf cannot be loaded: DejaVu Sans is used"));
         GraphicsBarcode bar(barcode(BarCode::CODE128, "FONT"));
-        s_barCodeParam *record = bar.pBarParam();
+        s_barCodeParam *record = bar.editBarParam();
         record->textParam.type = 1;
         record->textParam.enableText = true;
         record->textParam.fontpath = QStringLiteral("Missing.ttf");
@@ -420,7 +420,7 @@ private slots:
                                         FontFixtures::ascFile(16, 8, {{'A', record}, {'B', record}})));
 
         GraphicsBarcode bar(barcode(BarCode::CODE128, "AB"));
-        s_barCodeParam *p = bar.pBarParam();
+        s_barCodeParam *p = bar.editBarParam();
         p->textParam.enableText = true;
         p->textParam.size = 200;
         p->textParam.type = 0;
@@ -450,7 +450,7 @@ private slots:
         QVERIFY(dotHeight() < oneLine * 0.6);
 
         GraphicsQRcode qr(code2d(0, "AB"));
-        qrCodeParam *q = qr.pCodeParam();
+        qrCodeParam *q = qr.editCodeParam();
         q->textParam.enableText = true;
         q->textParam.size = 100;
         q->textParam.type = 0;
@@ -509,7 +509,7 @@ private slots:
     void chosenVersionOutlivesLongerContent()
     {
         GraphicsQRcode qr(code2d(0, QStringLiteral("hello"), 1));
-        qrCodeParam *p = qr.pCodeParam();
+        qrCodeParam *p = qr.editCodeParam();
         const auto modules = [&qr] { return qRound(qr.outlinePath().boundingRect().width() / (1000.0 / 21)); };
         QCOMPARE(modules(), 21);
         p->text = QString(120, QLatin1Char('x'));
@@ -532,7 +532,7 @@ private slots:
     {
         GraphicsBarcode bar(barcode(BarCode::CODE128, "ABC"));
         const QRectF drawn = bar.boundingRect();
-        s_barCodeParam *p = bar.pBarParam();
+        s_barCodeParam *p = bar.editBarParam();
         p->bartype = BarCode::EANX;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot encode"));
         bar.setPBarParam(p);
@@ -601,14 +601,14 @@ private slots:
         };
 
         GraphicsBarcode bar(barcode(BarCode::CODE128, QStringLiteral("ệ")));
-        s_barCodeParam *b = bar.pBarParam();
+        s_barCodeParam *b = bar.editBarParam();
         setCaption(b->textParam);
         bar.setPBarParam(b);
         QVERIFY(!bar.captionPath().isEmpty());
         QVERIFY2(aspect(bar.captionPath()) > 1.6, qPrintable(QString::number(aspect(bar.captionPath()))));
 
         GraphicsQRcode qr(code2d(0, QStringLiteral("ệ")));
-        qrCodeParam *q = qr.pCodeParam();
+        qrCodeParam *q = qr.editCodeParam();
         setCaption(q->textParam);
         qr.setPCodeParam(q);
         QVERIFY(!qr.captionPath().isEmpty());
@@ -653,7 +653,7 @@ private slots:
         QVERIFY(FontFixtures::writeFile(fonts.path() + "/shxfont/digits.shx", FontFixtures::shapesFile(glyphs, 40)));
 
         GraphicsBarcode bar(barcode(BarCode::EANX, text));
-        s_barCodeParam *p = bar.pBarParam();
+        s_barCodeParam *p = bar.editBarParam();
         p->textParam.enableText = true;
         p->textParam.type = 0;
         p->textParam.fontpath = QStringLiteral("digits.shx");
@@ -852,7 +852,7 @@ private slots:
         fills[0].type = 0;
         fills[0].dist = 5;
         qr.setFillParams(fills);
-        qrCodeParam *p = qr.pCodeParam();
+        qrCodeParam *p = qr.editCodeParam();
         p->textParam.type = 1;
         p->textParam.size = 12;
         p->textParam.enableText = true;
@@ -912,7 +912,7 @@ private slots:
         if (twoD) {
             GraphicsQRcode shape(code2d(0, "good"));
             QVERIFY(!shape.outlinePath().isEmpty());
-            qrCodeParam *p = shape.pCodeParam();
+            qrCodeParam *p = shape.editCodeParam();
             p->type = kind;
             p->level = level;
             p->bGS1 = gs1;
@@ -926,7 +926,7 @@ private slots:
         } else {
             GraphicsBarcode shape(barcode(BarCode::CODE128, "good"));
             QVERIFY(!shape.outlinePath().isEmpty());
-            s_barCodeParam *p = shape.pBarParam();
+            s_barCodeParam *p = shape.editBarParam();
             p->bartype = kind;
             p->text = text;
             shape.setPBarParam(p);
@@ -986,7 +986,7 @@ private slots:
         p.TBWidth = 7;
         GraphicsBarcode shape(p);
         // Caption kind 1 without caption keeps the transformed bar outlines in the polygon list.
-        s_barCodeParam *record = shape.pBarParam();
+        s_barCodeParam *record = shape.editBarParam();
         record->textParam.type = 1;
         shape.setPBarParam(record);
         if (rotate != 0)
@@ -1044,7 +1044,7 @@ private slots:
         };
         const auto built = [&](int captionKind) {
             auto shape = std::make_unique<GraphicsBarcode>(barcode(bartype, text));
-            s_barCodeParam *record = shape->pBarParam();
+            s_barCodeParam *record = shape->editBarParam();
             record->textParam.enableText = false;
             record->textParam.type = captionKind;
             shape->setPBarParam(record);
@@ -1073,14 +1073,14 @@ private slots:
         QCOMPARE(bytes(bare->boundingRect()), bytes(lines->boundingRect()));
         // A box kept from the grid must not outlive the outline it belongs to: what is left is the
         // placeholder frame of the shape's size.
-        bare->pBarParam()->text.clear();
+        bare->editBarParam()->text.clear();
         bare->genItemByParam();
         QVERIFY(bare->outlinePath().isEmpty());
         const QRectF nothing = bare->rect().adjusted(-10, -10, 10, 10);
         QCOMPARE(bare->boundingRect(), nothing);
         ShapeEditState empty;
         bare->saveEditState(empty);
-        bare->pBarParam()->text = text;
+        bare->editBarParam()->text = text;
         bare->genItemByParam();
         QCOMPARE(bytes(bare->boundingRect()), bytes(lines->boundingRect()));
         bare->restoreEditState(empty);
@@ -1134,7 +1134,7 @@ private slots:
     void duplicateKeepsTheCaptionKind()
     {
         GraphicsQRcode qr(code2d(0, "dup"));
-        qr.pCodeParam()->textParam.type = 1;
+        qr.editCodeParam()->textParam.type = 1;
         qr.setRotate(30);
         std::unique_ptr<QGraphicsItem> copy(qr.duplicate());
         auto *dup = dynamic_cast<GraphicsQRcode *>(copy.get());
@@ -1149,7 +1149,7 @@ private slots:
     void snapshotsCarryTheCodeCount()
     {
         GraphicsQRcode qr(code2d(0, "snap"));
-        qr.pCodeParam()->textParam.enableText = true;
+        qr.editCodeParam()->textParam.enableText = true;
         const ShapeSnapshot s = ShapeSnapshot::fromItem(&qr);
         QCOMPARE(s.qrcodeLen, qr.qrcodeLen());
         QVERIFY(s.qrCaptionOutline);

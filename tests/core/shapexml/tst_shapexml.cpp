@@ -205,7 +205,7 @@ private slots:
             p.bartype = BarCode::CODE128;
             p.reverse = true;
             auto *s = new GraphicsBarcode(p);
-            s_barCodeParam *r = s->pBarParam();
+            s_barCodeParam *r = s->editBarParam();
             r->textParam.type = 1;
             r->textParam.enableText = true;
             r->textParam.fontpath = QStringLiteral("DejaVuSans.ttf");
@@ -220,7 +220,7 @@ private slots:
                 p.text = QStringLiteral("12345");
                 p.type = type;
                 auto *s = new GraphicsQRcode(p);
-                qrCodeParam *r = s->pCodeParam();
+                qrCodeParam *r = s->editCodeParam();
                 r->textParam.type = 1;
                 r->textParam.size = 12;
                 r->textParam.enableText = true;

@@ -526,10 +526,10 @@ private slots:
     {
         GraphicsTextItem item(shx(QStringLiteral("A")));
         item.setVarText(true);
-        s_textRule &rule = item.getPTextParam()->rules;
+        s_textRule &rule = item.editPTextParam()->rules;
         rule.textList = {{{FixText, QStringLiteral("A")}}};
         // The font goes away behind the item's back: only a new layout would notice.
-        item.getPTextParam()->fontpath = m_dir.filePath("vanished.shx");
+        item.editPTextParam()->fontpath = m_dir.filePath("vanished.shx");
         item.updateText();
         QVERIFY(!item.getListPolygon().isEmpty());
         rule.textList = {{{FixText, QStringLiteral("T")}}};
@@ -549,7 +549,7 @@ private slots:
         item.setRotiaWidth(2 * w); // no reference width: the ratio stays finite
         QCOMPARE(item.getPTextParam()->width_ratio, 1.0);
         item.genItemByParam(); // the caller lays out after the bookkeeping
-        item.getPTextParam()->w_org = w;
+        item.editPTextParam()->w_org = w;
         item.setWidth(3 * w);
         QCOMPARE(item.getPTextParam()->width_ratio, 3.0);
         QVERIFY(qAbs(item.width() - 3 * w) < 1e-6);

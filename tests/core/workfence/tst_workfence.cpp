@@ -6,7 +6,10 @@
 #include "drawscene/DrawScene.h"
 #include "drawview/CanvasDocument.h"
 #include "drawtool/DrawTool.h"
+#include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/SceneStructure.h"
+#include "drawQRcodeObj/GraphicsQRcode.h"
+#include "drawTextObj/GraphicsTextItem.h"
 #include "drawview/DrawView.h"
 #include "drawview/WorkFence.h"
 #include "editing/DrawSceneModule.h"
@@ -71,10 +74,40 @@ enum class Edit {
     DeletedOutright,
     Saved
 };
+// A change made on the shapes or the scene themselves, as no facade call or command makes it.
+enum class DirectChange {
+    Position,
+    Size,
+    Rotation,
+    Text,
+    CodeContent,
+    Layer,
+    MarkValues,
+    FillEntry,
+    Rounding,
+    Added,
+    Removed,
+    Grouped,
+    Reparented,
+    Restacked,
+    KeepCleared
+};
 // A record of a text, barcode or 2-D code set through the facade.
 enum class RecordEdit { TextSet, CodeSet, BarcodeSet, BarcodeStep, RowMargin, ColumnMargin, Alignment, PlainStyle, VariableText };
 // What lands while a large selection gathers.
-enum class Meanwhile { ArrowKey, CanvasClick, Undo, SpeedSet, Deleted, Job, Save, SelectionRead, NewProject };
+enum class Meanwhile {
+    ArrowKey,
+    CanvasClick,
+    Undo,
+    SpeedSet,
+    Deleted,
+    Job,
+    Save,
+    SelectionRead,
+    NewProject,
+    CanvasSelectionCleared, // through the scene itself, not the facade
+    PlacedByFields           // the selection's place typed into the fields
+};
 // An edit of many shapes that goes on over several turns, the last of the road to it.
 enum class LargeEdit { Delete, Copy, Paste, UndoOfDelete, RedoOfDelete, UndoOfPaste, RedoOfPaste };
 
@@ -89,6 +122,8 @@ private slots:
     void cleanup();
     void savedFileIsTheCanvasAsTheSaveFoundIt_data();
     void savedFileIsTheCanvasAsTheSaveFoundIt();
+    void directChangeDuringASaveLandsAfterItsDocument_data();
+    void directChangeDuringASaveLandsAfterItsDocument();
     void recordSetDuringASaveLandsAfterItsDocument_data();
     void recordSetDuringASaveLandsAfterItsDocument();
     void jobIsTheCanvasAsTheJobFoundIt_data();
@@ -118,6 +153,9 @@ private:
     // Squares of `sizes` sizes, in turn.
     QList<QGraphicsItem *> addSquares(int count, int sizes = 5);
     QByteArray documentNow() const;
+    // Saves as name, making change once while the save takes its document: the file's path, or
+    // empty when the save failed or the change never came.
+    QString saveChangingMidway(const QString &name, const std::function<void()> &change);
     QString savedProject(const QString &name, int shapes, int sizes = 5);
     bool startImport(const QString &kind, const QString &path);
     void makeEdit(Edit edit, const QList<QGraphicsItem *> &squares);
@@ -185,6 +223,22 @@ QByteArray TestWorkFence::documentNow() const
     canvas.plate = m_view->getBPlate();
     canvas.plateDiam = m_view->getBPlateDiam();
     return ProjectDocument::write(ProjectDocument::itemsToWrite(m_scene, {}), canvas);
+}
+
+QString TestWorkFence::saveChangingMidway(const QString &name, const std::function<void()> &change)
+{
+    bool changed = false;
+    connect(m_view, &DrawView::projectProgress, this, [&] {
+        if (!changed && m_view->projectWork() == DrawView::ProjectWork::TakingSave) {
+            changed = true;
+            change();
+        }
+    });
+    QSignalSpy saved(m_core, &Gravcore::projectSaved);
+    const QString path = m_dir.filePath(name);
+    const bool ok = m_core->saveProject(path, {}) && saved.wait(60000) && saved.first().first().toBool();
+    disconnect(m_view, &DrawView::projectProgress, this, nullptr);
+    return ok && changed ? path : QString();
 }
 
 QString TestWorkFence::savedProject(const QString &name, int shapes, int sizes)
@@ -381,29 +435,133 @@ void TestWorkFence::recordSetDuringASaveLandsAfterItsDocument()
             break;
         }
     };
-    bool edited = false;
-    connect(m_view, &DrawView::projectProgress, this, [&] {
-        if (!edited && m_view->projectWork() == DrawView::ProjectWork::TakingSave) {
-            edited = true;
-            change();
-        }
-    });
-    QSignalSpy saved(m_core, &Gravcore::projectSaved);
-    const QString path = m_dir.filePath(QStringLiteral("record.pty"));
-    QVERIFY(m_core->saveProject(path, {}));
-    QVERIFY(saved.wait(60000));
-    disconnect(m_view, &DrawView::projectProgress, this, nullptr);
-    QVERIFY(saved.first().first().toBool());
-    QVERIFY(edited);
+    const QString path = saveChangingMidway(QStringLiteral("record.pty"), change);
+    QVERIFY2(!path.isEmpty(), "not saved with the change midway");
     const QByteArray after = documentNow();
     QVERIFY2(after != before, "the change never reached the shape");
     QVERIFY2(documentIn(path) == before, "the file is not the canvas the save found");
 
     CanvasDocument::sliceMs = sliceMs;
-    saved.clear();
+    QSignalSpy saved(m_core, &Gravcore::projectSaved);
     QVERIFY(m_core->saveProject(path, {}));
     QVERIFY(saved.wait(60000));
     QVERIFY2(documentIn(path) == after, "the next file is not the changed canvas");
+}
+
+// Whoever changes a shape or the scene, through the shape's own setters or Qt's item and scene
+// calls, lets a save taking its document finish first: the file is the canvas as the save found
+// it, and the document was whole before the change was made.
+void TestWorkFence::directChangeDuringASaveLandsAfterItsDocument_data()
+{
+    QTest::addColumn<DirectChange>("change");
+    QTest::newRow("position") << DirectChange::Position;
+    QTest::newRow("width and height") << DirectChange::Size;
+    QTest::newRow("rotation") << DirectChange::Rotation;
+    QTest::newRow("text edited in its record") << DirectChange::Text;
+    QTest::newRow("2-D code's content edited in its record") << DirectChange::CodeContent;
+    QTest::newRow("layer") << DirectChange::Layer;
+    QTest::newRow("marking values") << DirectChange::MarkValues;
+    QTest::newRow("fill entry") << DirectChange::FillEntry;
+    QTest::newRow("corner rounding set by name") << DirectChange::Rounding;
+    QTest::newRow("shape added to the scene") << DirectChange::Added;
+    QTest::newRow("shape taken off the scene") << DirectChange::Removed;
+    QTest::newRow("shapes grouped") << DirectChange::Grouped;
+    QTest::newRow("shape put into a group") << DirectChange::Reparented;
+    QTest::newRow("Z value") << DirectChange::Restacked;
+    QTest::newRow("group's keep cleared by name") << DirectChange::KeepCleared;
+}
+
+void TestWorkFence::directChangeDuringASaveLandsAfterItsDocument()
+{
+    QFETCH(DirectChange, change);
+    addSquares(60); // written first, a shape a turn
+    QSignalSpy added(m_core, &Gravcore::itemAdded);
+    m_core->addTextToScene(QStringLiteral("AB"));
+    m_core->addQRToScene(QStringLiteral("hello"));
+    QCOMPARE(added.size(), 2);
+    auto *text = dynamic_cast<GraphicsTextItem *>(added.at(0).first().value<QGraphicsItem *>());
+    auto *code = dynamic_cast<GraphicsQRcode *>(added.at(1).first().value<QGraphicsItem *>());
+    QVERIFY(text && code);
+    const QList<QGraphicsItem *> late = addSquares(4); // written last
+    auto *square = static_cast<GraphicsPLTShape *>(late.at(0));
+    square->setKind(int(DrawShape::rectRound));
+    square->setProperty("round", 0.2);
+    GraphicsItemGroup *kept = GraphicsItemGroup::createGroup({late.at(2), late.at(3)});
+    m_scene->addItem(kept);
+    kept->setProperty("keep", true);
+    m_scene->clearSelection();
+    const QByteArray before = documentNow();
+    const int sliceMs = std::exchange(CanvasDocument::sliceMs, 0);
+    const auto restore = qScopeGuard([sliceMs] { CanvasDocument::sliceMs = sliceMs; });
+
+    const auto make = [&] {
+        switch (change) {
+        case DirectChange::Position:
+            square->setPos(square->pos() + QPointF(500, 0));
+            break;
+        case DirectChange::Size:
+            square->setWidthHeght(square->width() * 2, square->height() * 3);
+            break;
+        case DirectChange::Rotation:
+            square->setRotate(30);
+            break;
+        case DirectChange::Text:
+            text->editPTextParam()->text = QStringLiteral("CHANGED");
+            text->genItemByParam();
+            break;
+        case DirectChange::CodeContent:
+            code->editCodeParam()->text = QStringLiteral("changed");
+            code->genItemByParam();
+            break;
+        case DirectChange::Layer:
+            square->setIndexlayer(QStringLiteral("3"));
+            break;
+        case DirectChange::MarkValues: {
+            MARK_PARAM p = square->getBaseParam();
+            p.speed = 777;
+            square->setBaseParam(p);
+            break;
+        }
+        case DirectChange::FillEntry: {
+            fillParam dense = fillParam::newShapeDefault();
+            dense.enableFill = true;
+            dense.dist = 6;
+            square->setFillEntry(0, dense);
+            break;
+        }
+        case DirectChange::Rounding:
+            square->setProperty("round", 0.45);
+            break;
+        case DirectChange::Added:
+            m_scene->addItem(new GraphicsPLTShape(QString(), true, squarePath(70)));
+            break;
+        case DirectChange::Removed:
+            m_scene->removeItem(square);
+            delete square;
+            break;
+        case DirectChange::Grouped:
+            m_scene->addItem(GraphicsItemGroup::createGroup({square, late.at(1)}));
+            break;
+        case DirectChange::Reparented:
+            square->setParentItem(kept);
+            break;
+        case DirectChange::Restacked:
+            square->setZValue(5);
+            break;
+        case DirectChange::KeepCleared:
+            kept->setProperty("keep", false);
+            break;
+        }
+    };
+    bool wholeFirst = false;
+    const QString path = saveChangingMidway(QStringLiteral("direct.pty"), [&] {
+        make();
+        wholeFirst = m_view->projectWork() != DrawView::ProjectWork::TakingSave;
+    });
+    QVERIFY2(!path.isEmpty(), "not saved with the change midway");
+    QVERIFY2(documentNow() != before, "the change never reached the canvas");
+    QVERIFY2(documentIn(path) == before, "the file is not the canvas the save found");
+    QVERIFY2(wholeFirst, "the save was still taking its document after the change");
 }
 
 // A large job's shapes are copied over several turns of the event loop: an edit, a key or another
@@ -704,6 +862,13 @@ QByteArray TestWorkFence::selectAllThen(const QString &project, Meanwhile what, 
         case Meanwhile::NewProject:
             m_core->newProject();
             break;
+        case Meanwhile::PlacedByFields:
+            m_core->setItemXY(5000, 4000, true, true);
+            break;
+        case Meanwhile::CanvasSelectionCleared:
+            m_scene->clearSelection();
+            out += "left selected " + QByteArray::number(joined()) + '\n';
+            break;
         }
     };
     const int sliceMs = std::exchange(DrawSceneModule::gatherSliceMs, 0);
@@ -762,6 +927,8 @@ void TestWorkFence::gatheringSelectionIsWholeForWhatComesMeanwhile_data()
     QTest::newRow("save") << Meanwhile::Save;
     QTest::newRow("selection read") << Meanwhile::SelectionRead;
     QTest::newRow("new project") << Meanwhile::NewProject;
+    QTest::newRow("selection cleared through the canvas") << Meanwhile::CanvasSelectionCleared;
+    QTest::newRow("selection placed by its fields") << Meanwhile::PlacedByFields;
 }
 
 void TestWorkFence::gatheringSelectionIsWholeForWhatComesMeanwhile()
