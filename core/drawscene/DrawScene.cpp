@@ -307,9 +307,11 @@ bool DrawScene::pressHere(QGraphicsSceneMouseEvent *mouseEvent)
     // any move that is not handed to it.
     if (mouseGrabberItem() || activeWindow() || items(Qt::AscendingOrder).size() < pressQueryFrom)
         return false;
+    // One pass over the boxes finds what is under the pointer; where that cannot be found so, one
+    // that ends at the first box met can still tell that nothing is.
     QList<QGraphicsItem *> under;
-    if (!CanvasHitTest::nothingIn(this, CanvasHitTest::pressArea(mouseEvent))
-        && !CanvasHitTest::itemsAt(this, mouseEvent, under))
+    if (!CanvasHitTest::itemsAt(this, mouseEvent, under)
+        && !CanvasHitTest::nothingIn(this, CanvasHitTest::pressArea(mouseEvent)))
         return false;
     mouseEvent->ignore();
     // Focus goes to the topmost enabled item that takes it (no widget is among them).
