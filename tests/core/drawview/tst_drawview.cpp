@@ -206,11 +206,12 @@ void TestDrawView::operatorsScrollSurvivesAResize()
     delete view;
 }
 
-// A press on the canvas of many items is first looked up by the boxes of every item (read on the
-// pool), and one that meets none is handled without Qt's pass over every item. Whatever the press
-// meets, it ends as it ends through Qt's own hit test: the same selection, mouse grabber, focus and
-// gesture, at the press and after the release; and the lookup says "nothing" only where Qt's hit
-// test meets nothing, also right after a move, a delete and its undo.
+// A press on the canvas of many items is looked up by the boxes of every item (read on the pool)
+// and handled without Qt's pass over every item: the lookup finds what Qt's hit test finds, in its
+// order, and says "nothing" only where that meets nothing, also right after a move, a delete and its
+// undo. Whatever the press meets (shapes over others, a group, a handle), it ends as it ends through
+// Qt's own press handling: the same selection, mouse grabber, focus, gesture and places, at the
+// press, along a drag and after the release.
 void TestDrawView::pressMeetsWhatQtsHitTestMeets_data()
 {
     QTest::addColumn<Press>("press");
