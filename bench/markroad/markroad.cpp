@@ -466,6 +466,23 @@ int main(int argc, char *argv[])
                 why = QStringLiteral("no canvas");
             else
                 tap();
+        } else if (verb == QLatin1String("press")) {
+            // The pointer comes to the middle of the canvas, where the sample projects have shapes,
+            // presses and lets go, each in a turn of its own: the shape under it is then selected.
+            if (!canvas) {
+                why = QStringLiteral("no canvas");
+            } else {
+                QWindow *w = window.windowHandle();
+                const QPoint at = canvas->viewport()->mapTo(&window, canvas->viewport()->rect().center());
+                QTest::mouseMove(w, at);
+                QCoreApplication::processEvents();
+                QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
+                QCoreApplication::processEvents();
+                QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+                if (!editsEnd() || canvas->scene()->selectedItems().size() != 1)
+                    why = QStringLiteral("the press did not select one shape: %1 selected")
+                              .arg(canvas->scene()->selectedItems().size());
+            }
         } else if (verb == QLatin1String("hover")) {
             // The pointer crosses the canvas from an empty corner to the other, no button held, in
             // ten moves with the event loop turning between them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRectF>
 
 class QGraphicsItem;
@@ -22,6 +23,11 @@ public:
     // False also when an item is placed or made in a way not read here (a panel, an item that
     // ignores the view's transformations, graphics transforms).
     static bool nothingIn(const QGraphicsScene *scene, const QRectF &area);
+    // What Qt's hit test of a press meets under the pixel of the event, top first, as Qt lists it
+    // (the exact shape of each item, in its stacking order), looked up among the items whose box
+    // meets the pixel. False, and nothing in out, when that is not found so (no view, a turned
+    // view, an item placed or made in a way not read here, a clipping parent).
+    static bool itemsAt(QGraphicsScene *scene, const QGraphicsSceneMouseEvent *event, QList<QGraphicsItem *> &out);
     // The item's transform to the scene as Qt composes it (its own transform, then its rotation
     // and scale about its origin, then its position, then its parent's), from reads alone, so that
     // the pool may share it; false for an item placed in a way not composed here.

@@ -275,14 +275,19 @@ void DrawScene::mouseEvent(QGraphicsSceneMouseEvent *mouseEvent)
 {
     switch (mouseEvent->type()) {
     case QEvent::GraphicsSceneMouseMove:
-        if (hoverMatters(mouseEvent))
+        if (toPressGrabber(mouseEvent))
+            mouseEvent->accept();
+        else if (hoverMatters(mouseEvent))
             QGraphicsScene::mouseMoveEvent(mouseEvent);
         break;
     case QEvent::GraphicsSceneMouseRelease:
-        QGraphicsScene::mouseReleaseEvent(mouseEvent);
+        if (!toPressGrabber(mouseEvent))
+            QGraphicsScene::mouseReleaseEvent(mouseEvent);
         break;
     case QEvent::GraphicsSceneMousePress:
-        if (!pressOnNothing(mouseEvent))
+        if (toPressGrabber(mouseEvent))
+            break;
+        if (!pressHere(mouseEvent))
             QGraphicsScene::mousePressEvent(mouseEvent);
         break;
     default:
@@ -293,24 +298,130 @@ void DrawScene::mouseEvent(QGraphicsSceneMouseEvent *mouseEvent)
     update();
 }
 
-bool DrawScene::pressOnNothing(QGraphicsSceneMouseEvent *mouseEvent)
+bool DrawScene::pressHere(QGraphicsSceneMouseEvent *mouseEvent)
 {
-    // What Qt's press handling does when its hit test meets no item, where no item grabs the mouse,
-    // no window of the scene is active and no panel is shown (the hit test here leaves panels to Qt).
-    // Its hover pass before it would meet nothing either: an item it last hovered hears of the leave
-    // at the next hovering move Qt is handed, as after any move that is not handed to it.
-    if (mouseGrabberItem() || activeWindow() || items(Qt::AscendingOrder).size() < pressQueryFrom
-        || !CanvasHitTest::nothingIn(this, CanvasHitTest::pressArea(mouseEvent)))
+    // Where no item grabs the mouse, no window of the scene is active and no panel or widget is
+    // under the pointer (the lookups leave those to Qt), a press is handled as Qt's press handling
+    // handles it, on what its hit test would meet. Its hover pass before it would meet the same:
+    // an item it last hovered hears of the leave at the next hovering move Qt is handed, as after
+    // any move that is not handed to it.
+    if (mouseGrabberItem() || activeWindow() || items(Qt::AscendingOrder).size() < pressQueryFrom)
+        return false;
+    // One pass over the boxes finds what is under the pointer; where that cannot be found so, one
+    // that ends at the first box met can still tell that nothing is.
+    QList<QGraphicsItem *> under;
+    if (!CanvasHitTest::itemsAt(this, mouseEvent, under)
+        && !CanvasHitTest::nothingIn(this, CanvasHitTest::pressArea(mouseEvent)))
         return false;
     mouseEvent->ignore();
-    if (!stickyFocus())
+    // Focus goes to the topmost enabled item that takes it (no widget is among them).
+    bool focusSet = false;
+    for (QGraphicsItem *item : std::as_const(under)) {
+        if (item->isBlockedByModalPanel() || (item->flags() & QGraphicsItem::ItemStopsFocusHandling)) {
+            focusSet = true;
+            break;
+        }
+        if (item->isEnabled() && (item->flags() & QGraphicsItem::ItemIsFocusable)) {
+            focusSet = true;
+            if (item != focusItem())
+                setFocusItem(item, Qt::MouseFocusReason);
+            break;
+        }
+        if (item->flags() & QGraphicsItem::ItemStopsClickFocusPropagation)
+            break;
+    }
+    if (!stickyFocus() && !focusSet)
         setFocusItem(nullptr, Qt::MouseFocusReason);
-    QWidget *port = mouseEvent->widget();
-    auto *view = port ? qobject_cast<QGraphicsView *>(port->parentWidget()) : nullptr;
-    const bool keep = (view && view->dragMode() == QGraphicsView::ScrollHandDrag)
-                      || (mouseEvent->modifiers() & Qt::ControlModifier);
-    if (!keep)
-        clearSelection();
+    // The first item that takes the button and accepts the press grabs the mouse until the last
+    // button is let go.
+    for (QGraphicsItem *item : std::as_const(under)) {
+        if (!(item->acceptedMouseButtons() & mouseEvent->button()))
+            continue;
+        item->grabMouse();
+        m_pressGrabber = item;
+        mouseEvent->accept();
+        const bool disabled = !item->isEnabled();
+        sendToGrabber(mouseEvent);
+        const bool holds = mouseGrabberItem() == item;
+        if (!disabled && mouseEvent->isAccepted()) {
+            if (QGraphicsItem *grabber = mouseGrabberItem()) {
+                const QPointF at = grabber->sceneTransform().inverted().map(mouseEvent->scenePos());
+                for (int b = Qt::LeftButton; b <= int(Qt::ExtraButton2); b <<= 1) {
+                    if (mouseEvent->buttons() & b)
+                        m_buttonDown.insert(Qt::MouseButton(b), {at, mouseEvent->scenePos(), mouseEvent->screenPos()});
+                }
+            }
+            return true;
+        }
+        if (holds)
+            item->ungrabMouse();
+        m_pressGrabber = nullptr;
+        if (disabled)
+            break; // a disabled item takes the press without an answer
+    }
+    if (!mouseEvent->isAccepted()) {
+        // The press goes to the scene: selection cleared unless kept (Ctrl, the hand).
+        QWidget *port = mouseEvent->widget();
+        auto *view = port ? qobject_cast<QGraphicsView *>(port->parentWidget()) : nullptr;
+        const bool keep = (view && view->dragMode() == QGraphicsView::ScrollHandDrag)
+                          || (mouseEvent->modifiers() & Qt::ControlModifier);
+        if (!keep)
+            clearSelection();
+    }
+    return true;
+}
+
+void DrawScene::sendToGrabber(QGraphicsSceneMouseEvent *mouseEvent)
+{
+    // Positions in the grabber's coordinates, each button's down positions those of its press.
+    QGraphicsItem *item = m_pressGrabber;
+    const QTransform fromScene = item->sceneTransform().inverted();
+    const QPointF at = fromScene.map(mouseEvent->scenePos());
+    for (int b = Qt::LeftButton; b <= int(Qt::ExtraButton2); b <<= 1) {
+        const auto button = Qt::MouseButton(b);
+        const ButtonDown down = m_buttonDown.value(button, {at, mouseEvent->scenePos(), mouseEvent->screenPos()});
+        mouseEvent->setButtonDownPos(button, down.pos);
+        mouseEvent->setButtonDownScenePos(button, down.scenePos);
+        mouseEvent->setButtonDownScreenPos(button, down.screenPos);
+    }
+    mouseEvent->setPos(at);
+    mouseEvent->setLastPos(fromScene.map(mouseEvent->lastScenePos()));
+    sendEvent(item, mouseEvent);
+}
+
+bool DrawScene::toPressGrabber(QGraphicsSceneMouseEvent *mouseEvent)
+{
+    // The grab a press here made ends as Qt's own press's grab ends: when the item lets go, at a
+    // move without any button, at the release of the last button.
+    if (!m_pressGrabber)
+        return false;
+    if (mouseGrabberItem() != m_pressGrabber) {
+        m_pressGrabber = nullptr;
+        return false;
+    }
+    const bool release = mouseEvent->type() == QEvent::GraphicsSceneMouseRelease;
+    if (mouseEvent->button() == Qt::NoButton && mouseEvent->buttons() == Qt::NoButton && !release) {
+        std::exchange(m_pressGrabber, nullptr)->ungrabMouse();
+        return true;
+    }
+    if (mouseEvent->type() == QEvent::GraphicsSceneMousePress)
+        mouseEvent->ignore(); // another button: the grabber's answer does not matter
+    sendToGrabber(mouseEvent);
+    if (release && mouseEvent->buttons() == Qt::NoButton) {
+        if (m_pressGrabber && mouseGrabberItem() == m_pressGrabber)
+            m_pressGrabber->ungrabMouse();
+        m_pressGrabber = nullptr;
+        // What is under the pointer now hears of it, as after a hovering move.
+        QGraphicsSceneMouseEvent hover(QEvent::GraphicsSceneMouseMove);
+        hover.setWidget(mouseEvent->widget());
+        hover.setScenePos(mouseEvent->scenePos());
+        hover.setScreenPos(mouseEvent->screenPos());
+        hover.setLastScenePos(mouseEvent->lastScenePos());
+        hover.setLastScreenPos(mouseEvent->lastScreenPos());
+        hover.setModifiers(mouseEvent->modifiers());
+        if (hoverMatters(&hover))
+            QGraphicsScene::mouseMoveEvent(&hover);
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QGraphicsItem> // signals carry QGraphicsItem*: its metatype must be declared here
 #include <QGraphicsScene>
 #include <QImage>
+#include <QMap>
 #include <QPointF>
 #include <QSizeF>
 #include <functional>
@@ -45,7 +46,8 @@ public:
     // without a button only hovers: Qt finds what is under the pointer by a pass over every item,
     // and only the selection's handles answer hovering, so it is handed on only near one of them
     // (and once more as the pointer leaves, for the handles to hear of it). A press where no
-    // item's box lies (CanvasHitTest) is handled as Qt handles it, without that pass.
+    // item's box lies, or on what Qt's hit test would meet (CanvasHitTest), is handled as Qt
+    // handles it, without that pass.
     void mouseEvent(QGraphicsSceneMouseEvent *mouseEvent);
     // Items from which a press is first looked up so (and a resting pointer's tooltip, below);
     // with fewer, Qt's own pass is as quick.
@@ -124,14 +126,27 @@ protected:
 private:
     void refreshBackground();
     bool hoverMatters(const QGraphicsSceneMouseEvent *mouseEvent);
-    // A press that meets no item, handled as Qt handles one without its pass over every item;
-    // false, and nothing done, when an item may be under it.
-    bool pressOnNothing(QGraphicsSceneMouseEvent *mouseEvent);
+    // A press handled as Qt's press handling handles it, on what its hit test would meet
+    // (CanvasHitTest), without its pass over every item; false, and nothing done, where that is
+    // not found so.
+    bool pressHere(QGraphicsSceneMouseEvent *mouseEvent);
+    // Qt's delivery to its mouse grabber, for the item such a press made grab the mouse.
+    void sendToGrabber(QGraphicsSceneMouseEvent *mouseEvent);
+    // Delivers a mouse event of such a grab; false when there is none.
+    bool toPressGrabber(QGraphicsSceneMouseEvent *mouseEvent);
 
     QGraphicsView *m_view = nullptr;
     QPointF m_moved;
     bool m_bMoved = false;
     bool m_hoverNearSelection = false; // the last hovering move was near the selection
+    QGraphicsItem *m_pressGrabber = nullptr; // the grabber of a press handled here, while it grabs
+    struct ButtonDown
+    {
+        QPointF pos;
+        QPointF scenePos;
+        QPoint screenPos;
+    };
+    QMap<Qt::MouseButton, ButtonDown> m_buttonDown; // where each button last went down on a grabber
     GridTool *m_grid = nullptr;
     bool m_bCanMoved = true;
     QImage m_background;

@@ -24,7 +24,8 @@ namespace {
 
 // Where a press lands and what comes before it.
 enum class Press { EmptySpot, OnShape, OnHandle, OnGroupMember, CtrlOnEmpty, CtrlOnShape, OnHidden, OnUnselectable,
-                   WhereOneWasMoved, WhereOneWasDeleted, WhereADeleteWasUndone, ZoomedOutEmpty };
+                   WhereOneWasMoved, WhereOneWasDeleted, WhereADeleteWasUndone, ZoomedOutEmpty, OverAnother,
+                   OverAnotherRaised, DragAShape, DragTheSelected, CtrlDragAShape, OnTheGroupsEdge };
 
 // A canvas of squares (a row, a user group of two, a hidden one, one that cannot be selected) in a
 // shown view, pressed as the operator presses it.
@@ -78,8 +79,9 @@ struct Canvas
         return scene->items(t.inverted().mapRect(QRectF(pixel, QSizeF(1, 1))), Qt::IntersectsItemShape,
                             Qt::DescendingOrder, t);
     }
-    // The pointer's move there, the press, what it left, then the release and what that left.
-    QString press(const QPoint &pixel, Qt::KeyboardModifiers keys)
+    // The pointer's move there, the press, what it left, then (after a drag by drag pixels, if
+    // any) the release and what that left.
+    QString press(const QPoint &pixel, Qt::KeyboardModifiers keys, const QPoint &drag = {})
     {
         const auto state = [this] {
             QStringList out;
@@ -87,18 +89,34 @@ struct Canvas
             for (QGraphicsItem *item : selected)
                 out << name(item);
             out.sort();
-            return QStringLiteral("selected [%1] grabber %2 focus %3 mode %4 handle %5")
+            QStringList places;
+            for (QGraphicsItem *item : std::as_const(squares))
+                places << QStringLiteral("%1,%2").arg(item->scenePos().x()).arg(item->scenePos().y());
+            return QStringLiteral("selected [%1] grabber %2 focus %3 mode %4 handle %5 at %6")
                 .arg(out.join(QLatin1Char(' ')), name(scene->mouseGrabberItem()), name(scene->focusItem()))
                 .arg(selectMode)
-                .arg(nDragHandle);
+                .arg(nDragHandle)
+                .arg(places.join(QLatin1Char(' ')));
         };
         // The pointer comes there first, hovering (from elsewhere: a move to where it is is none).
         QTest::mouseMove(view->viewport(), pixel + QPoint(4, 4));
         QTest::mouseMove(view->viewport(), pixel);
         QTest::mousePress(view->viewport(), Qt::LeftButton, keys, pixel);
-        const QString pressed = state();
-        QTest::mouseRelease(view->viewport(), Qt::LeftButton, keys, pixel);
+        QString pressed = state();
+        if (!drag.isNull()) {
+            for (int step = 1; step <= 4; ++step)
+                sendMove(pixel + drag * step / 4, Qt::LeftButton, keys);
+            pressed += QStringLiteral("; dragged: ") + state();
+        }
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, keys, pixel + drag);
         return pressed + QStringLiteral("; released: ") + state();
+    }
+    // A move with the button held, as the window system gives it.
+    void sendMove(const QPoint &pixel, Qt::MouseButtons buttons, Qt::KeyboardModifiers keys)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(pixel), view->viewport()->mapToGlobal(QPointF(pixel)),
+                         Qt::NoButton, buttons, keys);
+        QApplication::sendEvent(view->viewport(), &move);
     }
     QString name(QGraphicsItem *item) const
     {
@@ -188,11 +206,12 @@ void TestDrawView::operatorsScrollSurvivesAResize()
     delete view;
 }
 
-// A press on the canvas of many items is first looked up by the boxes of every item (read on the
-// pool), and one that meets none is handled without Qt's pass over every item. Whatever the press
-// meets, it ends as it ends through Qt's own hit test: the same selection, mouse grabber, focus and
-// gesture, at the press and after the release; and the lookup says "nothing" only where Qt's hit
-// test meets nothing, also right after a move, a delete and its undo.
+// A press on the canvas of many items is looked up by the boxes of every item (read on the pool)
+// and handled without Qt's pass over every item: the lookup finds what Qt's hit test finds, in its
+// order, and says "nothing" only where that meets nothing, also right after a move, a delete and its
+// undo. Whatever the press meets (shapes over others, a group, a handle), it ends as it ends through
+// Qt's own press handling: the same selection, mouse grabber, focus, gesture and places, at the
+// press, along a drag and after the release.
 void TestDrawView::pressMeetsWhatQtsHitTestMeets_data()
 {
     QTest::addColumn<Press>("press");
@@ -208,6 +227,12 @@ void TestDrawView::pressMeetsWhatQtsHitTestMeets_data()
     QTest::newRow("where a shape was just deleted") << Press::WhereOneWasDeleted;
     QTest::newRow("where a delete was just undone") << Press::WhereADeleteWasUndone;
     QTest::newRow("empty spot, zoomed out") << Press::ZoomedOutEmpty;
+    QTest::newRow("on a shape over another") << Press::OverAnother;
+    QTest::newRow("on a shape under a raised one") << Press::OverAnotherRaised;
+    QTest::newRow("on a shape, dragged") << Press::DragAShape;
+    QTest::newRow("on the selected shape, dragged") << Press::DragTheSelected;
+    QTest::newRow("Ctrl on a shape, dragged") << Press::CtrlDragAShape;
+    QTest::newRow("on the group's edge") << Press::OnTheGroupsEdge;
 }
 
 void TestDrawView::pressMeetsWhatQtsHitTestMeets()
@@ -223,6 +248,7 @@ void TestDrawView::pressMeetsWhatQtsHitTestMeets()
         const QPointF c = canvas.scene->sceneRect().center();
         QPointF target = c + QPointF(-480, 200); // between the row and the group
         Qt::KeyboardModifiers keys = Qt::NoModifier;
+        QPoint drag;
         QGraphicsItem *first = canvas.squares.at(0);
         canvas.core.selectObjects({canvas.squares.at(1)}, false); // something to keep or clear
         switch (press) {
@@ -259,6 +285,28 @@ void TestDrawView::pressMeetsWhatQtsHitTestMeets()
             canvas.view->scale(0.05, 0.05);
             target = c + QPointF(2500, 2500);
             break;
+        case Press::OverAnother:
+        case Press::OverAnotherRaised:
+            // Square 3 half over square 2, added later: on top unless 2 is raised.
+            canvas.squares.at(3)->setPos(canvas.squares.at(2)->scenePos() + QPointF(50, 50));
+            if (press == Press::OverAnotherRaised)
+                canvas.squares.at(2)->setZValue(1);
+            target = canvas.squares.at(2)->scenePos() + QPointF(25, 25);
+            break;
+        case Press::DragAShape:
+            target = first->scenePos() + QPointF(10, 10);
+            drag = QPoint(40, 25);
+            break;
+        case Press::CtrlDragAShape:
+            keys = Qt::ControlModifier;
+            target = first->scenePos() + QPointF(-5, 15);
+            drag = QPoint(35, -20);
+            break;
+        case Press::DragTheSelected:
+            target = canvas.squares.at(1)->scenePos() + QPointF(-10, 5);
+            drag = QPoint(-30, 45);
+            break;
+        case Press::OnTheGroupsEdge: target = canvas.group->sceneBoundingRect().topLeft() + QPointF(2, 2); break;
         }
         if (press != Press::ZoomedOutEmpty) {
             // Near enough for a square to be larger than its handles.
@@ -281,7 +329,11 @@ void TestDrawView::pressMeetsWhatQtsHitTestMeets()
                            || press == Press::WhereOneWasDeleted || press == Press::ZoomedOutEmpty;
         QCOMPARE(met.isEmpty(), empty);
         QCOMPARE(nothing, empty); // the lookup answers those itself
-        outcomes << canvas.press(pixel, keys);
+        // Elsewhere it finds what Qt's hit test finds, in its order, among the few boxes it met.
+        QList<QGraphicsItem *> found;
+        QVERIFY(CanvasHitTest::itemsAt(canvas.scene, &probe, found));
+        QCOMPARE(found, met);
+        outcomes << canvas.press(pixel, keys, drag);
         DrawTool::c_drawShape = DrawShape::select;
     }
     QCOMPARE(outcomes.first(), outcomes.last());
