@@ -372,6 +372,7 @@ void ObjListWidget::onOpenProject()
     dropRows();
     m_listWidget->clear();
     m_leftRows.clear(); // rows of the history the open replaced
+    m_leftRun.clear();
     if (!m_gravcore) {
         m_listWidget->clearSelection();
         LastObjList = getListObj();
@@ -557,6 +558,33 @@ QList<QGraphicsItem *> ObjListWidget::withRowsBack(const QList<QGraphicsItem *> 
     return merged;
 }
 
+void ObjListWidget::spreadLeftRun()
+{
+    for (qsizetype i = 0; i < m_leftRun.size(); ++i)
+        m_leftRows.insert(m_leftRun.at(i).item, {m_leftRun.at(i).object, i > 0 ? m_leftRun.at(i - 1).item : nullptr});
+    m_leftRun.clear();
+}
+
+bool ObjListWidget::runIsBack(const QList<QGraphicsItem *> &scene) const
+{
+    if (scene.size() != m_leftRun.size())
+        return false;
+    QList<QGraphicsItem *> run;
+    run.reserve(m_leftRun.size());
+    for (const RunRow &row : m_leftRun) {
+        if (row.object.isNull())
+            return false;
+        run.append(row.item);
+    }
+    if (std::equal(run.cbegin(), run.cend(), scene.cbegin()))
+        return true;
+    QList<QGraphicsItem *> sortedScene = scene;
+    const std::less<const QGraphicsItem *> below;
+    std::sort(run.begin(), run.end(), below);
+    std::sort(sortedScene.begin(), sortedScene.end(), below);
+    return run == sortedScene;
+}
+
 void ObjListWidget::updateObjList()
 {
     using namespace ObjListRows;
@@ -568,35 +596,66 @@ void ObjListWidget::updateObjList()
     const QList<QGraphicsItem *> scene = m_gravcore->topLevelObjects();
     const QList<QGraphicsItem *> temporaryList = m_gravcore->temporaryGroups();
     const QSet<QGraphicsItem *> temporary(temporaryList.cbegin(), temporaryList.cend());
-    const QSet<QGraphicsItem *> present(scene.cbegin(), scene.cend());
+    // Nothing remembered (the list a delete of all emptied) needs no lookups of the scene.
+    const QSet<QGraphicsItem *> present = LastObjList.isEmpty() ? QSet<QGraphicsItem *>()
+                                                                : QSet<QGraphicsItem *>(scene.cbegin(), scene.cend());
     qDebug() << "点击撤销、恢复后的列表对象个数" << m_listWidget->count();
     qDebug() << "撤销后视图对象个数" << scene.size();
     qDebug() << "LastObjList对象个数" << LastObjList.size();
     m_listWidget->rememberNewRows();
 
     QList<QGraphicsItem *> kept;
-    kept.reserve(LastObjList.size());
-    qsizetype left = 0;
-    QGraphicsItem *previous = nullptr;
-    for (QGraphicsItem *o : std::as_const(LastObjList)) {
-        if (present.contains(o) && !temporary.contains(o)) {
-            kept.append(o);
-        } else {
-            ++left;
-            if (!present.contains(o))
-                if (auto *object = dynamic_cast<QObject *>(o))
-                    m_leftRows.insert(o, {object, previous});
+    QSet<QGraphicsItem *> known;
+    const bool runBack = !m_leftRun.isEmpty() && LastObjList.isEmpty() && m_leftRows.isEmpty() && runIsBack(scene);
+    if (runBack) {
+        // The rows of a delete of all, undone: back in their order, and they are the whole scene.
+        kept.reserve(m_leftRun.size());
+        for (const RunRow &row : std::as_const(m_leftRun))
+            kept.append(row.item);
+        m_leftRun.clear();
+    } else {
+        spreadLeftRun();
+        kept.reserve(LastObjList.size());
+        qsizetype left = 0;
+        QGraphicsItem *previous = nullptr;
+        if (m_leftRows.isEmpty() && !LastObjList.isEmpty()
+            && std::none_of(LastObjList.cbegin(), LastObjList.cend(), [&](QGraphicsItem *o) { return present.contains(o); })) {
+            // All of them leave: kept as a run while none comes back.
+            QList<RunRow> run;
+            run.reserve(LastObjList.size());
+            for (QGraphicsItem *o : std::as_const(LastObjList)) {
+                auto *object = dynamic_cast<QObject *>(o);
+                if (!object)
+                    break;
+                run.append({o, object});
+            }
+            if (run.size() == LastObjList.size()) {
+                m_leftRun = std::move(run);
+                left = m_leftRun.size();
+            }
         }
-        previous = o;
+        for (qsizetype i = m_leftRun.isEmpty() ? 0 : LastObjList.size(); i < LastObjList.size(); ++i) {
+            QGraphicsItem *o = LastObjList.at(i);
+            if (present.contains(o) && !temporary.contains(o)) {
+                kept.append(o);
+            } else {
+                ++left;
+                if (!present.contains(o))
+                    if (auto *object = dynamic_cast<QObject *>(o))
+                        m_leftRows.insert(o, {object, previous});
+            }
+            previous = o;
+        }
+        if (left > 0)
+            qDebug() << "对象不存在或状态已变(临时群组)，删除该项" << left;
+        known = QSet<QGraphicsItem *>(kept.cbegin(), kept.cend());
+        // An object that left the remembered order and is back (an undone delete) goes back right
+        // after the object it followed, when that one is remembered or back too.
+        if (!m_leftRows.isEmpty())
+            kept = withRowsBack(kept, scene, known);
     }
-    if (left > 0)
-        qDebug() << "对象不存在或状态已变(临时群组)，删除该项" << left;
-    QSet<QGraphicsItem *> known(kept.cbegin(), kept.cend());
-    // An object that left the remembered order and is back (an undone delete) goes back right
-    // after the object it followed, when that one is remembered or back too.
-    if (!m_leftRows.isEmpty())
-        kept = withRowsBack(kept, scene, known);
-    for (QGraphicsItem *x : scene) {
+    for (qsizetype i = runBack ? scene.size() : 0; i < scene.size(); ++i) {
+        QGraphicsItem *x = scene.at(i);
         if (known.contains(x))
             continue;
         if (temporary.contains(x)) {
@@ -850,6 +909,7 @@ void ObjListWidget::onNewProject()
     // The old objects die with the old scene and history.
     LastObjList.clear();
     m_leftRows.clear();
+    m_leftRun.clear();
 }
 
 void ObjListWidget::reportSaveFailure(const QString &reason)

@@ -111,6 +111,18 @@ private:
         QGraphicsItem *after = nullptr;
     };
     QHash<QGraphicsItem *, LeftRow> m_leftRows;
+    // Every remembered row leaving at once (a delete of all redone), in their order, each after
+    // the one before it: kept so, and made entries of m_leftRows only when they do not all come
+    // back together into an empty list (spreadLeftRun).
+    struct RunRow
+    {
+        QGraphicsItem *item = nullptr;
+        QPointer<QObject> object;
+    };
+    QList<RunRow> m_leftRun;
+    void spreadLeftRun();
+    // The objects of the run, when scene holds them all and no other one, alive.
+    bool runIsBack(const QList<QGraphicsItem *> &scene) const;
     // kept with the objects of the scene that are back in m_leftRows put back in place; they join known.
     QList<QGraphicsItem *> withRowsBack(const QList<QGraphicsItem *> &kept, const QList<QGraphicsItem *> &scene,
                                         QSet<QGraphicsItem *> &known);

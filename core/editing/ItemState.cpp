@@ -636,7 +636,6 @@ bool ItemState::Restoration::planCarried(QGraphicsScene *scene)
     std::reverse(lowRun, leaving.end());
     std::rotate(leaving.begin(), lowRun, leaving.end());
     d->byAddress = std::move(leaving);
-    scene->addItem(d->carrier.get());
     m_departure = std::move(d);
     return true;
 }
@@ -645,6 +644,10 @@ bool ItemState::Restoration::leaveCarried(const QDeadlineTimer &deadline)
 {
     Departure &d = *m_departure;
     constexpr qsizetype kStep = 8;
+    // The carrier joining the top level puts Qt's top-level list back in insertion order, a sort
+    // of every top-level item when a paint has sorted it by stacking: in a turn after the plan's.
+    if (!d.carrier->scene())
+        d.scene->addItem(d.carrier.get());
     // Into the carriers: top-level items bottom first, the front of Qt's top-level list (the
     // known order loses its bottom as they go); members out of their group as they leave it
     // directly, onto the top of the top level and at once off it again.
@@ -816,8 +819,12 @@ bool ItemState::Restoration::step(const QDeadlineTimer &deadline)
                     break;
                 }
             }
-            if (planCarried(levelScene))
+            if (planCarried(levelScene)) {
                 m_leaving = Leaving::Carried;
+                // The plan reads every leaving item: sliced, the carriers take the next turn.
+                if (!deadline.isForever())
+                    return false;
+            }
         }
         if (m_leaving == Leaving::Carried) {
             if (!leaveCarried(deadline))

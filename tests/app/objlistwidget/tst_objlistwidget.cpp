@@ -166,6 +166,7 @@ private slots:
     void saveShowsItsProgressUntilItEnds();
     void namesAndPlacesSurviveAnUndoneDelete();
     void namesAreSavedWithTheirObjects();
+    void deleteUndoneRedoneAndUndoneKeepsItsRow_data();
     void deleteUndoneRedoneAndUndoneKeepsItsRow();
     void pastedCopiesKeepTheirNames_data();
     void pastedCopiesKeepTheirNames();
@@ -1640,23 +1641,47 @@ void TestObjListWidget::namesAndPlacesSurviveAnUndoneDelete()
 
 // A delete undone, redone and undone again brings the object back to its row and its place in the
 // stacking, as the first undo does.
+void TestObjListWidget::deleteUndoneRedoneAndUndoneKeepsItsRow_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::newRow("one row") << false;
+    QTest::newRow("every row, in an order of their own") << true;
+}
+
 void TestObjListWidget::deleteUndoneRedoneAndUndoneKeepsItsRow()
 {
+    QFETCH(bool, all);
     const Items items = build({1, 1, 1, 1});
     const Items stacked = m_core->topLevelObjects();
-    clickRow(1);
+    Items rows = items;
+    Items after = {items[0], items[2], items[3]};
+    if (all) {
+        // The rows' order differs from the canvas's.
+        clickRow(2);
+        list()->MovetoTheFirstOne();
+        CustomListWidget::reorderLastObjListByObject({items[2]}, items[0]);
+        rows = {items[2], items[0], items[1], items[3]};
+        QCOMPARE(rowObjects(), rows);
+        after.clear();
+        list()->setFocus();
+        QTest::keyClick(list(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(list()->selectedItems().size(), 4);
+    } else {
+        clickRow(1);
+    }
     list()->DeleteObj();
-    QCOMPARE(rowObjects(), (Items{items[0], items[2], items[3]}));
+    QCOMPARE(rowObjects(), after);
     for (int round = 0; round < 2; ++round) {
         m_core->setSelected(nullptr, false);
         m_stack->undo();
         m_panel->onUndo();
-        QCOMPARE(rowObjects(), items);
+        QCOMPARE(rowObjects(), rows);
+        QCOMPARE(LastObjList, rows);
         QCOMPARE(m_core->topLevelObjects(), stacked);
         if (round == 0) {
             m_stack->redo();
             m_panel->onRedo();
-            QCOMPARE(rowObjects(), (Items{items[0], items[2], items[3]}));
+            QCOMPARE(rowObjects(), after);
         }
     }
 }
