@@ -117,6 +117,7 @@ ObjListWidget::ObjListWidget(QWidget *parent)
 
 ObjListWidget::~ObjListWidget()
 {
+    m_savesWaiting.clear();
     dropRows();
 }
 
@@ -455,12 +456,20 @@ void ObjListWidget::settleRows()
     m_listWidget->rowsRemembered();
     if (const std::function<void()> then = std::exchange(m_afterFill, {}))
         then();
+    for (const std::function<void()> &save : std::exchange(m_savesWaiting, {}))
+        save();
 }
 
 void ObjListWidget::dropRows()
 {
     if (m_fillObjects.isEmpty() && m_fillRows.isEmpty())
         return;
+    // A save asked for before the canvas goes saves it: the rows are made and the save begins
+    // while its objects are still there.
+    if (!m_savesWaiting.isEmpty()) {
+        settleRows();
+        return;
+    }
     m_fillTimer.stop();
     Gravcore::removeSceneReader(this);
     m_afterFill = {};
@@ -920,7 +929,13 @@ void ObjListWidget::reportSaveFailure(const QString &reason)
 
 void ObjListWidget::saveTo(const QString &path, bool rememberName)
 {
-    settleForRead();
+    if (filling()) {
+        // The save writes the objects in the rows' order: it begins once the rows still being
+        // made are in the list (their last turn, or a change or a look that finishes them first),
+        // rather than making all the rest in this turn.
+        m_savesWaiting.append([this, path, rememberName] { saveTo(path, rememberName); });
+        return;
+    }
     if (!m_gravcore)
         return;
     const QList<QGraphicsItem *> items = getListItmes();
@@ -959,7 +974,6 @@ void ObjListWidget::saveTo(const QString &path, bool rememberName)
 
 void ObjListWidget::onSaveProject()
 {
-    settleForRead();
     const QString path = QFileDialog::getSaveFileName(this, tr("另存为"),
                                                       DocumentsFolder::path(),
                                                       tr("Project File (*.pty)"));
@@ -970,7 +984,6 @@ void ObjListWidget::onSaveProject()
 
 void ObjListWidget::saveProjectAs(const QString &typed)
 {
-    settleForRead();
     const QString path = FileSuffix::ensure(typed, QStringLiteral("pty"));
     const QFileInfo info(path);
     const QString dir = info.absolutePath();
@@ -998,7 +1011,6 @@ void ObjListWidget::saveProjectAs(const QString &typed)
 
 void ObjListWidget::onFSaveProject(const QString &name)
 {
-    settleForRead();
     saveTo(name, false);
 }
 

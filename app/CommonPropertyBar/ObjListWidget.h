@@ -165,4 +165,5 @@ private:
     qsizetype m_slicedFrom = kSlicedFill;
     QTimer m_fillTimer;
     std::function<void()> m_afterFill; // once the rows being made are in the list
+    QList<std::function<void()>> m_savesWaiting; // saves asked for while the rows are made
 };

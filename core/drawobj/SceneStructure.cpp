@@ -168,10 +168,20 @@ void SceneStructure::finishReaders()
     if (!onGuiThread())
         return;
     // A reader takes itself off the list once it has finished; one asked from inside its own work
-    // stays on it and goes on as it was.
-    const QList<Reader> pending = readers();
-    for (const Reader &r : pending)
-        r.finish();
+    // stays on it and goes on as it was. Work that a finish starts (a save that waited for the
+    // object list's rows) is finished too: it must find the items as they stand before the change.
+    QSet<const void *> asked;
+    for (bool started = true; started;) {
+        started = false;
+        const QList<Reader> pending = readers();
+        for (const Reader &r : pending) {
+            if (asked.contains(r.owner))
+                continue;
+            asked.insert(r.owner);
+            started = true;
+            r.finish();
+        }
+    }
 }
 
 void SceneStructure::finishWriters(bool regroupersOnly)

@@ -123,6 +123,8 @@ private slots:
     void openRowsOfManyObjectsAreTheirRecords();
     void largeOpenFillsOverTurnsAndFinishesBeforeAChangeOrALook_data();
     void largeOpenFillsOverTurnsAndFinishesBeforeAChangeOrALook();
+    void saveAskedWhileTheRowsAreMadeSavesTheCanvasAsAsked_data();
+    void saveAskedWhileTheRowsAreMadeSavesTheCanvasAsAsked();
     void groupRowSourcesSurviveOpenUndoAndRedo();
     void undoRedoKeepsTheRememberedOrder();
     void newProjectForgetsTheRememberedOrder();
@@ -746,6 +748,61 @@ void TestObjListWidget::largeOpenFillsOverTurnsAndFinishesBeforeAChangeOrALook()
         QCOMPARE(list()->item(r)->data(KindRole).toInt(), records.at(r).first().objType);
     }
     QCOMPARE(LastObjList, rowObjects());
+}
+
+void TestObjListWidget::saveAskedWhileTheRowsAreMadeSavesTheCanvasAsAsked_data()
+{
+    QTest::addColumn<int>("then");
+    QTest::newRow("nothing") << 0;
+    QTest::newRow("a change of the scene") << 1;
+    QTest::newRow("a new project") << 2;
+}
+
+// A save asked for while a large list is still being made waits for the rows (the list is not
+// finished in the asking turn) and writes every object in the rows' order; what comes after it
+// lands after the save's document.
+void TestObjListWidget::saveAskedWhileTheRowsAreMadeSavesTheCanvasAsAsked()
+{
+    if (!havePython())
+        QSKIP("python3 reads the saved project");
+    QFETCH(int, then);
+    const int count = 3000;
+    m_panel->setSlicedFillFrom(2);
+    Items shapes;
+    for (int k = 0; k < count; ++k) {
+        QPainterPath square;
+        square.addRect(0, 0, 5 + k % 7, 5);
+        shapes << m_core->addScenePathItem(square, true);
+    }
+    m_core->setSelected(nullptr, false);
+    m_panel->onOpenProject();
+    QVERIFY(m_panel->filling());
+    const QString path = TestEnvironment::root() + QStringLiteral("/asked.pty");
+    QFile::remove(path);
+    QSignalSpy saved(m_core, &Gravcore::projectSaved);
+    m_panel->onFSaveProject(path);
+    QVERIFY(m_panel->filling());
+    if (then == 1)
+        m_core->setItemWH(shapes.at(7), 40, 5);
+    if (then == 2)
+        m_core->newProject();
+    QVERIFY(waitUntil([&] { return !saved.isEmpty(); }));
+    QVERIFY(saved.first().at(0).toBool());
+    const QList<double> asked = savedWidths(path);
+    QCOMPARE(asked.size(), count);
+    if (then == 2)
+        return;
+    // The same list saved again once all has settled: the rows' order, with the change made since.
+    const QString again = TestEnvironment::root() + QStringLiteral("/again.pty");
+    m_panel->onFSaveProject(again);
+    QVERIFY(waitUntil([&] { return saved.size() == 2; }));
+    QVERIFY(saved.last().at(0).toBool());
+    const QList<double> settled = savedWidths(again);
+    QCOMPARE(settled.size(), count);
+    qsizetype changed = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        changed += asked.at(i) != settled.at(i);
+    QCOMPARE(changed, qsizetype(then));
 }
 
 void TestObjListWidget::groupRowSourcesSurviveOpenUndoAndRedo()
