@@ -420,21 +420,21 @@ qsizetype SceneStructure::topLevelCount(QGraphicsScene *scene)
 }
 
 namespace {
-QList<QGraphicsItem *> &dissolvingGroups()
+QList<std::pair<QGraphicsItem *, SceneStructure::Staying>> &dissolvingGroups()
 {
-    static QList<QGraphicsItem *> list;
+    static QList<std::pair<QGraphicsItem *, SceneStructure::Staying>> list;
     return list;
 }
 } // namespace
 
-void SceneStructure::setDissolving(QGraphicsItem *group, bool on)
+void SceneStructure::setDissolving(QGraphicsItem *group, Staying staying)
 {
-    dissolvingGroups().removeAll(group);
-    if (on)
-        dissolvingGroups().append(group);
+    dissolvingGroups().removeIf([group](const auto &entry) { return entry.first == group; });
+    if (staying)
+        dissolvingGroups().append({group, std::move(staying)});
 }
 
-const QList<QGraphicsItem *> &SceneStructure::dissolving()
+const QList<std::pair<QGraphicsItem *, SceneStructure::Staying>> &SceneStructure::dissolving()
 {
     return dissolvingGroups();
 }

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <functional>
+#include <utility>
 
 class QGraphicsItem;
 class QGraphicsScene;
@@ -100,11 +101,14 @@ public:
     {
         return s_writers.load(std::memory_order_relaxed) > s_ungroupers.load(std::memory_order_relaxed);
     }
-    // Groups an Ungroups work is dissolving, unselected and without handles: a painter walking the
-    // items over turns reads each one's children once, as they stand when its walk begins, and the
-    // top level as it stands (topLevelItemsMidway), and so meets each member once.
-    static void setDissolving(QGraphicsItem *group, bool on);
-    static const QList<QGraphicsItem *> &dissolving();
+    // Groups an Ungroups work is dissolving, unselected and without handles, each with the members
+    // still in it, in their stacking order (without Qt's sort of a large group's children): a
+    // painter walking the items over turns reads those once, as they stand when its walk begins,
+    // and the top level as it stands (topLevelItemsMidway), and so meets each member once. An
+    // empty staying takes the group off.
+    using Staying = std::function<QList<QGraphicsItem *>()>;
+    static void setDissolving(QGraphicsItem *group, Staying staying);
+    static const QList<std::pair<QGraphicsItem *, Staying>> &dissolving();
     // topLevelItems as it stands while a group dissolves over turns, some members left and others not.
     static QList<QGraphicsItem *> topLevelItemsMidway(QGraphicsScene *scene);
     // Calls then once no writer has work left: at once when none has, else when the last one's

@@ -95,8 +95,8 @@ void SlicedItemPainter::begin()
     m_deaths = SceneStructure::deaths();
     // A group dissolving over turns is painted as it stands now, its members where they are (the
     // top level or the group), each once however many leave it while the walk goes on.
-    for (QGraphicsItem *group : SceneStructure::dissolving())
-        m_dissolving.emplace_back(group, GraphicsItemGroup::childrenOf(group));
+    for (const auto &[group, staying] : SceneStructure::dissolving())
+        m_dissolving.emplace_back(group, staying());
     m_levels.push_back({nullptr, SceneStructure::topLevelItemsMidway(scene), 0, 1.0, 1.0, true});
     QWidget *viewport = m_view->viewport();
     m_next = QImage(pixelSize(viewport), QImage::Format_ARGB32_Premultiplied);

@@ -193,7 +193,7 @@ void DrawSceneModule::dissolve(QGraphicsItem *group)
         step(QDeadlineTimer(QDeadlineTimer::Forever));
 }
 
-std::vector<ItemStateCommand::Step> DrawSceneModule::dissolving(QGraphicsItem *group)
+std::vector<ItemStateCommand::Step> DrawSceneModule::dissolving(QGraphicsItem *group, SceneStructure::Staying *staying)
 {
     if (!ItemState::isTemporaryGroup(group))
         return {};
@@ -206,6 +206,13 @@ std::vector<ItemStateCommand::Step> DrawSceneModule::dissolving(QGraphicsItem *g
     };
     auto d = std::make_shared<Dissolving>();
     d->group = asGroup(group);
+    if (staying) {
+        *staying = [d] {
+            if (d->members.isEmpty() && d->group) // not begun
+                return ItemState::members(d->group);
+            return d->members.mid(d->left);
+        };
+    }
     const auto prepare = [this, d](const QDeadlineTimer &) {
         GraphicsItemGroup *group = d->group;
         if (!group)
@@ -328,9 +335,10 @@ void DrawSceneModule::dissolveUnselected()
         return;
     }
     for (QGraphicsItem *group : std::as_const(groups)) {
-        for (ItemStateCommand::Step &step : dissolving(group))
+        SceneStructure::Staying staying;
+        for (ItemStateCommand::Step &step : dissolving(group, &staying))
             m_dissolving.push_back(std::move(step));
-        SceneStructure::setDissolving(group, true);
+        SceneStructure::setDissolving(group, std::move(staying));
     }
     m_dissolvingGroups = groups;
     m_dissolvedTo = 0;
@@ -350,7 +358,7 @@ void DrawSceneModule::dissolveUnselected()
             [this] {
                 m_dissolving.clear();
                 for (QGraphicsItem *group : std::exchange(m_dissolvingGroups, {}))
-                    SceneStructure::setDissolving(group, false);
+                    SceneStructure::setDissolving(group, {});
             },
             this);
     }

@@ -146,8 +146,9 @@ private:
     void pushMaking(ItemStateCommand *command, std::vector<ItemStateCommand::Step> steps, bool sliced, bool repaint);
     bool ownItem(const QGraphicsItem *item) const;
     void dissolve(QGraphicsItem *group);
-    // dissolve in steps, for a caller that takes them over several turns.
-    std::vector<ItemStateCommand::Step> dissolving(QGraphicsItem *group);
+    // dissolve in steps, for a caller that takes them over several turns; staying, when given,
+    // tells the members still in the group between them, in their stacking order.
+    std::vector<ItemStateCommand::Step> dissolving(QGraphicsItem *group, SceneStructure::Staying *staying = nullptr);
     void release(QGraphicsItem *group, const QList<QGraphicsItem *> &members);
     // What gathering reads of each item, read by the caller in one pass with its own checks:
     // the items' ranks in their order, and what selecting the group reads of them.
