@@ -217,15 +217,17 @@ void SlicedItemPainter::enter(QGraphicsItem *item, double parentOpacity, QWidget
 {
     const auto frozen = std::find_if(m_dissolving.begin(), m_dissolving.end(),
                                      [item](const auto &group) { return group.first == item; });
-    QList<QGraphicsItem *> children = frozen != m_dissolving.end() ? std::move(frozen->second)
-                                                                    : GraphicsItemGroup::childrenOf(item); // in stacking order
+    const bool dissolving = frozen != m_dissolving.end();
+    QList<QGraphicsItem *> children = dissolving ? std::move(frozen->second)
+                                                 : GraphicsItemGroup::childrenOf(item); // in stacking order
     const double opacity = ownOpacity(item, parentOpacity);
     if (children.isEmpty()) {
         if (hasContents(item) && opacity > 0.0)
             paintItem(m_nextPainter.get(), item, m_nextTransform, opacity, widget);
         return;
     }
-    m_levels.push_back({item, std::move(children), 0, opacity, opacityForChildren(item, parentOpacity), false});
+    // A dissolving group is not selected: it paints nothing (its box would measure every member).
+    m_levels.push_back({item, std::move(children), 0, opacity, opacityForChildren(item, parentOpacity), dissolving});
 }
 
 void SlicedItemPainter::paintItem(QPainter *painter, QGraphicsItem *item, const QTransform &toView, double opacity,
