@@ -95,9 +95,15 @@ void SlicedItemPainter::begin()
     m_deaths = SceneStructure::deaths();
     // A group dissolving over turns is painted as it stands now, its members where they are (the
     // top level or the group), each once however many leave it while the walk goes on.
-    for (const auto &[group, staying] : SceneStructure::dissolving())
+    QList<QGraphicsItem *> top = SceneStructure::topLevelItemsMidway(scene);
+    for (const auto &[group, staying] : SceneStructure::dissolving()) {
         m_dissolving.emplace_back(group, staying());
-    m_levels.push_back({nullptr, SceneStructure::topLevelItemsMidway(scene), 0, 1.0, 1.0, true});
+        // Members join the top level above their group in the order they end in: those still in
+        // it come after them.
+        if (top.removeOne(group))
+            top.append(group);
+    }
+    m_levels.push_back({nullptr, std::move(top), 0, 1.0, 1.0, true});
     QWidget *viewport = m_view->viewport();
     m_next = QImage(pixelSize(viewport), QImage::Format_ARGB32_Premultiplied);
     m_next.setDevicePixelRatio(viewport->devicePixelRatioF());
