@@ -76,6 +76,7 @@ void SceneStructure::addWork(const void *owner, std::function<void()> finish, Wo
     s_readers.store(int(readers().size()), std::memory_order_relaxed);
     s_writers.fetch_add(work != Work::Reads ? 1 : 0, std::memory_order_relaxed);
     s_regroupers.fetch_add(work == Work::Regroups ? 1 : 0, std::memory_order_relaxed);
+    s_ungroupers.fetch_add(work == Work::Ungroups ? 1 : 0, std::memory_order_relaxed);
 }
 
 void SceneStructure::addReader(const void *owner, std::function<void()> finish)
@@ -94,6 +95,9 @@ void SceneStructure::removeReader(const void *owner)
                     std::memory_order_relaxed);
     s_regroupers.store(
         int(std::count_if(readers().cbegin(), readers().cend(), [](const Reader &r) { return r.work == Work::Regroups; })),
+        std::memory_order_relaxed);
+    s_ungroupers.store(
+        int(std::count_if(readers().cbegin(), readers().cend(), [](const Reader &r) { return r.work == Work::Ungroups; })),
         std::memory_order_relaxed);
 }
 
@@ -184,13 +188,26 @@ void SceneStructure::finishReaders()
     }
 }
 
-void SceneStructure::finishWriters(bool regroupersOnly)
+void SceneStructure::finishWriters(Finish which)
 {
     if (!onGuiThread())
         return;
+    const auto due = [which](const Reader &r) {
+        switch (which) {
+        case Finish::Writers:
+            return r.writes();
+        case Finish::Selection:
+            return r.work == Work::Regroups || r.work == Work::Ungroups;
+        case Finish::Selected:
+            return r.work == Work::Regroups;
+        case Finish::TopLevel:
+            return r.work == Work::Ungroups;
+        }
+        return false;
+    };
     const QList<Reader> pending = readers();
     for (const Reader &r : pending) {
-        if (regroupersOnly ? r.work == Work::Regroups : r.writes())
+        if (due(r))
             r.finish();
     }
 }
@@ -412,7 +429,35 @@ qsizetype SceneStructure::topLevelCount(QGraphicsScene *scene)
     return count;
 }
 
+namespace {
+QList<std::pair<QGraphicsItem *, SceneStructure::Staying>> &dissolvingGroups()
+{
+    static QList<std::pair<QGraphicsItem *, SceneStructure::Staying>> list;
+    return list;
+}
+} // namespace
+
+void SceneStructure::setDissolving(QGraphicsItem *group, Staying staying)
+{
+    dissolvingGroups().removeIf([group](const auto &entry) { return entry.first == group; });
+    if (staying)
+        dissolvingGroups().append({group, std::move(staying)});
+}
+
+const QList<std::pair<QGraphicsItem *, SceneStructure::Staying>> &SceneStructure::dissolving()
+{
+    return dissolvingGroups();
+}
+
 QList<QGraphicsItem *> SceneStructure::topLevelItems(QGraphicsScene *scene)
+{
+    // A group dissolving over turns has left only some of its members at the top level.
+    if (s_ungroupers.load(std::memory_order_relaxed) > 0)
+        finishWriters(Finish::TopLevel);
+    return topLevelItemsMidway(scene);
+}
+
+QList<QGraphicsItem *> SceneStructure::topLevelItemsMidway(QGraphicsScene *scene)
 {
     if (!scene)
         return {};

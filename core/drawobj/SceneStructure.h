@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <functional>
+#include <utility>
 
 class QGraphicsItem;
 class QGraphicsScene;
@@ -64,8 +65,11 @@ public:
     // Work that changes canvas items over several turns (the refill of many shapes) Writes:
     // beforeChange runs it to its end as it runs a reader, and so does beforeRead, which what reads
     // the items for a file or a job calls first. Work that Regroups the items (a selection gathered
-    // over turns) is a writer that beforeSelectionRead runs to its end too, and only it.
-    enum class Work { Reads, Writes, Regroups };
+    // over turns) is a writer that beforeSelectionRead runs to its end too, and only it. Work that
+    // Ungroups them (a group no longer selected dissolved over turns) is one that beforeSelectionRead
+    // and every read of the top level run to their end, but a read of which items are selected
+    // (beforeSelectedRead) does not: nothing selected is in its group.
+    enum class Work { Reads, Writes, Regroups, Ungroups };
     static void addWork(const void *owner, std::function<void()> finish, Work work);
     // Takes a reader or a writer off its list.
     static void removeReader(const void *owner);
@@ -92,6 +96,21 @@ public:
     };
     // Whether a writer still has work to finish.
     static bool writing() { return s_writers.load(std::memory_order_relaxed) > 0; }
+    // Whether one that does not only Ungroup has.
+    static bool writingBesidesUngroups()
+    {
+        return s_writers.load(std::memory_order_relaxed) > s_ungroupers.load(std::memory_order_relaxed);
+    }
+    // Groups an Ungroups work is dissolving, unselected and without handles, each with the members
+    // still in it, in their stacking order (without Qt's sort of a large group's children): a
+    // painter walking the items over turns reads those once, as they stand when its walk begins,
+    // and the top level as it stands (topLevelItemsMidway), and so meets each member once. An
+    // empty staying takes the group off.
+    using Staying = std::function<QList<QGraphicsItem *>()>;
+    static void setDissolving(QGraphicsItem *group, Staying staying);
+    static const QList<std::pair<QGraphicsItem *, Staying>> &dissolving();
+    // topLevelItems as it stands while a group dissolves over turns, some members left and others not.
+    static QList<QGraphicsItem *> topLevelItemsMidway(QGraphicsScene *scene);
     // Calls then once no writer has work left: at once when none has, else when the last one's
     // work ends (its own end included: the edit's selection told), while context lives. A panel
     // that shows what an edit made waits so rather than reading the items, which would finish
@@ -105,13 +124,19 @@ public:
     static void beforeRead()
     {
         if (s_writers.load(std::memory_order_relaxed) > 0)
-            finishWriters(false);
+            finishWriters(Finish::Writers);
     }
     // What reads the selection, the groups or the top level, not the shapes' fills, calls this.
     static void beforeSelectionRead()
     {
+        if (s_regroupers.load(std::memory_order_relaxed) > 0 || s_ungroupers.load(std::memory_order_relaxed) > 0)
+            finishWriters(Finish::Selection);
+    }
+    // What reads only which items are selected (or clears that), not their groups, members or places.
+    static void beforeSelectedRead()
+    {
         if (s_regroupers.load(std::memory_order_relaxed) > 0)
-            finishWriters(true);
+            finishWriters(Finish::Selected);
     }
     // The known order `order` (topLevelItems while isKept) holds still after changes that moved
     // no top-level item (children of them died, say).
@@ -135,9 +160,11 @@ public:
 private:
     static bool changesAhead(int change);
     static void finishReaders();
-    static void finishWriters(bool regroupersOnly);
+    enum class Finish { Writers, Selection, Selected, TopLevel };
+    static void finishWriters(Finish which);
     static inline std::atomic<int> s_readers{0}; // readers and writers
-    static inline std::atomic<int> s_writers{0}; // regroupers too
+    static inline std::atomic<int> s_writers{0}; // regroupers and ungroupers too
     static inline std::atomic<int> s_regroupers{0};
+    static inline std::atomic<int> s_ungroupers{0};
     static inline std::atomic<int> s_inOwnWork{0}; // registered works running a slice of their own
 };

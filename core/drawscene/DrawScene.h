@@ -34,10 +34,11 @@ public:
     QGraphicsView *view() const { return m_view; }
     void setView(QGraphicsView *view) { m_view = view; }
     // Clears the selection as it stands once the work regrouping it over turns (a large edit, a
-    // gathering) has ended: the work does not select what it gathers after it.
+    // gathering) has ended: the work does not select what it gathers after it. A group no longer
+    // selected may go on dissolving.
     void clearSelection()
     {
-        SceneStructure::beforeSelectionRead();
+        SceneStructure::beforeSelectedRead();
         QGraphicsScene::clearSelection();
     }
 

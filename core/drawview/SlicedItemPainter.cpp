@@ -52,6 +52,7 @@ void SlicedItemPainter::stopWalk()
 {
     m_nextPainter.reset();
     m_levels.clear();
+    m_dissolving.clear();
     m_painting = false;
 }
 
@@ -92,7 +93,17 @@ void SlicedItemPainter::begin()
     if (!scene)
         return;
     m_deaths = SceneStructure::deaths();
-    m_levels.push_back({nullptr, SceneStructure::topLevelItems(scene), 0, 1.0, 1.0, true});
+    // A group dissolving over turns is painted as it stands now, its members where they are (the
+    // top level or the group), each once however many leave it while the walk goes on.
+    QList<QGraphicsItem *> top = SceneStructure::topLevelItemsMidway(scene);
+    for (const auto &[group, staying] : SceneStructure::dissolving()) {
+        m_dissolving.emplace_back(group, staying());
+        // Members join the top level above their group in the order they end in: those still in
+        // it come after them.
+        if (top.removeOne(group))
+            top.append(group);
+    }
+    m_levels.push_back({nullptr, std::move(top), 0, 1.0, 1.0, true});
     QWidget *viewport = m_view->viewport();
     m_next = QImage(pixelSize(viewport), QImage::Format_ARGB32_Premultiplied);
     m_next.setDevicePixelRatio(viewport->devicePixelRatioF());
@@ -110,7 +121,8 @@ void SlicedItemPainter::step()
 {
     // Items changed over several turns (a selection joining its group, a refill) are painted once
     // the change is whole (which repaints): a picture of them halfway would be painted again at once.
-    if (SceneStructure::writing()) {
+    // A group dissolving so is painted meanwhile: its members look the same wherever they are.
+    if (SceneStructure::writingBesidesUngroups()) {
         stopWalk();
         return;
     }
@@ -191,7 +203,10 @@ bool SlicedItemPainter::walkOne(QWidget *widget)
         }
         QGraphicsItem *child = level.children.at(level.next++);
         const double opacity = level.childOpacity;
-        if (child->scene() != m_view->scene() || !child->isVisible())
+        // A dissolving group that has ended meanwhile still holds the members it had.
+        const bool dissolving = std::any_of(m_dissolving.cbegin(), m_dissolving.cend(),
+                                            [child](const auto &group) { return group.first == child; });
+        if ((child->scene() != m_view->scene() && !dissolving) || !child->isVisible())
             continue;
         if (clipsChildren(child)) {
             paintTree(m_nextPainter.get(), child, m_nextTransform, opacity, widget);
@@ -206,14 +221,19 @@ bool SlicedItemPainter::walkOne(QWidget *widget)
 
 void SlicedItemPainter::enter(QGraphicsItem *item, double parentOpacity, QWidget *widget)
 {
-    QList<QGraphicsItem *> children = GraphicsItemGroup::childrenOf(item); // in stacking order
+    const auto frozen = std::find_if(m_dissolving.begin(), m_dissolving.end(),
+                                     [item](const auto &group) { return group.first == item; });
+    const bool dissolving = frozen != m_dissolving.end();
+    QList<QGraphicsItem *> children = dissolving ? std::move(frozen->second)
+                                                 : GraphicsItemGroup::childrenOf(item); // in stacking order
     const double opacity = ownOpacity(item, parentOpacity);
     if (children.isEmpty()) {
         if (hasContents(item) && opacity > 0.0)
             paintItem(m_nextPainter.get(), item, m_nextTransform, opacity, widget);
         return;
     }
-    m_levels.push_back({item, std::move(children), 0, opacity, opacityForChildren(item, parentOpacity), false});
+    // A dissolving group is not selected: it paints nothing (its box would measure every member).
+    m_levels.push_back({item, std::move(children), 0, opacity, opacityForChildren(item, parentOpacity), dissolving});
 }
 
 void SlicedItemPainter::paintItem(QPainter *painter, QGraphicsItem *item, const QTransform &toView, double opacity,

@@ -82,6 +82,8 @@ private:
     QTransform m_nextTransform;
     std::unique_ptr<QPainter> m_nextPainter;
     std::vector<Level> m_levels;
+    // The children of each group dissolving over turns, as they stood when the walk began.
+    std::vector<std::pair<QGraphicsItem *, QList<QGraphicsItem *>>> m_dissolving;
     quint64 m_deaths = 0;        // when the picture under way was begun
     bool m_painting = false;
     bool m_changed = false;      // the scene or view changed while a picture was being painted

@@ -20,6 +20,7 @@ DrawSceneModule::DrawSceneModule(DrawScene *scene, QObject *parent)
 
 DrawSceneModule::~DrawSceneModule()
 {
+    settleDissolving();
     settleCopying();
     qDeleteAll(m_disposal);
     // Edits still under way read and change this module's records: they end while it lives.
@@ -192,7 +193,7 @@ void DrawSceneModule::dissolve(QGraphicsItem *group)
         step(QDeadlineTimer(QDeadlineTimer::Forever));
 }
 
-std::vector<ItemStateCommand::Step> DrawSceneModule::dissolving(QGraphicsItem *group)
+std::vector<ItemStateCommand::Step> DrawSceneModule::dissolving(QGraphicsItem *group, SceneStructure::Staying *staying)
 {
     if (!ItemState::isTemporaryGroup(group))
         return {};
@@ -205,6 +206,13 @@ std::vector<ItemStateCommand::Step> DrawSceneModule::dissolving(QGraphicsItem *g
     };
     auto d = std::make_shared<Dissolving>();
     d->group = asGroup(group);
+    if (staying) {
+        *staying = [d] {
+            if (d->members.isEmpty() && d->group) // not begun
+                return ItemState::members(d->group);
+            return d->members.mid(d->left);
+        };
+    }
     const auto prepare = [this, d](const QDeadlineTimer &) {
         GraphicsItemGroup *group = d->group;
         if (!group)
@@ -298,6 +306,7 @@ void DrawSceneModule::dissolveSelectedTemporaryGroups()
 
 void DrawSceneModule::dissolveTemporaryGroups()
 {
+    settleDissolving();
     // Only top-level ones are dissolved: the kept stacking order lists those without a walk.
     const QList<QGraphicsItem *> items = ItemState::topLevelStacking(m_scene);
     // The groups are found on the pool too (a type read each); their property is read here.
@@ -306,6 +315,61 @@ void DrawSceneModule::dissolveTemporaryGroups()
     groups.removeIf([](QGraphicsItem *item) { return !ItemState::isTemporaryGroup(item); });
     for (QGraphicsItem *group : std::as_const(groups))
         dissolve(group);
+}
+
+void DrawSceneModule::dissolveUnselected()
+{
+    // No temporary group comes meanwhile: gathering one lets the dissolve finish first.
+    if (m_dissolveWork && m_dissolveWork->isRunning())
+        return;
+    const QList<QGraphicsItem *> items = ItemState::topLevelStacking(m_scene);
+    QList<QGraphicsItem *> groups = GraphicsItem::itemsWhere(
+        items, [](QGraphicsItem *item) { return item->type() == GraphicsItemGroup::Type; });
+    groups.removeIf([](QGraphicsItem *item) { return !ItemState::isTemporaryGroup(item) || item->isSelected(); });
+    qsizetype members = 0;
+    for (QGraphicsItem *group : std::as_const(groups))
+        members += GraphicsItemGroup::childrenOf(group).size();
+    if (members < ItemState::slicedRestoreFrom) {
+        for (QGraphicsItem *group : std::as_const(groups))
+            dissolve(group);
+        return;
+    }
+    for (QGraphicsItem *group : std::as_const(groups)) {
+        SceneStructure::Staying staying;
+        for (ItemStateCommand::Step &step : dissolving(group, &staying))
+            m_dissolving.push_back(std::move(step));
+        SceneStructure::setDissolving(group, std::move(staying));
+    }
+    m_dissolvingGroups = groups;
+    m_dissolvedTo = 0;
+    if (!m_dissolveWork) {
+        m_dissolveWork = new SlicedWork(
+            SlicedWork::Kind::Ungroups,
+            [this](const QDeadlineTimer &deadline) {
+                while (m_dissolvedTo < m_dissolving.size()) {
+                    if (!m_dissolving[m_dissolvedTo](deadline))
+                        return false;
+                    ++m_dissolvedTo;
+                    if (deadline.hasExpired())
+                        return m_dissolvedTo == m_dissolving.size();
+                }
+                return true;
+            },
+            [this] {
+                m_dissolving.clear();
+                for (QGraphicsItem *group : std::exchange(m_dissolvingGroups, {}))
+                    SceneStructure::setDissolving(group, {});
+            },
+            this);
+    }
+    // The first step takes the handles off and the group out of the selection, now.
+    m_dissolveWork->start(ItemState::restoreSliceMs);
+}
+
+void DrawSceneModule::settleDissolving()
+{
+    if (m_dissolveWork)
+        m_dissolveWork->settle();
 }
 
 QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &items, const GatherReading *read,

@@ -67,8 +67,13 @@ public:
     // selecting those items from the object list.
     void selectInArea(const QPainterPath &area, Qt::ItemSelectionMode mode, bool add);
     void ungroupSelected();
+    // A dissolve of groups still under way (dissolveUnselected) ends first.
     void dissolveTemporaryGroups();
     void dissolveSelectedTemporaryGroups();
+    // The temporary groups no longer selected dissolve: their handles go now, a large one's members
+    // leave it over turns (an Ungroups work, input queued meanwhile), where they are drawn.
+    void dissolveUnselected();
+    void settleDissolving();
     void combineSelected();
     void splitSelected();
     void alignSelected(int code);
@@ -141,8 +146,9 @@ private:
     void pushMaking(ItemStateCommand *command, std::vector<ItemStateCommand::Step> steps, bool sliced, bool repaint);
     bool ownItem(const QGraphicsItem *item) const;
     void dissolve(QGraphicsItem *group);
-    // dissolve in steps, for a caller that takes them over several turns.
-    std::vector<ItemStateCommand::Step> dissolving(QGraphicsItem *group);
+    // dissolve in steps, for a caller that takes them over several turns; staying, when given,
+    // tells the members still in the group between them, in their stacking order.
+    std::vector<ItemStateCommand::Step> dissolving(QGraphicsItem *group, SceneStructure::Staying *staying = nullptr);
     void release(QGraphicsItem *group, const QList<QGraphicsItem *> &members);
     // What gathering reads of each item, read by the caller in one pass with its own checks:
     // the items' ranks in their order, and what selecting the group reads of them.
@@ -214,6 +220,10 @@ private:
     QList<ItemStateCommand *> m_making;  // edits made on their push, still under way
     std::unique_ptr<Copying> m_copying;  // a copy still being made
     SlicedWork *m_copyWork = nullptr;
+    std::vector<ItemStateCommand::Step> m_dissolving; // a dissolve over turns, from m_dissolvedTo
+    size_t m_dissolvedTo = 0;
+    QList<QGraphicsItem *> m_dissolvingGroups;
+    SlicedWork *m_dissolveWork = nullptr;
     QList<QGraphicsItem *> m_disposal; // copies the clipboard held, deleted over turns
     QTimer *m_disposeTimer = nullptr;
 };

@@ -276,7 +276,7 @@ bool DrawSceneModule::pickWholeLevel(Gathering &g, QList<QGraphicsItem *> &picke
 void DrawSceneModule::groupItems(const QList<QGraphicsItem *> &selected, bool keep)
 {
     if (selected.isEmpty()) {
-        dissolveTemporaryGroups();
+        dissolveUnselected();
         m_scene->clearSelection();
         return;
     }

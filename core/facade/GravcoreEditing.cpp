@@ -1,6 +1,7 @@
 #include "Gravcore.h"
 
 #include "drawobj/SceneStructure.h"
+#include "drawscene/DrawScene.h"
 #include "editing/DrawSceneModule.h"
 #include "facade/GravcorePrivate.h"
 
@@ -15,7 +16,10 @@ void Gravcore::sceneItemDel()
 
 void Gravcore::sceneItemToGroup(bool keep)
 {
-    SceneStructure::beforeSelectionRead();
+    // With nothing selected, what is dissolving since the selection was cleared goes on.
+    SceneStructure::beforeSelectedRead();
+    if (keep || (d->scene && !d->scene->selectedItems().isEmpty()))
+        SceneStructure::beforeSelectionRead();
     if (d->editing)
         d->editing->groupSelected(keep);
 }

@@ -231,7 +231,8 @@ bool Gravcore::setItemName(QGraphicsItem *item, const QString &name)
 
 QMap<QGraphicsItem *, s_itemPropety> Gravcore::selectedItems() const
 {
-    SceneStructure::beforeSelectionRead();
+    // What is selected is read as it stands; the properties read below wait for what regroups it.
+    SceneStructure::beforeSelectedRead();
     QMap<QGraphicsItem *, s_itemPropety> out;
     if (!d->scene)
         return out;
@@ -247,7 +248,7 @@ QMap<QGraphicsItem *, s_itemPropety> Gravcore::selectedItems() const
 
 QList<QGraphicsItem *> Gravcore::temporaryGroups() const
 {
-    SceneStructure::beforeSelectionRead();
+    SceneStructure::beforeSelectedRead();
     QList<QGraphicsItem *> out;
     if (!d->scene)
         return out;
@@ -275,7 +276,8 @@ QList<QGraphicsItem *> Gravcore::topLevelObjects() const
 
 bool Gravcore::hasGraphicsItems() const
 {
-    SceneStructure::beforeSelectionRead();
+    // The walk passes through groups: a group dissolving meanwhile gives the same answer.
+    SceneStructure::beforeSelectedRead();
     if (!d->scene)
         return false;
     // A shape counts when it is top-level or every item above it is a group, as getGraphicsItems walks.

@@ -1527,6 +1527,14 @@ void TestStelvinWidget::largeEditsShowOneStateAfterEveryStep()
     QCOMPARE(onCanvas(), 2 * count);
     band();
     check("band over both", 2 * count);
+    // A tap on empty canvas clears the selection at once, whatever of its group's dissolve is left.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->mapFromScene(drawn.topLeft() - QPointF(500, 500)));
+    const QByteArray tapped = agree("tap, at once", 0);
+    QVERIFY2(tapped.isEmpty(), tapped.constData());
+    check("tap", 0);
+    QCOMPARE(lib->topLevelObjects().size(), 2 * count);
+    QVERIFY(lib->temporaryGroups().isEmpty());
     lib->newProject();
     w->undoStack()->clear();
 }

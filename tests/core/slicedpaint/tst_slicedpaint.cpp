@@ -136,6 +136,7 @@ private slots:
     void dissolvedGatheringKeepsTheOrderKnown_data();
     void dissolvedGatheringKeepsTheOrderKnown();
     void wholeLevelGatheringReadsTheBoxWithItsChecks();
+    void groupDissolvingOverTurnsIsPaintedAsItEnds();
 };
 
 void TestSlicedPaint::initTestCase()
@@ -464,6 +465,45 @@ void TestSlicedPaint::dissolvedGatheringKeepsTheOrderKnown()
     if (hidden >= 0)
         expected.removeOne(shapes.at(hidden));
     QCOMPARE(queried(), expected);
+}
+
+// A whole selection cleared, its group dissolving over turns: a picture painted meanwhile, some
+// members left and others not, shows every member once, without the group's frame or handles, as
+// the view paints the canvas once the dissolve has ended.
+void TestSlicedPaint::groupDissolvingOverTurnsIsPaintedAsItEnds()
+{
+    Canvas c(640);
+    DrawSceneModule module(&c.scene);
+    const QList<QGraphicsItem *> items(c.shapes.cbegin(), c.shapes.cend());
+    SceneStructure::joinedInOrder(&c.scene, items);
+    module.selectAndGather(items);
+    QCOMPARE(c.scene.selectedItems().size(), 1);
+    const qsizetype from = std::exchange(ItemState::slicedRestoreFrom, 20);
+    const int sliceMs = std::exchange(ItemState::restoreSliceMs, 0);
+    const auto restore = qScopeGuard([from, sliceMs] {
+        ItemState::slicedRestoreFrom = from;
+        ItemState::restoreSliceMs = sliceMs;
+    });
+    SlicedItemPainter *p = c.view->itemPainter();
+    p->setThreshold(1);
+    c.scene.clearSelection();
+    module.groupSelected(false);
+    c.view->viewport()->grab(); // asks for a picture
+    QVERIFY(SceneStructure::working());
+    QSignalSpy finished(p, &SlicedItemPainter::pictureFinished);
+    int midway = 0;
+    QImage picture;
+    while (SceneStructure::working()) {
+        QVERIFY(finished.wait(10000));
+        if (SceneStructure::working()) {
+            ++midway;
+            picture = c.view->viewport()->grab().toImage();
+        }
+    }
+    QVERIFY2(midway > 0, "no picture was finished while the group dissolved");
+    QVERIFY(c.scene.selectedItems().isEmpty());
+    QVERIFY(std::all_of(items.cbegin(), items.cend(), [](QGraphicsItem *item) { return !item->parentItem(); }));
+    QVERIFY2(largestDifference(c.ownPainting(), picture) <= 2, "the picture midway is not the canvas as it ends");
 }
 
 VARNEX_TEST_MAIN(TestSlicedPaint)

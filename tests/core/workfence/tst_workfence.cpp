@@ -106,10 +106,12 @@ enum class Meanwhile {
     SelectionRead,
     NewProject,
     CanvasSelectionCleared, // through the scene itself, not the facade
-    PlacedByFields           // the selection's place typed into the fields
+    PlacedByFields,          // the selection's place typed into the fields
+    TopLevelRead             // the top level and the parents of its items read through the facade
 };
-// An edit of many shapes that goes on over several turns, the last of the road to it.
-enum class LargeEdit { Delete, Copy, Paste, UndoOfDelete, RedoOfDelete, UndoOfPaste, RedoOfPaste };
+// An edit of many shapes that goes on over several turns, the last of the road to it. Dissolve: a
+// click on empty canvas clears the selection, whose group then dissolves.
+enum class LargeEdit { Delete, Copy, Paste, UndoOfDelete, RedoOfDelete, UndoOfPaste, RedoOfPaste, Dissolve };
 
 } // namespace
 
@@ -869,6 +871,8 @@ QByteArray TestWorkFence::selectAllThen(const QString &project, Meanwhile what, 
             m_scene->clearSelection();
             out += "left selected " + QByteArray::number(joined()) + '\n';
             break;
+        case Meanwhile::TopLevelRead:
+            break;
         }
     };
     const int sliceMs = std::exchange(DrawSceneModule::gatherSliceMs, 0);
@@ -1132,6 +1136,12 @@ QByteArray TestWorkFence::largeEditThen(const QString &project, LargeEdit edit, 
         m_core->selectedItems();
         if (edit == LargeEdit::Paste)
             paste();
+    } else if (edit == LargeEdit::Dissolve) {
+        // As the panels follow the release: the selection's group, no longer selected, dissolves.
+        QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        if (!m_scene->selectedItems().isEmpty())
+            return "the click left a selection";
+        m_core->sceneItemToGroup(false);
     } else {
         m_core->sceneItemDel();
     }
@@ -1146,6 +1156,7 @@ QByteArray TestWorkFence::largeEditThen(const QString &project, LargeEdit edit, 
         return "the edit did not run as asked";
     QByteArray out;
     QSignalSpy saved(m_core, &Gravcore::projectSaved);
+    QSignalSpy jobDone(m_core, &Gravcore::genMDataFinish);
     const QString file = m_dir.filePath(QStringLiteral("meanwhile.pty"));
     const auto act = [&] {
         switch (what) {
@@ -1160,6 +1171,21 @@ QByteArray TestWorkFence::largeEditThen(const QString &project, LargeEdit edit, 
             break;
         case Meanwhile::SelectionRead:
             out += selectionNow();
+            // Nothing selected is in a dissolving group: reading what is selected leaves it to its turns.
+            if (edit == LargeEdit::Dissolve && sliced && !SceneStructure::working())
+                out += "the read of the selection finished the dissolve\n";
+            break;
+        case Meanwhile::TopLevelRead: {
+            const QList<QGraphicsItem *> top = m_core->topLevelObjects();
+            const auto inGroups = std::count_if(top.cbegin(), top.cend(), [](QGraphicsItem *item) {
+                return item->parentItem() != nullptr;
+            });
+            out += "top level " + QByteArray::number(top.size()) + " in groups " + QByteArray::number(inGroups)
+                   + " has shapes " + QByteArray::number(m_core->hasGraphicsItems()) + '\n';
+            break;
+        }
+        case Meanwhile::Job:
+            m_core->genMarkData(s_genDataParam(), {}, false);
             break;
         case Meanwhile::NewProject:
             m_core->newProject();
@@ -1194,6 +1220,11 @@ QByteArray TestWorkFence::largeEditThen(const QString &project, LargeEdit edit, 
         return "the input never landed";
     if (what == Meanwhile::Save && (!saved.wait(60000) || !saved.first().first().toBool()))
         return "not saved";
+    if (what == Meanwhile::Job) {
+        if (!jobDone.wait(60000))
+            return "no job";
+        out += "job " + m_core->markResult.toHex() + '\n';
+    }
     // The copies as the clipboard holds them, pasted.
     // As the tool bar pastes: the copied group only while it is still the selection (the input
     // meanwhile may have dissolved it, or a new project deleted it).
@@ -1244,6 +1275,13 @@ void TestWorkFence::largeEditIsWholeForWhatComesMeanwhile_data()
         for (const auto &[inputName, what] : inputs)
             QTest::addRow("%s, then %s", editName, inputName) << edit << what;
     }
+    // The group of a whole selection, cleared by a click on empty canvas, dissolves over turns.
+    const std::pair<const char *, Meanwhile> dissolveInputs[] = {{"top level read", Meanwhile::TopLevelRead},
+                                                                 {"job", Meanwhile::Job}};
+    for (const auto &[inputName, what] : inputs)
+        QTest::addRow("dissolve of a cleared selection, then %s", inputName) << LargeEdit::Dissolve << what;
+    for (const auto &[inputName, what] : dissolveInputs)
+        QTest::addRow("dissolve of a cleared selection, then %s", inputName) << LargeEdit::Dissolve << what;
 }
 
 void TestWorkFence::largeEditIsWholeForWhatComesMeanwhile()
