@@ -206,7 +206,12 @@ void ObjListWidget::InsertTemporaryGroup()
 void ObjListWidget::onSceneSelectionChanged()
 {
     using namespace ObjListRows;
-    settleForRead();
+    if (filling()) {
+        // The rows still being made take the selection once they are in the list (a look at the
+        // list or a change of the scene finishes them first), rather than all made in this turn.
+        m_selectionAfterFill = true;
+        return;
+    }
     const auto sel = m_gravcore->selectedItems();
     if (sel.isEmpty()) {
         m_listWidget->clearSelection();
@@ -456,6 +461,8 @@ void ObjListWidget::settleRows()
     m_listWidget->rowsRemembered();
     if (const std::function<void()> then = std::exchange(m_afterFill, {}))
         then();
+    if (std::exchange(m_selectionAfterFill, false))
+        onSceneSelectionChanged();
     for (const std::function<void()> &save : std::exchange(m_savesWaiting, {}))
         save();
 }
@@ -473,6 +480,7 @@ void ObjListWidget::dropRows()
     m_fillTimer.stop();
     Gravcore::removeSceneReader(this);
     m_afterFill = {};
+    m_selectionAfterFill = false;
     qDeleteAll(std::exchange(m_fillRows, {}));
     m_fillObjects.clear();
     m_fillMade = 0;

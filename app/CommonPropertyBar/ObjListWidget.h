@@ -166,4 +166,5 @@ private:
     QTimer m_fillTimer;
     std::function<void()> m_afterFill; // once the rows being made are in the list
     QList<std::function<void()>> m_savesWaiting; // saves asked for while the rows are made
+    bool m_selectionAfterFill = false; // the canvas's selection changed while the rows are made
 };

@@ -698,6 +698,7 @@ void TestObjListWidget::largeOpenFillsOverTurnsAndFinishesBeforeAChangeOrALook_d
     QTest::newRow("list read") << 2;
     QTest::newRow("key on the list") << 3;
     QTest::newRow("new project") << 4;
+    QTest::newRow("selection on the canvas") << 5;
 }
 
 void TestObjListWidget::largeOpenFillsOverTurnsAndFinishesBeforeAChangeOrALook()
@@ -738,6 +739,14 @@ void TestObjListWidget::largeOpenFillsOverTurnsAndFinishesBeforeAChangeOrALook()
         QVERIFY(!m_panel->filling());
         QCOMPARE(list()->count(), 0);
         return;
+    case 5:
+        // The rows take the canvas's selection once they are in, without being made in its turn.
+        m_core->setSelected(shapes.at(5), true);
+        QVERIFY(m_panel->filling());
+        QVERIFY(waitUntil([&] { return !m_panel->filling(); }));
+        QCOMPARE(list()->selectedItems().size(), 1);
+        QCOMPARE(objectOf(list()->selectedItems().first()), shapes.at(5));
+        break;
     }
     QVERIFY(!m_panel->filling());
     const auto records = m_core->allGraphicsItems();
