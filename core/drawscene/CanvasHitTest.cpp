@@ -229,7 +229,32 @@ bool CanvasHitTest::itemsAt(QGraphicsScene *scene, const QGraphicsSceneMouseEven
         });
     }
     QList<QGraphicsItem *> ascending;
+    // How many children of each item are on the way: one alone needs no order among its
+    // siblings, and Qt's list of a large group's children is sorted when it is asked for.
+    QHash<const QGraphicsItem *, QGraphicsItem *> onlyChild;
+    QSet<const QGraphicsItem *> severalChildren;
+    for (QGraphicsItem *item : std::as_const(onTheWay)) {
+        if (const QGraphicsItem *parent = item->parentItem(); parent && !severalChildren.contains(parent)) {
+            if (onlyChild.contains(parent)) {
+                onlyChild.remove(parent);
+                severalChildren.insert(parent);
+            } else {
+                onlyChild.insert(parent, item);
+            }
+        }
+    }
     const std::function<void(QGraphicsItem *)> walk = [&](QGraphicsItem *item) {
+        if (!severalChildren.contains(item)) {
+            QGraphicsItem *child = onlyChild.value(item);
+            const bool behind = child && (child->flags() & QGraphicsItem::ItemStacksBehindParent);
+            if (behind)
+                walk(child);
+            if (hit.contains(item))
+                ascending.append(item);
+            if (child && !behind)
+                walk(child);
+            return;
+        }
         const QList<QGraphicsItem *> children = item->childItems(); // in stacking order
         qsizetype i = 0;
         for (; i < children.size() && (children.at(i)->flags() & QGraphicsItem::ItemStacksBehindParent); ++i) {
