@@ -130,6 +130,14 @@ void Ui_Relief3D::setupUi(QWidget *top)
     gridLayout_2->addWidget(SaveAsProjBtn, 0, 4);
     label_36 = make<QLabel>(c, "label_36");
     lineEdit_ReliefFile_2 = edit(c, "lineEdit_ReliefFile_2", "");
+    // Set by the open button and a loaded project: a path longer than the field shows its end,
+    // the file's name; the tool tip holds all of it.
+    lineEdit_ReliefFile_2->setReadOnly(true);
+    QObject::connect(lineEdit_ReliefFile_2, &QLineEdit::textChanged, lineEdit_ReliefFile_2,
+                     [e = lineEdit_ReliefFile_2](const QString &path) {
+                         e->setToolTip(path);
+                         e->setCursorPosition(int(path.size()));
+                     });
     openReliefFileBtn_2 = make<QPushButton>(c, "openReliefFileBtn_2", 41, 28);
     gridLayout_2->addWidget(label_36, 1, 0);
     gridLayout_2->addWidget(lineEdit_ReliefFile_2, 1, 1, 1, 3);
